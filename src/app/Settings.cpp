@@ -1,0 +1,67 @@
+#include "app/Settings.h"
+
+#include "platform/Deployment.h"
+#include "platform/IniFile.h"
+#include "service/Ctl_harlin.h"
+
+std::string DefaultApiAddress() { return std::string(kDefaultServiceHost) + "/RA5VUVUZ/api/"; }
+
+std::string DefaultHomePageAddress() {
+    return std::string(kDefaultServiceHost) + "/RA5VUVUZ/customer/page/";
+}
+
+ProgramSettings ReadProgramSettings(const std::string& path) {
+    IniFile ini(path);
+    ProgramSettings s;
+    // The order of the reads is the order in which the main window applies them.
+    s.top = ini.ReadInteger("Form", "Top", 100);
+    s.left = ini.ReadInteger("Form", "Left", 100);
+    s.caption = ini.ReadString("Form", "Caption", "Default Caption");
+    s.initMax = ini.ReadBool("Form", "InitMax", false);
+    s.vantor = ini.ReadString("Server", "VANTOR", DefaultApiAddress());
+    s.post = ini.ReadBool("Server", "POST", true);
+    s.simulate = ini.ReadBool("Server", "SIMULATE", false);
+    s.form = ini.ReadBool("Server", "FORM", true);
+    s.chomepage = ini.ReadString("Server", "CHOMEPAGE", DefaultHomePageAddress());
+    s.jvt = ini.ReadInteger("Form", "JVT", 0);
+    s.lang = ini.ReadString("Form", "LANG", "en");
+    s.dataLinkDriver = ini.ReadBool("Form", "DATALINKDRIVER", false);
+    s.localLogo = ini.ReadBool("Server", "LOCAL_LOGO", false);
+    s.gear = ini.ReadBool("Form", "GEAR", true);
+    s.customerId = static_cast<int16_t>(ini.ReadInteger("Form", "CUSTOMERID", 0));
+    s.rpmlTol = ini.ReadBool("Form", "RPML_TOL", false);
+    return s;
+}
+
+void ApplySettings(const ProgramSettings& s, TVHApi& api) {
+    api.apiAddress = s.vantor;
+    api.usePost = s.post;
+    api.simulate = s.simulate;
+    api.useForm = s.form;
+    api.homePageAddress = s.chomepage;
+    api.engineeringCode = s.jvt;
+    api.language = s.lang;
+    api.dataLinkDriver = s.dataLinkDriver;
+    api.localLogo = s.localLogo;
+    api.customerId = s.customerId;
+    api.rpmlTol = s.rpmlTol;
+}
+
+bool WriteCloseSettings(const std::string& path, const std::string& lang, bool dataLinkDriver,
+                        bool manualGear) {
+    IniFile ini(path);
+    bool ok = ini.WriteString("Form", "LANG", lang);
+    ok = ini.WriteBool("Form", "DATALINKDRIVER", dataLinkDriver) && ok;
+    ok = ini.WriteBool("Form", "GEAR", manualGear) && ok;
+    return ok;
+}
+
+bool WriteCustomerId(const std::string& path, int customerId) {
+    return IniFile(path).WriteInteger("Form", "CUSTOMERID", customerId);
+}
+
+int LanguageIndex(const std::string& code) {
+    for (int i = 0; i < 6; ++i)
+        if (code == kLanguageCodes[i]) return i;
+    return -1;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The settings file beside the program (<program name>.INI), sections Form and
+// Server. Keys are read in a fixed order with fixed defaults; only CUSTOMERID
+// (after a login) and LANG, DATALINKDRIVER and GEAR (at close) are ever written.
+#include <cstdint>
+#include <string>
+
+class TVHApi;
+
+struct ProgramSettings {
+    int top = 100;
+    int left = 100;
+    std::string caption = "Default Caption";
+    bool initMax = false;
+    std::string vantor;
+    bool post = true;
+    bool simulate = false;
+    bool form = true;
+    std::string chomepage;
+    int jvt = 0;
+    std::string lang = "en";
+    bool dataLinkDriver = false;
+    bool localLogo = false;
+    bool gear = true; // true: "Manual"
+    int16_t customerId = 0;
+    bool rpmlTol = false;
+};
+
+// Built-in addresses of the web service's API and of the customer pages.
+std::string DefaultApiAddress();
+std::string DefaultHomePageAddress();
+
+// Reads every key in order; a missing file or key gives the default.
+ProgramSettings ReadProgramSettings(const std::string& path);
+
+// Fills the TVHApi fields that come from the settings.
+void ApplySettings(const ProgramSettings& s, TVHApi& api);
+
+// What the main window writes when it closes: exactly these three keys.
+bool WriteCloseSettings(const std::string& path, const std::string& lang, bool dataLinkDriver,
+                        bool manualGear);
+
+// Written right after a successful login.
+bool WriteCustomerId(const std::string& path, int customerId);
+
+// The language list: six codes matching "English" ... "Netherlands".
+inline constexpr const char* kLanguageCodes[6] = {"en", "de", "es", "fr", "it", "nl"};
+inline constexpr const char* kLanguageNames[6] = {"English", "German", "Spanish",
+                                                  "French",  "Italian", "Netherlands"};
+// Index of a code in the table, -1 when it is not there.
+int LanguageIndex(const std::string& code);

@@ -1,0 +1,28 @@
+#pragma once
+// mr561ci-cli: the command-line companion. Each group of commands lives in a
+// file of its own and registers itself with MR561_CLI_COMMAND.
+#include <string>
+#include <vector>
+
+using CliArgs = std::vector<std::string>;
+using CliRun = int (*)(const CliArgs& args);
+
+struct CliRegistrar {
+    CliRegistrar(const char* name, const char* usage, CliRun run);
+};
+
+#define MR561_CLI_CONCAT2(a, b) a##b
+#define MR561_CLI_CONCAT(a, b) MR561_CLI_CONCAT2(a, b)
+#define MR561_CLI_COMMAND(name, usage, fn) \
+    static CliRegistrar MR561_CLI_CONCAT(cliRegistrar_, __LINE__)(name, usage, fn)
+
+// Reads the settings of the program folder into VHApi and switches the trace
+// as the program does at start. Commands that talk to the module or the web
+// service call it first.
+void CliLoadSettings();
+
+// Prints "errorCode: N" and "errorText: ..." of VHApi to standard error.
+void CliPrintError();
+
+// Takes "--name VALUE" out of args; false when it is not there.
+bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value);

@@ -1,0 +1,13 @@
+#pragma once
+// The debug trace: a switchable, append-only text file that the module and web
+// layers write progress lines into. Each line opens and closes the file; a
+// file that cannot be opened loses that line and the next one tries again.
+#include <string>
+
+void SetDumpEnabled(bool enabled);
+bool DumpEnabled();
+void Dump(const std::string& text);
+
+// The trace file: ProgressBarImp.txt in the program folder unless moved.
+std::string DumpPath();
+void SetDumpPath(const std::string& path); // empty: back to the default

@@ -1,0 +1,36 @@
+#pragma once
+// A small INI-file reader and writer with the semantics the program relies on:
+// sections and keys are matched without regard to case, a missing file or key
+// reads as the default, integers accept decimal and "$"/"0x" hexadecimal, and
+// booleans are integers where any nonzero value is true. Writing changes one
+// key in place and leaves every other line of the file exactly as it was.
+#include <string>
+
+class IniFile {
+public:
+    explicit IniFile(std::string path);
+
+    const std::string& Path() const { return path_; }
+
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& def) const;
+    int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+    // Each write re-reads the file, changes or adds the one key and replaces
+    // the file (written beside it, then renamed). Returns false when the file
+    // cannot be written; the old file is then left untouched.
+    bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+    bool WriteInteger(const std::string& section, const std::string& key, int value);
+    bool WriteBool(const std::string& section, const std::string& key, bool value);
+
+    // Reads a value when the key exists; false when it does not.
+    bool Lookup(const std::string& section, const std::string& key, std::string& value) const;
+
+private:
+    std::string path_;
+};
+
+// Text to integer as the settings reader takes it: optional blanks, optional
+// sign, decimal digits or "$"/"0x" hexadecimal, nothing else after them.
+bool ParseIniInteger(const std::string& text, int& value);

@@ -1,0 +1,45 @@
+#pragma once
+// The seam between the serial port object and the operating system. The
+// program uses the POSIX driver (real serial devices and pseudo-terminals);
+// tests may install a driver of their own (an in-process simulated module,
+// a device that fails in chosen ways).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One open serial device.
+class SerialDevice {
+public:
+    virtual ~SerialDevice() = default;
+    // Returns what arrives within about timeoutMs, up to max bytes; returns
+    // early once max bytes are there. 0 when nothing came or the device failed.
+    virtual int Read(uint8_t* buf, int max, int timeoutMs) = 0;
+    // Writes the bytes; returns the count the system took (short on a stall).
+    virtual int Write(const uint8_t* buf, int count) = 0;
+};
+
+class SerialDriver {
+public:
+    virtual ~SerialDriver() = default;
+    // Serial ports in the order in which a connect tries them.
+    virtual std::vector<std::string> ListPorts() = 0;
+    // Opens a port exclusively with 8N1 raw at the given baud rate; nullptr
+    // when it does not exist, is not a terminal or is held by another program.
+    virtual std::unique_ptr<SerialDevice> Open(const std::string& name, int baud) = 0;
+};
+
+// Real devices: termios raw, O_NOCTTY, TIOCEXCL and an exclusive flock.
+class PosixSerialDriver final : public SerialDriver {
+public:
+    std::vector<std::string> ListPorts() override;
+    std::unique_ptr<SerialDevice> Open(const std::string& name, int baud) override;
+};
+
+// The ports named in the settings key PORTS of section Server (";"-separated,
+// read, never written), then /dev/ttyUSB*, /dev/ttyACM* and other serial
+// devices that have a driver and real hardware, each group in natural order.
+std::vector<std::string> ListSerialPorts(const std::string& settingsPath);
+
+// "ttyUSB2" < "ttyUSB10".
+bool NaturalLess(const std::string& a, const std::string& b);

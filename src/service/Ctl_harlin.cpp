@@ -1,0 +1,3 @@
+#include "service/Ctl_harlin.h"
+
+TVHApi VHApi;

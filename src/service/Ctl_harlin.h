@@ -1,0 +1,72 @@
+#pragma once
+// TVHApi: the program's one service object. It holds the settings read at
+// start, the connected module's identity, the catalogue and the outcome of the
+// last operation, and offers the module operations and the web actions.
+// Operations never show messages and never let exceptions out: they leave
+// errorCode (0 = success) and errorText for the caller.
+//
+// The operations are kept in several files by concern:
+//   TVHApiModule.cpp   - connect, parameter set and memory on the module
+//   TVHApiEnvelope.cpp - the request envelope shared by the web actions
+//   TVHApi*.cpp        - one file per group of web actions
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct T_CarModels {
+    std::string id;
+    std::string name;
+    std::string model;
+    int bustype = 0;
+};
+
+struct T_CarGroups {
+    std::string id;
+    std::string name;
+    std::vector<T_CarModels> models; // at most 200
+};
+
+class TVHApi {
+public:
+    TVHApi() = default;
+    virtual ~TVHApi() = default;
+
+    // Fields, in the order the windows know them.
+    uint32_t moduleId = 0;
+    std::string apiAddress;
+    std::string homePageAddress;
+    std::string errorText;
+    std::string accomplishKey;
+    std::string instructionLink;
+    std::string startPage;
+    int32_t errorCode = 0;
+    std::string portName;
+    bool connected = false;
+    std::string keyText;
+    std::string identityText;
+    std::string ivText;
+    std::string svtFolder;
+    std::string language;
+    int32_t moduleBusType = 0;
+    int32_t firmwareVersion = 0;
+    int32_t groupCount = 0;
+    std::vector<T_CarGroups> carGroups;
+    bool usePost = true;
+    bool simulate = false;
+    bool useForm = true;
+    int32_t engineeringCode = 0;
+    uint32_t challenge = 0;
+    bool instructionShown = false;
+    std::string resultText;
+    bool dataLinkDriver = false;
+    bool localLogo = false;
+    bool rpmlTol = false;
+    int16_t customerId = 0;
+};
+
+// The program's service object.
+extern TVHApi VHApi;
+
+// Module ID of the engineering module and the engineering code.
+inline constexpr uint32_t kEngineeringModuleId = 0x0B00C3A7u;
+inline constexpr int32_t kEngineeringCode = 7948;

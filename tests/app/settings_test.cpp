@@ -1,0 +1,98 @@
+#include "app/Settings.h"
+
+#include "platform/IniFile.h"
+#include "service/Ctl_harlin.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Settings, DefaultsWithoutFile) {
+    TempDir dir;
+    ProgramSettings s = ReadProgramSettings(dir.file("mr561ci.INI"));
+    EXPECT_EQ(s.top, 100);
+    EXPECT_EQ(s.left, 100);
+    EXPECT_EQ(s.caption, "Default Caption");
+    EXPECT_FALSE(s.initMax);
+    EXPECT_EQ(s.vantor, DefaultApiAddress());
+    EXPECT_TRUE(s.post);
+    EXPECT_FALSE(s.simulate);
+    EXPECT_TRUE(s.form);
+    EXPECT_EQ(s.chomepage, DefaultHomePageAddress());
+    EXPECT_EQ(s.jvt, 0);
+    EXPECT_EQ(s.lang, "en");
+    EXPECT_FALSE(s.dataLinkDriver);
+    EXPECT_FALSE(s.localLogo);
+    EXPECT_TRUE(s.gear);
+    EXPECT_EQ(s.customerId, 0);
+    EXPECT_FALSE(s.rpmlTol);
+    EXPECT_NE(s.vantor.find("/RA5VUVUZ/api/"), std::string::npos);
+    EXPECT_NE(s.chomepage.find("/RA5VUVUZ/customer/page/"), std::string::npos);
+}
+
+TEST(Settings, ValuesReachTheServiceObject) {
+    TempDir dir;
+    const std::string path = dir.file("mr561ci.INI");
+    WriteFile(path,
+              "[Form]\nTop=7\nLeft=-3\nCaption=Shop\nInitMax=1\nJVT=7948\nLANG=xx\n"
+              "DATALINKDRIVER=2\nGEAR=0\nCUSTOMERID=70000\nRPML_TOL=1\n"
+              "[Server]\nVANTOR=http://a/RA5VUVUZ/api/\nPOST=0\nSIMULATE=1\nFORM=0\n"
+              "CHOMEPAGE=http://a/p/\nLOCAL_LOGO=1\n");
+    ProgramSettings s = ReadProgramSettings(path);
+    TVHApi api;
+    ApplySettings(s, api);
+    EXPECT_EQ(s.top, 7);
+    EXPECT_EQ(s.left, -3);
+    EXPECT_EQ(s.caption, "Shop");
+    EXPECT_TRUE(s.initMax);
+    EXPECT_FALSE(s.gear);
+    EXPECT_EQ(api.apiAddress, "http://a/RA5VUVUZ/api/");
+    EXPECT_EQ(api.homePageAddress, "http://a/p/");
+    EXPECT_FALSE(api.usePost);
+    EXPECT_TRUE(api.simulate);
+    EXPECT_FALSE(api.useForm);
+    EXPECT_EQ(api.engineeringCode, 7948);
+    EXPECT_EQ(api.language, "xx"); // kept although it is not in the table
+    EXPECT_TRUE(api.dataLinkDriver);
+    EXPECT_TRUE(api.localLogo);
+    EXPECT_TRUE(api.rpmlTol);
+    EXPECT_EQ(api.customerId, static_cast<int16_t>(70000)); // kept in 16 bits
+    EXPECT_EQ(LanguageIndex(api.language), -1);
+}
+
+TEST(Settings, CloseWritesExactlyThreeKeys) {
+    TempDir dir;
+    const std::string path = dir.file("mr561ci.INI");
+    const std::string before = "[Form]\r\nTop=7\r\nLANG=xx\r\nJVT=1\r\n[Server]\r\nPOST=0\r\n";
+    WriteFile(path, before);
+    ASSERT_TRUE(WriteCloseSettings(path, "xx", true, true));
+    EXPECT_EQ(ReadFile(path),
+              "[Form]\r\nTop=7\r\nLANG=xx\r\nJVT=1\r\nDATALINKDRIVER=1\r\nGEAR=1\r\n"
+              "[Server]\r\nPOST=0\r\n");
+
+    // No file yet: it is created with the three keys alone.
+    const std::string fresh = dir.file("fresh.INI");
+    ASSERT_TRUE(WriteCloseSettings(fresh, "en", false, false));
+    IniFile ini(fresh);
+    EXPECT_EQ(ini.ReadString("Form", "LANG", "?"), "en");
+    EXPECT_FALSE(ini.ReadBool("Form", "DATALINKDRIVER", true));
+    EXPECT_FALSE(ini.ReadBool("Form", "GEAR", true));
+    EXPECT_EQ(ReadFile(fresh), "[Form]\r\nLANG=en\r\nDATALINKDRIVER=0\r\nGEAR=0\r\n");
+}
+
+TEST(Settings, CustomerIdWrittenAndReadBack) {
+    TempDir dir;
+    const std::string path = dir.file("mr561ci.INI");
+    ASSERT_TRUE(WriteCustomerId(path, 12));
+    EXPECT_EQ(ReadProgramSettings(path).customerId, 12);
+}
+
+TEST(Settings, LanguageTable) {
+    EXPECT_EQ(LanguageIndex("en"), 0);
+    EXPECT_EQ(LanguageIndex("nl"), 5);
+    EXPECT_EQ(LanguageIndex("EN"), -1);
+    EXPECT_EQ(LanguageIndex(""), -1);
+}
+
+} // namespace

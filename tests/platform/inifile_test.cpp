@@ -1,0 +1,112 @@
+#include "platform/IniFile.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(IniFile, MissingFileReadsDefaults) {
+    TempDir dir;
+    IniFile ini(dir.file("none.INI"));
+    EXPECT_EQ(ini.ReadString("Form", "Caption", "Default Caption"), "Default Caption");
+    EXPECT_EQ(ini.ReadInteger("Form", "Top", 100), 100);
+    EXPECT_TRUE(ini.ReadBool("Form", "GEAR", true));
+}
+
+TEST(IniFile, ToleratesGarbageCrlfAndNoFinalNewline) {
+    TempDir dir;
+    const std::string path = dir.file("s.INI");
+    WriteFile(path,
+              "garbage line without equals\r\n"
+              "=value without key\r\n"
+              "[Form]\r\n"
+              "  top = 42  \r\n"
+              "Left=abc\r\n"
+              "; comment=1\r\n"
+              "JVT=0x1F0C\r\n"
+              "[Server\r\n"        // broken section line: still in Form? no, treated as garbage
+              "[server]\r\n"
+              "POST=0\r\n"
+              "SIMULATE=7\r\n"
+              "VANTOR=http://h:1/x/");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("FORM", "Top", 100), 42);
+    EXPECT_EQ(ini.ReadInteger("Form", "Left", 100), 100); // not a number: default
+    EXPECT_EQ(ini.ReadInteger("Form", "comment", 5), 5);
+    EXPECT_EQ(ini.ReadInteger("Form", "JVT", 0), 7948);
+    EXPECT_FALSE(ini.ReadBool("Server", "POST", true));
+    EXPECT_TRUE(ini.ReadBool("Server", "SIMULATE", false)); // any nonzero is true
+    EXPECT_EQ(ini.ReadString("Server", "VANTOR", ""), "http://h:1/x/");
+}
+
+TEST(IniFile, IntegerForms) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"12", true, 12},     {" -7 ", true, -7},   {"+3", true, 3},         {"$10", true, 16},
+        {"0x10", true, 16},   {"0XfF", true, 255},  {"", false, 0},          {"1.5", false, 0},
+        {"12abc", false, 0},  {"-", false, 0},      {"99999999999", false, 0}, {"0x", false, 0},
+    };
+    for (const Case& c : cases) {
+        int v = -1;
+        EXPECT_EQ(ParseIniInteger(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(IniFile, WriteChangesOneKeyAndKeepsEveryOtherLine) {
+    TempDir dir;
+    const std::string path = dir.file("s.INI");
+    const std::string before =
+        "; settings\r\n"
+        "[Form]\r\n"
+        "Top=5\r\n"
+        "LANG=de\r\n"
+        "weird line\r\n"
+        "\r\n"
+        "[Server]\r\n"
+        "VANTOR=http://x/\r\n";
+    WriteFile(path, before);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.WriteString("form", "lang", "fr"));
+    ASSERT_TRUE(ini.WriteInteger("Form", "GEAR", 0));
+    ASSERT_TRUE(ini.WriteInteger("Other", "X", 3));
+    EXPECT_EQ(ReadFile(path),
+              "; settings\r\n"
+              "[Form]\r\n"
+              "Top=5\r\n"
+              "LANG=fr\r\n"
+              "weird line\r\n"
+              "GEAR=0\r\n"
+              "\r\n"
+              "[Server]\r\n"
+              "VANTOR=http://x/\r\n"
+              "\r\n"
+              "[Other]\r\n"
+              "X=3\r\n");
+}
+
+TEST(IniFile, WriteWithoutFinalNewlineAndIntoNewFile) {
+    TempDir dir;
+    const std::string path = dir.file("s.INI");
+    WriteFile(path, "[Form]\nTop=1");
+    IniFile ini(path);
+    ASSERT_TRUE(ini.WriteBool("Form", "GEAR", true));
+    EXPECT_EQ(ReadFile(path), "[Form]\nTop=1\nGEAR=1\n");
+
+    IniFile fresh(dir.file("new.INI"));
+    ASSERT_TRUE(fresh.WriteString("Form", "LANG", "en"));
+    EXPECT_EQ(fresh.ReadString("Form", "LANG", ""), "en");
+}
+
+TEST(IniFile, UnwritableFolderFailsWithoutTouchingAnything) {
+    IniFile ini("/nonexistent-folder/s.INI");
+    EXPECT_FALSE(ini.WriteString("Form", "LANG", "en"));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// Helpers shared by the tests: temporary folders, files, pseudo-terminals.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A fresh folder under /tmp, removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    // path() + "/" + name
+    std::string file(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+void WriteFile(const std::string& path, const std::string& data);
+std::string ReadFile(const std::string& path);
+
+// A pseudo-terminal pair in raw mode: the test speaks on the master side,
+// the code under test opens slavePath.
+class Pty {
+public:
+    Pty();
+    ~Pty();
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+    const std::string& slavePath() const { return slavePath_; }
+    int master() const { return master_; }
+    // Writes bytes on the master side.
+    void Send(const std::vector<uint8_t>& bytes);
+    // Reads what the slave side wrote, waiting up to timeoutMs for the first
+    // byte and then until the line is quiet for quietMs.
+    std::vector<uint8_t> Receive(int timeoutMs = 500, int quietMs = 30);
+
+private:
+    int master_ = -1;
+    int slave_ = -1; // held open so the slave side never sees a hang-up
+    std::string slavePath_;
+};
+
+// A program folder in a temporary directory, installed as the program folder
+// for the life of the object (the previous one comes back afterwards).
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    const std::string& path() const { return dir_.path(); }
+    std::string file(const std::string& name) const { return dir_.file(name); }
+
+private:
+    TempDir dir_;
+    std::string previous_;
+};
