@@ -90,7 +90,9 @@ TEST(Xtea, RoundTripsInPlaceAndBetweenBuffers) {
         const auto plain = Pattern(len);
         std::vector<uint8_t> cipher(len), back(len);
         ASSERT_EQ(EncodeBuffer(plain.data(), len, cipher.data()), 0);
-        if (len > 0) EXPECT_NE(cipher, plain);
+        if (len > 0) {
+            EXPECT_NE(cipher, plain);
+        }
         ASSERT_EQ(DecodeBuffer(cipher.data(), len, back.data()), 0);
         EXPECT_EQ(back, plain);
 

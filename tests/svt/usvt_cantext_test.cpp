@@ -159,7 +159,9 @@ TEST_F(CanText, BytesOutsideTheNamedOnesKeepTheirValues) {
     ASSERT_EQ(SvtParseCanText(kExample), 0);
     for (int i = 0; i < kSvtSize; ++i) {
         const bool named = (i >= 0x2C && i <= 0x4E) || i == 0x54 || i == 0x55 || i == 0x24;
-        if (!named) EXPECT_EQ(svtRecord.image[i], before.image[i]) << "byte " << i;
+        if (!named) {
+            EXPECT_EQ(svtRecord.image[i], before.image[i]) << "byte " << i;
+        }
     }
     EXPECT_EQ(svtRecord.image[0x24], before.image[0x24] | 0x84);
     EXPECT_EQ(svtRecord.canFlags2() & 0xF0, before.canFlags2() & 0xF0);
