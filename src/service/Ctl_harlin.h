@@ -13,17 +13,22 @@
 #include <string>
 #include <vector>
 
+// One car model of the catalogue. Texts are the reply's bytes (UTF-8).
 struct T_CarModels {
-    std::string id;
-    std::string name;
-    std::string model;
-    int bustype = 0;
+    std::string id;      // second half of the model code
+    std::string name;    // car name
+    std::string model;   // model text (variant, years)
+    std::string bustype; // CAN bus type as decimal text: "1", "0" or empty
 };
 
+// One manufacturer with its models.
 struct T_CarGroups {
-    std::string id;
-    std::string name;
-    std::vector<T_CarModels> models; // at most 200
+    std::string id;   // first half of the model code
+    std::string name; // manufacturer
+    std::vector<T_CarModels> models; // at most kMaxModels; modelCount() of them are valid
+
+    int modelCount() const { return static_cast<int>(models.size()); }
+    static constexpr int kMaxModels = 200;
 };
 
 class TVHApi {
