@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-void PrintImageLine() {
+void CliPrintImageLine() {
     uint8_t image[kSvtSize];
     SvtGetImage(image);
     std::printf("image: ");
     for (uint8_t b : image) std::printf("%02X", b);
     std::printf("\n");
 }
+
+namespace {
 
 void Field(const char* name, long value) { std::printf("%s: %ld\n", name, value); }
 
@@ -114,7 +114,7 @@ int Show(const std::string& path) {
         std::fprintf(stderr, "Incorrect file\n");
         return 1;
     }
-    PrintImageLine();
+    CliPrintImageLine();
     PrintFields(svtRecord);
     return 0;
 }
@@ -147,7 +147,7 @@ int Can(const std::string& text) {
     svtRecord = T_SVT_REC{};
     const int result = SvtParseCanText(text);
     std::printf("result: %d\n", result);
-    PrintImageLine();
+    CliPrintImageLine();
     return result;
 }
 

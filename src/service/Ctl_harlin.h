@@ -34,7 +34,25 @@ struct T_CarGroups {
 class TVHApi {
 public:
     TVHApi() = default;
+
+    // Finds the module on the serial ports and identifies it; always 0. Sets
+    // connected, moduleId, portName, firmwareVersion, moduleBusType,
+    // challenge, startPage, keyText, ivText, errorCode and errorText.
+    virtual int Connect();
     virtual ~TVHApi() = default;
+
+    // Module operations (TVHApiModule.cpp). Connect must have succeeded; each
+    // leaves errorCode 0 or the link's error code and text.
+    // Reads the module's parameter set into svtRecord.
+    void ReadSVT();
+    // Writes svtRecord into the module (converting it to the divide form
+    // first for firmware below 0x0109).
+    void WriteSVT();
+    // 0 success, -1 time-out, -2 negative reply or wrong length, -3 checksum
+    // failure; dest receives the count bytes only on success.
+    int ReadMemory(uint8_t* dest, uint16_t address, uint8_t count);
+    // Always 0; count at most 251.
+    int WriteMemory(const uint8_t* src, uint16_t address, int count);
 
     // Fields, in the order the windows know them.
     uint32_t moduleId = 0;
