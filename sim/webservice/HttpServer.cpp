@@ -20,13 +20,15 @@ int MsUntil(SteadyClock::time_point deadline) {
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-// Waits until fd is readable: 1 ready, 0 timed out, -1 error.
-int WaitReadable(int fd, int timeoutMs) {
-    pollfd p{fd, POLLIN, 0};
+// Waits until fd is readable: 1 ready, 0 timed out, -1 error or the server
+// stopping (wakeFd becomes readable then and stays so).
+int WaitReadable(int fd, int wakeFd, int timeoutMs) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
     for (;;) {
-        int r = ::poll(&p, 1, timeoutMs);
+        int r = ::poll(p, 2, timeoutMs);
         if (r < 0 && errno == EINTR) continue;
-        return r < 0 ? -1 : (r == 0 ? 0 : 1);
+        if (r < 0 || (p[1].revents & POLLIN)) return -1;
+        return r == 0 ? 0 : 1;
     }
 }
 
@@ -182,9 +184,9 @@ void HttpServer::Serve(int fd, const std::string& peer) {
     // close, so unread request bytes never turn the close into a reset that
     // could destroy the reply in flight.
     ::shutdown(fd, SHUT_WR);
-    auto deadline = SteadyClock::now() + std::chrono::milliseconds(1000);
+    auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.lingerMs);
     char sink[4096];
-    while (WaitReadable(fd, MsUntil(deadline)) == 1) {
+    while (WaitReadable(fd, wakePipe_[0], MsUntil(deadline)) == 1) {
         ssize_t n = ::recv(fd, sink, sizeof sink, 0);
         if (n <= 0) break;
     }
@@ -198,7 +200,7 @@ int HttpServer::ReadRequest(int fd, HttpRequest& req) {
     // The head: the client sends it in many small pieces.
     while (headEnd == std::string::npos) {
         int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
-        if (WaitReadable(fd, wait) != 1) return 408;
+        if (WaitReadable(fd, wakePipe_[0], wait) != 1) return 408;
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return 400; // closed before the head was complete
@@ -216,7 +218,7 @@ int HttpServer::ReadRequest(int fd, HttpRequest& req) {
         if (static_cast<size_t>(announced) > limits_.maxBody) return 413;
         while (body.size() < static_cast<size_t>(announced)) {
             int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
-            if (WaitReadable(fd, wait) != 1) return 408;
+            if (WaitReadable(fd, wakePipe_[0], wait) != 1) return 408;
             ssize_t n = ::recv(fd, buf, sizeof buf, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return 400;
@@ -228,7 +230,7 @@ int HttpServer::ReadRequest(int fd, HttpRequest& req) {
         // falls quiet (a client that waits for the reply without closing).
         for (;;) {
             int wait = std::min(limits_.bodyQuietMs, MsUntil(deadline));
-            if (wait <= 0 || WaitReadable(fd, wait) != 1) break;
+            if (wait <= 0 || WaitReadable(fd, wakePipe_[0], wait) != 1) break;
             ssize_t n = ::recv(fd, buf, sizeof buf, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;

@@ -20,6 +20,7 @@ struct HttpServerLimits {
     int requestDeadlineMs = 15000; // whole request, however it dribbles in
     int sendTimeoutMs = 5000;      // a reader that stops reading
     int bodyQuietMs = 300;         // end of a body sent without Content-Length
+    int lingerMs = 300;            // wait for the client's close after the reply
     size_t maxHead = 64 * 1024;
     size_t maxBody = 1024 * 1024;
     int workers = 4;
