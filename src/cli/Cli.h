@@ -24,5 +24,8 @@ void CliLoadSettings();
 // Prints "errorCode: N" and "errorText: ..." of VHApi to standard error.
 void CliPrintError();
 
+// Prints "image: " and the 176 upper-case hex digits of svtRecord's image.
+void CliPrintImageLine();
+
 // Takes "--name VALUE" out of args; false when it is not there.
 bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value);

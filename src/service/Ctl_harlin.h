@@ -13,23 +13,46 @@
 #include <string>
 #include <vector>
 
+// One car model of the catalogue. Texts are the reply's bytes (UTF-8).
 struct T_CarModels {
-    std::string id;
-    std::string name;
-    std::string model;
-    int bustype = 0;
+    std::string id;      // second half of the model code
+    std::string name;    // car name
+    std::string model;   // model text (variant, years)
+    std::string bustype; // CAN bus type as decimal text: "1", "0" or empty
 };
 
+// One manufacturer with its models.
 struct T_CarGroups {
-    std::string id;
-    std::string name;
-    std::vector<T_CarModels> models; // at most 200
+    std::string id;   // first half of the model code
+    std::string name; // manufacturer
+    std::vector<T_CarModels> models; // at most kMaxModels; modelCount() of them are valid
+
+    int modelCount() const { return static_cast<int>(models.size()); }
+    static constexpr int kMaxModels = 200;
 };
 
 class TVHApi {
 public:
     TVHApi() = default;
+
+    // Finds the module on the serial ports and identifies it; always 0. Sets
+    // connected, moduleId, portName, firmwareVersion, moduleBusType,
+    // challenge, startPage, keyText, ivText, errorCode and errorText.
+    virtual int Connect();
     virtual ~TVHApi() = default;
+
+    // Module operations (TVHApiModule.cpp). Connect must have succeeded; each
+    // leaves errorCode 0 or the link's error code and text.
+    // Reads the module's parameter set into svtRecord.
+    void ReadSVT();
+    // Writes svtRecord into the module (converting it to the divide form
+    // first for firmware below 0x0109).
+    void WriteSVT();
+    // 0 success, -1 time-out, -2 negative reply or wrong length, -3 checksum
+    // failure; dest receives the count bytes only on success.
+    int ReadMemory(uint8_t* dest, uint16_t address, uint8_t count);
+    // Always 0; count at most 251.
+    int WriteMemory(const uint8_t* src, uint16_t address, int count);
 
     // Fields, in the order the windows know them.
     uint32_t moduleId = 0;

@@ -1,0 +1,111 @@
+#include "PtyServer.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+uint64_t SteadyMs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void MakeRaw(int fd) {
+    termios tio{};
+    if (tcgetattr(fd, &tio) != 0) return;
+    cfmakeraw(&tio);
+    tcsetattr(fd, TCSANOW, &tio);
+}
+
+// True when some process holds a flock on the file (as /proc/locks shows it).
+bool FileIsLocked(const struct stat& st) {
+    char id[64];
+    std::snprintf(id, sizeof id, " %02x:%02x:%lu ", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line))
+        if (line.find("FLOCK") != std::string::npos && (line + " ").find(id) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+PtyServer::~PtyServer() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+}
+
+bool PtyServer::Open(std::string& error) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        error = std::string("cannot create a pseudo-terminal: ") + std::strerror(errno);
+        return false;
+    }
+    const char* name = ptsname(master_);
+    if (!name) {
+        error = "cannot name the pseudo-terminal";
+        return false;
+    }
+    slavePath_ = name;
+    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave_ < 0) {
+        error = std::string("cannot open ") + name + ": " + std::strerror(errno);
+        return false;
+    }
+    MakeRaw(slave_);
+    return true;
+}
+
+// The PC marks the line exclusive while it holds it. The mark outlives its
+// close (this server keeps the line open), and would then keep a user other
+// than root from opening it again: lift it once nobody holds the port lock.
+void PtyServer::ReleaseExclusiveWhenFree() {
+    struct stat st;
+    if (stat(slavePath_.c_str(), &st) != 0 || FileIsLocked(st)) return;
+    ioctl(slave_, TIOCNXCL);
+}
+
+void PtyServer::Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
+                      const std::function<void()>& afterChange) {
+    uint8_t buf[4096];
+    while (!stop) {
+        pollfd p{master_, POLLIN, 0};
+        int r = ::poll(&p, 1, 50);
+        if (r < 0 && errno != EINTR) break;
+        if (r <= 0) {
+            ReleaseExclusiveWhenFree();
+            continue;
+        }
+        ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0) {
+            // The slave side hung up for a moment; wait for the next opener.
+            ::poll(nullptr, 0, 10);
+            continue;
+        }
+        std::vector<uint8_t> out = module.Receive(buf, static_cast<size_t>(n), SteadyMs());
+        size_t off = 0;
+        while (off < out.size()) {
+            ssize_t w = ::write(master_, out.data() + off, out.size() - off);
+            if (w > 0) {
+                off += static_cast<size_t>(w);
+            } else if (w < 0 && errno == EINTR) {
+                continue;
+            } else {
+                break; // nobody reads the line: the rest is lost, as on a wire
+            }
+        }
+        if (module.TakeStateChanged()) afterChange();
+    }
+}

@@ -1,0 +1,134 @@
+// mr561-module-sim: a simulated MR561Ci module on a pseudo-terminal. Prints
+// the terminal's path; name it in the settings key PORTS to reach it.
+#include "ModuleSim.h"
+#include "PtyServer.h"
+
+#include "module/ModuleFrame.h"
+#include "platform/Deployment.h"
+#include "platform/Files.h"
+#include "platform/ProgramFolder.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+volatile sig_atomic_t g_stop = 0;
+
+void OnSignal(int) { g_stop = 1; }
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: mr561-module-sim [--home DIR] [--state FILE] [--port-file FILE]\n"
+                 "         [--module-id HEX] [--firmware HEX] [--bus-type 0|1]\n"
+                 "         [--silent] [--silent-until N] [--bad-checksum] [--negative HEX]\n"
+                 "         [--stray N] [--echo] [--old-challenge] [--fault-service NAME]...\n"
+                 "  fault services: identify read-svt write-svt live read-memory write-memory\n"
+                 "  (faults touch every service unless --fault-service names some)\n");
+}
+
+bool ParseNumber(const char* text, int base, unsigned long max, unsigned long& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoul(text, &end, base);
+    return end && *end == 0 && end != text && errno == 0 && value <= max;
+}
+
+const std::map<std::string, uint8_t> kServices = {
+    {"identify", kSidIdentify},      {"read-svt", kSidReadSvt},         {"write-svt", kSidWriteSvt},
+    {"live", kSidLiveData},          {"read-memory", kSidReadMemory},   {"write-memory", kSidWriteMemory},
+};
+
+struct Config {
+    ModuleSimOptions options;
+    std::string stateFile;
+    std::string portFile;
+};
+
+bool ParseArguments(int argc, char** argv, Config& c) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](const char*& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        unsigned long n = 0;
+        ModuleSimOptions& o = c.options;
+        if (a == "--state" && next(v)) c.stateFile = v;
+        else if (a == "--port-file" && next(v)) c.portFile = v;
+        else if (a == "--module-id" && next(v) && ParseNumber(v, 16, 0xFFFFFFFFul, n)) o.moduleId = static_cast<uint32_t>(n);
+        else if (a == "--firmware" && next(v) && ParseNumber(v, 16, 0xFFFF, n)) o.firmware = static_cast<uint16_t>(n);
+        else if (a == "--bus-type" && next(v) && ParseNumber(v, 10, 1, n)) o.busType = static_cast<int>(n);
+        else if (a == "--silent") o.silent = true;
+        else if (a == "--silent-until" && next(v) && ParseNumber(v, 10, 1000000, n)) o.answerFrom = static_cast<int>(n);
+        else if (a == "--bad-checksum") o.badChecksum = true;
+        else if (a == "--negative" && next(v) && ParseNumber(v, 16, 0xFF, n)) o.negativeCode = static_cast<int>(n);
+        else if (a == "--stray" && next(v) && ParseNumber(v, 10, 64, n)) o.strayBytes = static_cast<int>(n);
+        else if (a == "--echo") o.echo = true;
+        else if (a == "--old-challenge") o.oldChallenge = true;
+        else if (a == "--fault-service" && next(v) && kServices.count(v)) o.faultSids.insert(kServices.at(v));
+        else {
+            std::fprintf(stderr, "mr561-module-sim: bad argument: %s\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    if (!TakeHomeArgument(argc, argv, error)) {
+        std::fprintf(stderr, "mr561-module-sim: %s\n", error.c_str());
+        return 2;
+    }
+    // The cipher's codeword key and round constant come from the program folder.
+    ReloadDeployment();
+    Config config;
+    if (!ParseArguments(argc, argv, config)) {
+        Usage();
+        return 2;
+    }
+
+    ModuleSim module(config.options);
+    if (!config.stateFile.empty()) {
+        std::string data;
+        if (ReadWholeFile(config.stateFile, data) && !module.LoadState(data)) {
+            std::fprintf(stderr, "mr561-module-sim: %s is not a state file\n", config.stateFile.c_str());
+            return 1;
+        }
+    }
+
+    PtyServer server;
+    if (!server.Open(error)) {
+        std::fprintf(stderr, "mr561-module-sim: %s\n", error.c_str());
+        return 1;
+    }
+
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::printf("%s\n", server.slavePath().c_str());
+    std::fflush(stdout);
+    if (!config.portFile.empty() && !ReplaceFileAtomically(config.portFile, server.slavePath() + "\n")) {
+        std::fprintf(stderr, "mr561-module-sim: cannot write %s\n", config.portFile.c_str());
+        return 1;
+    }
+
+    server.Serve(module, g_stop, [&] {
+        if (!config.stateFile.empty() && !ReplaceFileAtomically(config.stateFile, module.SaveState()))
+            std::fprintf(stderr, "mr561-module-sim: cannot save %s\n", config.stateFile.c_str());
+    });
+    return 0;
+}

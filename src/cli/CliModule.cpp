@@ -1,0 +1,183 @@
+// mr561ci-cli module: talk to the module on the serial line. Every command
+// connects first (with the retries of an interactive connect) using the
+// settings of the program folder.
+#include "cli/Cli.h"
+
+#include "module/LiveData.h"
+#include "platform/Clock.h"
+#include "service/Ctl_harlin.h"
+#include "service/Mdiagnostic.h"
+#include "service/ModuleRetry.h"
+#include "svt/Usvt.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kConnectAttempts = 6;
+constexpr int kSvtAttempts = 5;
+constexpr int kRetryWaitMs = 300;
+constexpr int kPollMs = 200;
+
+int Fail() {
+    CliPrintError();
+    return 1;
+}
+
+bool ConnectModule() {
+    CliLoadSettings();
+    return RepeatModuleOperation(kConnectAttempts, kRetryWaitMs, [] { VHApi.Connect(); });
+}
+
+int Connect() {
+    std::printf("port: %s\n", VHApi.portName.c_str());
+    std::printf("module ID: %08X\n", VHApi.moduleId);
+    std::printf("firmware: %04X\n", static_cast<unsigned>(VHApi.firmwareVersion));
+    std::printf("bus type: %s\n", VHApi.moduleBusType == 1 ? "LOW" : "HIGH");
+    return 0;
+}
+
+int ReadSvt(const std::string& out) {
+    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); })) return Fail();
+    CliPrintImageLine();
+    if (!out.empty() && !SvtSaveFile(out)) {
+        std::fprintf(stderr, "cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int WriteSvt() {
+    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.WriteSVT(); })) return Fail();
+    CliPrintImageLine();
+    return 0;
+}
+
+int TooOld(const char* what) {
+    std::fprintf(stderr, "firmware %04X has no %s\n", static_cast<unsigned>(VHApi.firmwareVersion), what);
+    return 1;
+}
+
+int ReadInfo() {
+    std::string text;
+    if (!ReadProgramInfo(text)) return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : Fail();
+    std::printf("info: %s\n", text.c_str());
+    return 0;
+}
+
+int WriteInfo(const std::string& text) {
+    if (!WriteProgramInfo(text))
+        return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : Fail();
+    std::printf("info: %s\n", GetProgramText().c_str());
+    return 0;
+}
+
+int ReadTroubleCodes() {
+    if (VHApi.firmwareVersion < kServiceFirmware) return TooOld("trouble-code counters");
+    VHApi.errorCode = 0;
+    const int8_t* counters = ReadDtc();
+    if (VHApi.errorCode != 0) return Fail();
+    int stored = 0;
+    for (int i = 0; i < kDtcCount; ++i) {
+        if (counters[i] <= 0) continue;
+        std::printf("%d: %s = %d\n", i, DtcText(i), counters[i]);
+        ++stored;
+    }
+    if (!stored) std::printf("no trouble codes\n");
+    return 0;
+}
+
+int ClearTroubleCodes() {
+    if (ClearDtc()) {
+        std::printf("cleared\n");
+        return 0;
+    }
+    return VHApi.firmwareVersion < kClearDtcFirmware ? TooOld("clearing of trouble codes") : Fail();
+}
+
+// Throttle in tenths, in its shortest form: 120 shows 12, 123 shows 12.3.
+std::string Tenths(unsigned v) {
+    return std::to_string(v / 10) + (v % 10 ? "." + std::to_string(v % 10) : "");
+}
+
+int Live(int count) {
+    int accepted = 0;
+    for (int i = 0; i < count; ++i) {
+        uint64_t due = CurrentClock().NowMs() + kPollMs;
+        uint8_t frame[kLiveDataFrameSize];
+        if (PollLiveData(frame)) {
+            LiveDataValues v = DecodeLiveData(frame);
+            std::printf("speed=%u rpm=%u throttle=%s cruiseSet=%u limiterSet=%u engaged=%d cm=%02X inputs=%02X "
+                        "error=%u\n",
+                        v.speedRaw, v.rpm, Tenths(v.throttleTenths).c_str(), v.cruiseSetRaw, v.limiterSetRaw,
+                        v.engaged ? 1 : 0, v.cmBits, v.inputBits, v.lastError);
+            ++accepted;
+        } else {
+            std::printf("missed\n");
+        }
+        std::fflush(stdout);
+        if (i + 1 < count) {
+            uint64_t now = CurrentClock().NowMs();
+            if (now < due) CurrentClock().SleepMs(static_cast<int>(due - now));
+        }
+    }
+    SendDiagnosticsStop();
+    return accepted > 0 ? 0 : 1;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: mr561ci-cli [--home DIR] module connect\n"
+                 "       mr561ci-cli [--home DIR] module read-svt [OUT.svt]\n"
+                 "       mr561ci-cli [--home DIR] module write-svt FILE\n"
+                 "       mr561ci-cli [--home DIR] module read-info\n"
+                 "       mr561ci-cli [--home DIR] module write-info TEXT\n"
+                 "       mr561ci-cli [--home DIR] module read-dtc\n"
+                 "       mr561ci-cli [--home DIR] module clear-dtc\n"
+                 "       mr561ci-cli [--home DIR] module live [--count N]\n");
+    return 2;
+}
+
+int RunModule(const CliArgs& input) {
+    CliArgs args = input;
+    std::string countText;
+    int liveCount = 10;
+    if (CliTakeOption(args, "--count", countText)) {
+        char* end = nullptr;
+        long n = std::strtol(countText.c_str(), &end, 10);
+        if (!end || *end || n < 1 || n > 1000000) return Usage();
+        liveCount = static_cast<int>(n);
+    }
+    if (args.empty()) return Usage();
+    const std::string cmd = args[0];
+    const size_t n = args.size();
+    bool known = (n == 1 && (cmd == "connect" || cmd == "read-info" || cmd == "read-dtc" || cmd == "clear-dtc" ||
+                             cmd == "live" || cmd == "read-svt")) ||
+                 (n == 2 && (cmd == "read-svt" || cmd == "write-svt" || cmd == "write-info"));
+    if (!known) return Usage();
+
+    if (cmd == "write-svt") {
+        svtRecord = T_SVT_REC{};
+        if (!SvtLoadFile(args[1], false)) {
+            std::fprintf(stderr, "Incorrect file\n");
+            return 1;
+        }
+    }
+    if (!ConnectModule()) return Fail();
+
+    if (cmd == "connect") return Connect();
+    if (cmd == "read-svt") return ReadSvt(n == 2 ? args[1] : "");
+    if (cmd == "write-svt") return WriteSvt();
+    if (cmd == "read-info") return ReadInfo();
+    if (cmd == "write-info") return WriteInfo(args[1]);
+    if (cmd == "read-dtc") return ReadTroubleCodes();
+    if (cmd == "clear-dtc") return ClearTroubleCodes();
+    return Live(liveCount);
+}
+
+} // namespace
+
+MR561_CLI_COMMAND("module", "module connect|read-svt|write-svt|read-info|write-info|read-dtc|clear-dtc|live ...",
+                  RunModule);

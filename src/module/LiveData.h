@@ -1,0 +1,43 @@
+#pragma once
+// The diagnostics poll: one LiveData exchange and the layout of its reply,
+// shared by the diagnostics window and the command-line companion.
+#include <cstdint>
+
+// Frame bytes 0-31 of a reply: every field the layout names.
+inline constexpr int kLiveDataFrameSize = 32;
+// An accepted reply needs this many bytes from its marker on.
+inline constexpr int kLiveDataMinimum = 21;
+
+struct LiveDataValues {
+    uint32_t value4 = 0;        // bytes 4-7, not shown
+    bool engaged = false;       // byte 8
+    uint16_t speedRaw = 0;      // bytes 9-10, raw speed unit
+    uint16_t rpm = 0;           // bytes 11-12
+    uint16_t pedal1 = 0;        // bytes 13-14
+    uint16_t pedal2 = 0;        // bytes 15-16
+    uint16_t value17 = 0;       // bytes 17-18, not shown
+    uint8_t cmBits = 0;         // byte 19: command-module switches
+    uint8_t inputBits = 0;      // byte 20: ignition, brake, neutral
+    uint16_t lastError = 0;     // bytes 22-23
+    uint16_t limiterSetRaw = 0; // bytes 24-25
+    uint16_t cruiseSetRaw = 0;  // bytes 26-27
+    uint16_t throttleTenths = 0;// bytes 28-29
+    uint16_t value30 = 0;       // bytes 30-31, not shown
+};
+
+// Command-module bits of byte 19.
+inline constexpr uint8_t kCmOnOff = 0x80, kCmSet = 0x40, kCmResume = 0x20, kCmCoast = 0x10,
+                         kCmMem3 = 0x08, kCmMem2 = 0x04, kCmMem1 = 0x02, kCmS1 = 0x01;
+// Input bits of byte 20.
+inline constexpr uint8_t kInIgnition = 0x01, kInBrake = 0x02, kInNeutral = 0x04;
+
+LiveDataValues DecodeLiveData(const uint8_t* frame);
+
+// One poll on SerialPort: drain, request, receive. True when a reply was
+// accepted; frame then holds its bytes 0-31. A field past the bytes that
+// actually arrived keeps what the receive buffer held there before. Nothing
+// happens when the port is closed. The checksum is not verified.
+bool PollLiveData(uint8_t* frame);
+
+// Tells the module that diagnostics ended and swallows what it says back.
+void SendDiagnosticsStop();
