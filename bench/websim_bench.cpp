@@ -40,6 +40,15 @@ void OpenService(WebService& service) {
     if (!service.Open(WebServiceOptions{}, error)) throw std::runtime_error(error);
 }
 
+// Serves the service on a free port; answers the API address.
+std::string Serve(WebService& service, HttpServer& server) {
+    OpenService(service);
+    std::string error;
+    if (!server.Start(0, [&service](const HttpRequest& r) { return service.Handle(r); }, error))
+        throw std::runtime_error(error);
+    return "http://127.0.0.1:" + std::to_string(server.Port()) + "/RA5VUVUZ/api/";
+}
+
 // One model of a scan, engine only.
 void BM_ScanModelInProcess(benchmark::State& state) {
     WebService service;
@@ -59,12 +68,8 @@ BENCHMARK(BM_ScanModelInProcess)->Unit(benchmark::kMicrosecond);
 // One model of a scan over loopback TCP, one connection per request.
 void BM_ScanModelOverLoopback(benchmark::State& state) {
     WebService service;
-    OpenService(service);
     HttpServer server;
-    std::string error;
-    if (!server.Start(0, [&service](const HttpRequest& r) { return service.Handle(r); }, error))
-        throw std::runtime_error(error);
-    const std::string api = "http://127.0.0.1:" + std::to_string(server.Port()) + "/RA5VUVUZ/api/";
+    const std::string api = Serve(service, server);
     std::vector<ScanModel> models = Models(service);
     auto post = [&api](const std::string& text) {
         Request r;
@@ -88,12 +93,8 @@ BENCHMARK(BM_ScanModelOverLoopback)->Unit(benchmark::kMicrosecond);
 // The whole catalogue, as the start-up sequence asks for it.
 void BM_SearchOverLoopback(benchmark::State& state) {
     WebService service;
-    OpenService(service);
     HttpServer server;
-    std::string error;
-    if (!server.Start(0, [&service](const HttpRequest& r) { return service.Handle(r); }, error))
-        throw std::runtime_error(error);
-    const std::string api = "http://127.0.0.1:" + std::to_string(server.Port()) + "/RA5VUVUZ/api/";
+    const std::string api = Serve(service, server);
     for (auto _ : state) {
         Request r;
         std::string data = "A=" + SearchText(), head, body;
