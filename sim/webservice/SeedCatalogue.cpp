@@ -80,7 +80,9 @@ const char* const kYears[] = {"2004-2008", "2006-2010", "2008-2012", "2010-2014"
                               "2012-2016", "2014-2018", "2015-2019", "2016-2020", "2018-2022"};
 
 // Pieces of CAN message texts; values as bus descriptions of the period use.
-const int kBitRates[] = {500, 500, 500, 500, 500, 500, 250, 250, 125, 100, 1000, 83, 33};
+// High-speed buses run fast, low-speed (fault-tolerant) ones at 125 kbit/s or less.
+const int kHighSpeedRates[] = {500, 500, 500, 500, 500, 250, 250, 1000};
+const int kLowSpeedRates[] = {125, 125, 100, 83, 50, 33};
 const int kSpeedIds[] = {781, 416, 1200, 1440, 513, 1025, 208, 1088, 1680, 852, 1217, 644};
 const int kRpmIds[] = {520, 384, 1056, 256, 640, 1280, 129, 897, 1153, 304};
 const int kBrakeIds[] = {520, 864, 1042, 352, 545, 120, 1096, 832};
@@ -111,7 +113,8 @@ std::string SignalGroup(int id, const std::string& bits, const std::string& tail
     return Join({std::to_string(id), bits, tail});
 }
 
-std::string MakeCanText(SeedRandom& r) {
+std::string MakeCanText(SeedRandom& r, const std::string& bustype) {
+    int rate = bustype == "0" ? Pick(r, kHighSpeedRates) : Pick(r, kLowSpeedRates);
     std::string speed = SignalGroup(Pick(r, kSpeedIds), Pick(r, kSpeedBits),
                                     std::string(Pick(r, kSpeedFactors)) + " " + Pick(r, kSpeedOffsets));
     std::string rpm = SignalGroup(Pick(r, kRpmIds), Pick(r, kRpmBits), std::string(Pick(r, kRpmFactors)) + " 0");
@@ -127,7 +130,7 @@ std::string MakeCanText(SeedRandom& r) {
     default:
         neutral = SignalGroup(Pick(r, kNeutralIds), Pick(r, kSwitchBits), "1 0");
     }
-    return Join({std::to_string(Pick(r, kBitRates)), speed, rpm, brake, neutral});
+    return Join({std::to_string(rate), speed, rpm, brake, neutral});
 }
 
 std::string InstructionPath(int64_t groupId, int64_t modelId, SeedRandom& r) {
@@ -156,7 +159,7 @@ CatalogueGroup WorkshopGroup(int64_t groupId, int64_t& nextModelId) {
         m.id = nextModelId++;
         m.name = "Bench unit";
         m.model = b.model;
-        m.bustype = "1";
+        m.bustype = "0";
         m.canText = b.can;
         m.instructionPath = InstructionPath(g.id, m.id, r);
         g.models.push_back(m);
@@ -186,7 +189,7 @@ std::vector<CatalogueGroup> BuildSeedCatalogue() {
                 m.model = std::string(make.engines[r.Below(make.engines.size())]) + " " + kYears[year + v];
                 // Older cars mostly sit on the low-speed bus, newer ones on the high-speed bus.
                 m.bustype = (year + v < 4) ? (r.Below(4) == 0 ? "0" : "1") : (r.Below(4) == 0 ? "1" : "0");
-                m.canText = MakeCanText(r);
+                m.canText = MakeCanText(r, m.bustype);
                 m.instructionPath = InstructionPath(g.id, m.id, r);
                 g.models.push_back(m);
             }
