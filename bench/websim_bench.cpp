@@ -5,7 +5,7 @@
 
 #include "web/CXMLFile.h"
 #include "webprogram/Request.h"
-#include "webservice/HttpServer.h"
+#include "webservice/LocalWebService.h"
 #include "webservice/WebService.h"
 
 #include <benchmark/benchmark.h>
@@ -40,13 +40,11 @@ void OpenService(WebService& service) {
     if (!service.Open(WebServiceOptions{}, error)) throw std::runtime_error(error);
 }
 
-// Serves the service on a free port; answers the API address.
-std::string Serve(WebService& service, HttpServer& server) {
-    OpenService(service);
+// Serves a fresh store on a free port; answers the API address.
+std::string Serve(LocalWebService& service) {
     std::string error;
-    if (!server.Start(0, [&service](const HttpRequest& r) { return service.Handle(r); }, error))
-        throw std::runtime_error(error);
-    return "http://127.0.0.1:" + std::to_string(server.Port()) + "/RA5VUVUZ/api/";
+    if (!service.Start(WebServiceOptions{}, 0, error)) throw std::runtime_error(error);
+    return service.ApiAddress();
 }
 
 // One model of a scan, engine only.
@@ -67,10 +65,9 @@ BENCHMARK(BM_ScanModelInProcess)->Unit(benchmark::kMicrosecond);
 
 // One model of a scan over loopback TCP, one connection per request.
 void BM_ScanModelOverLoopback(benchmark::State& state) {
-    WebService service;
-    HttpServer server;
-    const std::string api = Serve(service, server);
-    std::vector<ScanModel> models = Models(service);
+    LocalWebService service;
+    const std::string api = Serve(service);
+    std::vector<ScanModel> models = Models(service.Engine());
     auto post = [&api](const std::string& text) {
         Request r;
         std::string data = "A=" + text, head, body;
@@ -86,22 +83,19 @@ void BM_ScanModelOverLoopback(benchmark::State& state) {
         benchmark::DoNotOptimize(post(AccomplishText(key)));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-    server.Stop();
 }
 BENCHMARK(BM_ScanModelOverLoopback)->Unit(benchmark::kMicrosecond);
 
 // The whole catalogue, as the start-up sequence asks for it.
 void BM_SearchOverLoopback(benchmark::State& state) {
-    WebService service;
-    HttpServer server;
-    const std::string api = Serve(service, server);
+    LocalWebService service;
+    const std::string api = Serve(service);
     for (auto _ : state) {
         Request r;
         std::string data = "A=" + SearchText(), head, body;
         r.SendRequest(true, api, data, head, body);
         state.SetBytesProcessed(state.bytes_processed() + static_cast<int64_t>(body.size()));
     }
-    server.Stop();
 }
 BENCHMARK(BM_SearchOverLoopback)->Unit(benchmark::kMicrosecond);
 

@@ -4,9 +4,8 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "module/Uxtea.h"
-#include "webservice/HttpServer.h"
+#include "webservice/LocalWebService.h"
 #include "webservice/ServiceCommandLine.h"
-#include "webservice/WebService.h"
 
 #include <csignal>
 #include <cstdio>
@@ -47,38 +46,29 @@ int main(int argc, char** argv) {
     options.version = cmd.version;
     options.deployment = Deployment();
 
-    WebService service;
-    if (!service.Open(options, error)) {
-        std::cerr << "mr561-webservice: cannot open " << options.dbPath << ": " << error << "\n";
-        return 1;
-    }
-    service.SetFaults(cmd.faults);
+    HttpServerLimits limits;
+    limits.workers = cmd.workers;
+    LocalWebService service(limits);
+    service.Engine().SetFaults(cmd.faults);
     std::mutex logMutex;
     if (!cmd.quiet)
-        service.SetLog([&logMutex](const std::string& line) {
+        service.Engine().SetLog([&logMutex](const std::string& line) {
             std::lock_guard<std::mutex> lock(logMutex);
             std::cerr << line << std::endl;
         });
-
-    HttpServerLimits limits;
-    limits.workers = cmd.workers;
-    HttpServer server(limits);
-    if (!server.Start(static_cast<uint16_t>(cmd.port), [&service](const HttpRequest& r) { return service.Handle(r); },
-                      error)) {
-        std::cerr << "mr561-webservice: " << error << "\n";
+    if (!service.Start(options, static_cast<uint16_t>(cmd.port), error)) {
+        std::cerr << "mr561-webservice: " << options.dbPath << ": " << error << "\n";
         return 1;
     }
-    service.SetBaseAddress("http://127.0.0.1:" + std::to_string(server.Port()));
-    std::cout << "port " << server.Port() << std::endl;
-    if (!cmd.portFile.empty() && !ReplaceFileAtomically(cmd.portFile, std::to_string(server.Port()) + "\n")) {
+    std::cout << "port " << service.Port() << std::endl;
+    if (!cmd.portFile.empty() && !ReplaceFileAtomically(cmd.portFile, std::to_string(service.Port()) + "\n")) {
         std::cerr << "mr561-webservice: cannot write " << cmd.portFile << "\n";
-        server.Stop();
         return 1;
     }
 
     int sig = 0;
     sigwait(&stopSignals, &sig);
-    server.Stop();
+    service.Stop();
     if (!cmd.quiet) std::cerr << "mr561-webservice: stopped\n";
     return 0;
 }
