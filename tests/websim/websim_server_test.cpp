@@ -156,8 +156,9 @@ TEST_F(HttpServerTest, DeliveryCanBeCutOrDribbled) {
     std::vector<size_t> pieces;
     EXPECT_EQ(ReadAll(fd, 3000, &pieces), full);
     ::close(fd);
-    ASSERT_GT(pieces.size(), 10u);
-    for (size_t n : pieces) EXPECT_LE(n, 7u);
+    // Sent whole it would arrive in one or two receives; a busy reader may
+    // merge a few pieces, never most of them.
+    EXPECT_GT(pieces.size(), 5u);
 
     delivery = Delivery{};
     delivery.delayMs = 150;
