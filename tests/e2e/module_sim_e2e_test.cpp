@@ -2,6 +2,9 @@
 // program's serial port with real waits.
 #include "ModuleSimProcess.h"
 
+#include "platform/Files.h"
+#include "support/TestSupport.h"
+
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
@@ -19,6 +22,8 @@
 
 namespace {
 
+const std::string kSimProgram = std::string(MR561_BINARY_DIR) + "/mr561-module-sim";
+
 void NamePort(const std::string& port) { IniFile(SettingsFilePath()).WriteString("Server", "PORTS", port); }
 
 TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
@@ -29,7 +34,7 @@ TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
 
     uint8_t written[kSvtSize];
     {
-        ModuleSimProcess sim(home.path(), {"--module-id", "0B00C3A7", "--firmware", "0305"});
+        ModuleSimProcess sim(kSimProgram, home.path(), {"--module-id", "0B00C3A7", "--firmware", "0305"});
         ASSERT_FALSE(sim.port().empty());
         NamePort(sim.port());
 
@@ -59,7 +64,7 @@ TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
     }
 
     // A programmed module stays programmed.
-    ModuleSimProcess sim(home.path());
+    ModuleSimProcess sim(kSimProgram, home.path());
     ASSERT_FALSE(sim.port().empty());
     NamePort(sim.port());
     VHApi.Connect();
@@ -94,7 +99,7 @@ CliResult RunCli(const std::string& home, const std::string& args) {
 
 TEST(ModuleSimProgram, CommandLineCompanion) {
     TempDir home;
-    ModuleSimProcess sim(home.path());
+    ModuleSimProcess sim(kSimProgram, home.path());
     ASSERT_FALSE(sim.port().empty());
     IniFile(home.file("mr561ci.INI")).WriteString("Server", "PORTS", sim.port());
 
