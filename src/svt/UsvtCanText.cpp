@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -41,6 +42,9 @@ public:
         double v = 0;
         auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
         if (ec != std::errc()) v = 0;
+        // Beyond the float range the value is infinite, not undefined.
+        if (std::fabs(v) > std::numeric_limits<float>::max())
+            return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
         return static_cast<float>(v);
     }
 

@@ -1,0 +1,47 @@
+#pragma once
+// The program's own minimal HTTP/1.0 client: one request per connection, no
+// TLS, proxy, redirection, keep-alive or transfer decoding. It also answers the
+// local host name and IPv4 address that every web action reports.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class Request {
+public:
+    Request();
+
+    // post: a POST whose body is data; otherwise a GET and data is not sent.
+    // Returns 0 when the request went out and a response came back (whatever
+    // its status): data then holds the request text as sent, header and body
+    // the response. 1 = scheme not HTTP, 2 = socket library failed to start,
+    // 3 = no socket, 4 = no connection; the texts are then left unchanged.
+    int SendRequest(bool post, const std::string& url, std::string& data, std::string& header,
+                    std::string& body);
+
+    // 0 when the local host name was found by the lookup, 1 when not (error
+    // says why). host and address hold whatever was found.
+    int GetHostInfo(std::string& host, std::string& address, std::string& error);
+
+    struct UrlParts {
+        std::string scheme; // upper case
+        std::string host;   // upper case, without the port
+        uint16_t port = 80;
+        std::string path;   // case kept; may be empty
+    };
+    static UrlParts SplitUrl(const std::string& url);
+
+    std::string contentType;
+
+    // Each single receive waits at most this long.
+    int receiveTimeoutMs = 4000;
+
+    // A body ends at the peer's close, a receive that times out, the
+    // Content-Length of the header, or this many bytes.
+    static constexpr size_t kMaxBody = 64u << 20;
+    // A header that never ends stops growing here.
+    static constexpr size_t kMaxHeader = 1u << 20;
+
+    static constexpr size_t kMaxScheme = 19;
+    static constexpr size_t kMaxHost = 255;
+    static constexpr size_t kMaxPath = 1023;
+};
