@@ -26,6 +26,16 @@ const std::string kSimProgram = std::string(MR561_BINARY_DIR) + "/mr561-module-s
 
 void NamePort(const std::string& port) { IniFile(SettingsFilePath()).WriteString("Server", "PORTS", port); }
 
+// Connects anew and reads the module's parameter set back.
+void ExpectModuleHolds(const uint8_t* image) {
+    VHApi.Connect();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    svtRecord = T_SVT_REC{};
+    VHApi.ReadSVT();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    EXPECT_EQ(std::memcmp(svtRecord.image, image, kSvtSize), 0);
+}
+
 TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
     TempProgramFolder home;
     SerialPort.SetDriver(nullptr);
@@ -54,12 +64,7 @@ TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
         ASSERT_EQ(WriteProgramInfo("Toyota Yaris 2019"), 1);
 
         // Every connect closes and reopens the line.
-        VHApi.Connect();
-        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
-        svtRecord = T_SVT_REC{};
-        VHApi.ReadSVT();
-        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
-        EXPECT_EQ(std::memcmp(svtRecord.image, written, kSvtSize), 0);
+        ExpectModuleHolds(written);
         EXPECT_EQ(sim.Stop(), 0); // a clean exit on SIGTERM
     }
 
@@ -67,12 +72,7 @@ TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
     ModuleSimProcess sim(kSimProgram, home.path());
     ASSERT_FALSE(sim.port().empty());
     NamePort(sim.port());
-    VHApi.Connect();
-    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
-    svtRecord = T_SVT_REC{};
-    VHApi.ReadSVT();
-    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
-    EXPECT_EQ(std::memcmp(svtRecord.image, written, kSvtSize), 0);
+    ExpectModuleHolds(written);
     std::string text;
     EXPECT_EQ(ReadProgramInfo(text), 1);
     EXPECT_EQ(text, "Toyota Yaris 2019");
