@@ -2,6 +2,7 @@
 // from the command line, with the settings of the program folder.
 #include "cli/Cli.h"
 
+#include "platform/Deployment.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleRetry.h"
 #include "svt/Usvt.h"
@@ -23,6 +24,13 @@ int Fail() {
 // getcan and getinstruction need a module (or its simulation).
 bool ConnectModule() {
     return RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); });
+}
+
+// The command line has no start-up sequence whose connect would load the
+// key texts, and the service refuses keys made without them.
+void LoadKeyTexts() {
+    VHApi.keyText = Deployment().keyText;
+    VHApi.ivText = Deployment().ivText;
 }
 
 // The parameter set the program starts from.
@@ -109,6 +117,7 @@ int RunWeb(const CliArgs& a) {
                        (n == 2 && cmd == "instruction");
     if (!known) return WebUsage();
     CliLoadSettings();
+    LoadKeyTexts();
     if (cmd == "search") return Search();
     if (cmd == "version") return Version();
     if (cmd == "get-svt") return GetSvt(a);
@@ -120,6 +129,7 @@ int RunWeb(const CliArgs& a) {
 // Both scans walk the catalogue of a fresh search.
 int RunScan(bool svtOnly) {
     CliLoadSettings();
+    LoadKeyTexts();
     LoadDefaultSvt();
     if (VHApi.Search("") != 0) return Fail();
     if (!svtOnly && !ConnectModule()) return Fail();
