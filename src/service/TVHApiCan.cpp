@@ -68,14 +68,7 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
 
         CXMLElement* candata = x.Find("candata");
         if (!candata) {
-            std::string var;
-            if (x.Message(var)) {
-                errorCode = 21;
-                errorText = "ContentError: " + var;
-            } else {
-                errorCode = 22;
-                errorText = "ContentError: no message";
-            }
+            x.FailFromMessage(21, "ContentError: ", 22, "ContentError: no message");
             return;
         }
         accomplishKey = candata->GetAttributeText("accomplishkey");
@@ -120,14 +113,7 @@ void TVHApi::Accomplish() {
         const std::string key = MakeSecurityKey("accomplish", x.host(), x.address(), x.stamp());
         if (!x.Send(RequestLayout::A, element, key)) return;
         if (x.Find("accomplishid") || x.Find("approved")) return;
-        std::string var;
-        if (x.Message(var)) {
-            errorCode = 3021;
-            errorText = "SendAccomplish ContentError: " + var;
-        } else {
-            errorCode = 3022;
-            errorText = "SendAccomplish ContentError: no message";
-        }
+        x.FailFromMessage(3021, "SendAccomplish ContentError: ", 3022, "SendAccomplish ContentError: no message");
     });
 }
 
@@ -149,13 +135,6 @@ void TVHApi::Done(const std::string& manufacturer, const std::string& carName, c
                                     AttributeValue(svtText) + "'/>";
         if (!x.Send(RequestLayout::A, element, key, true, "Senddone RequestServerError:")) return;
         if (x.Find("doneid")) return;
-        std::string var;
-        if (x.Message(var)) {
-            errorCode = 4021;
-            errorText = "Senddone ContentError: " + var;
-        } else {
-            errorCode = 4022;
-            errorText = "Senddone ContentError: no message";
-        }
+        x.FailFromMessage(4021, "Senddone ContentError: ", 4022, "Senddone ContentError: no message");
     });
 }

@@ -131,3 +131,14 @@ bool WebExchange::Message(std::string& var) {
     var = message->GetAttributeText("var");
     return true;
 }
+
+void WebExchange::FailFromMessage(int withMessage, const char* prefix, int withoutMessage, const char* withoutText) {
+    std::string var;
+    if (Message(var)) {
+        api_.errorCode = withMessage;
+        api_.errorText = prefix + var;
+    } else {
+        api_.errorCode = withoutMessage;
+        api_.errorText = withoutText;
+    }
+}

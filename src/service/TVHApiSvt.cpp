@@ -132,14 +132,7 @@ int TVHApi::GetInstruction(const std::string& modelCode) {
             errorCode = 0;
             return;
         }
-        std::string var;
-        if (x.Message(var)) {
-            errorCode = 7021;
-            errorText = var;
-        } else {
-            errorCode = 7022;
-            errorText = "not a correct message";
-        }
+        x.FailFromMessage(7021, "", 7022, "not a correct message");
     });
     return errorCode;
 }

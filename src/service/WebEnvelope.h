@@ -58,6 +58,10 @@ public:
     // The "var" of the reply's "message" element (empty without the
     // attribute); false when there is no such element.
     bool Message(std::string& var);
+    // The error of a reply without its answer element: withMessage and
+    // prefix + the message's "var" when the reply holds a "message",
+    // otherwise withoutMessage and its text.
+    void FailFromMessage(int withMessage, const char* prefix, int withoutMessage, const char* withoutText);
 
 private:
     TVHApi& api_;

@@ -77,47 +77,46 @@ void CHNDBScan::WriteSvtLine(const std::string& groupName, const std::string& ca
            Quoted(groupName) + " " + Quoted(carName) + " " + Quoted(modelText) + " " + Quoted(result) + "\n");
 }
 
-void CHNDBScan::Scan() {
+template <class Visit>
+void CHNDBScan::ForEachModel(Visit visit) {
     modelsScanned = modelsFailed = 0;
     for (int g = 0; g < api->groupCount && g < static_cast<int>(api->carGroups.size()); ++g) {
         const T_CarGroups& group = api->carGroups[g];
-        for (int m = 0; m < group.modelCount(); ++m) {
-            const T_CarModels& model = group.models[m];
+        for (const T_CarModels& model : group.models) {
             ++modelsScanned;
-            api->GetSvt(group.name, model.name, model.model);
-            if (api->errorCode != 0) SvtLoadFile(api->svtFolder + "default.svt", true);
-            const std::string canText =
-                api->GetCan(group.name, model.name, model.model, group.id + "-" + model.id, false);
-            if (api->errorCode != 0) {
-                Dump("Scan error:" + api->errorText);
-                ++modelsFailed;
-                continue;
-            }
-            WriteCanLine(group.name, model.name, model.model, model.bustype, canText);
-            api->Accomplish();
-            WriteAppListLine(group.name, model.name, model.model, model.bustype);
-            SvtSaveFile(api->svtFolder + ScanSvtFileName(group.name, model.name, model.model, model.bustype));
+            visit(group, model);
         }
     }
 }
 
-void CHNDBScan::ScanSvt() {
-    modelsScanned = modelsFailed = 0;
-    for (int g = 0; g < api->groupCount && g < static_cast<int>(api->carGroups.size()); ++g) {
-        const T_CarGroups& group = api->carGroups[g];
-        for (int m = 0; m < group.modelCount(); ++m) {
-            const T_CarModels& model = group.models[m];
-            ++modelsScanned;
-            api->GetSvt(group.name, model.name, model.model);
-            if (api->errorCode == 0) {
-                WriteSvtLine(group.name, model.name, model.model, "Exists");
-                continue;
-            }
-            SvtLoadFile(api->svtFolder + "default.svt", true);
-            api->SetSvt(group.name, model.name, model.model);
-            const bool inserted = api->errorCode == 0;
-            if (!inserted) ++modelsFailed;
-            WriteSvtLine(group.name, model.name, model.model, inserted ? "Insert new" : "Fail");
+void CHNDBScan::Scan() {
+    ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
+        api->GetSvt(group.name, model.name, model.model);
+        if (api->errorCode != 0) SvtLoadFile(api->svtFolder + "default.svt", true);
+        const std::string canText = api->GetCan(group.name, model.name, model.model, group.id + "-" + model.id, false);
+        if (api->errorCode != 0) {
+            Dump("Scan error:" + api->errorText);
+            ++modelsFailed;
+            return;
         }
-    }
+        WriteCanLine(group.name, model.name, model.model, model.bustype, canText);
+        api->Accomplish();
+        WriteAppListLine(group.name, model.name, model.model, model.bustype);
+        SvtSaveFile(api->svtFolder + ScanSvtFileName(group.name, model.name, model.model, model.bustype));
+    });
+}
+
+void CHNDBScan::ScanSvt() {
+    ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
+        api->GetSvt(group.name, model.name, model.model);
+        if (api->errorCode == 0) {
+            WriteSvtLine(group.name, model.name, model.model, "Exists");
+            return;
+        }
+        SvtLoadFile(api->svtFolder + "default.svt", true);
+        api->SetSvt(group.name, model.name, model.model);
+        const bool inserted = api->errorCode == 0;
+        if (!inserted) ++modelsFailed;
+        WriteSvtLine(group.name, model.name, model.model, inserted ? "Insert new" : "Fail");
+    });
 }

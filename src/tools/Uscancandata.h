@@ -39,6 +39,9 @@ public:
     static constexpr const char* kSvtReport = "svtout.txt";
 
 private:
+    // Runs visit(group, model) over the catalogue of the last search, in order.
+    template <class Visit>
+    void ForEachModel(Visit visit);
     // Appends text as one line of a report file; a file that cannot be
     // opened loses the line.
     void Append(const char* fileName, const std::string& text);
