@@ -137,6 +137,75 @@ void DecryptT(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
     }
 }
 
+// AES proper (16-byte blocks), on four state words, two rounds per turn.
+#define MR_TE(a, b, c, d, k)                                                                  \
+    (kT.te[0][(a) >> 24] ^ kT.te[1][((b) >> 16) & 0xFF] ^ kT.te[2][((c) >> 8) & 0xFF] ^       \
+     kT.te[3][(d) & 0xFF] ^ (k))
+#define MR_TD(a, b, c, d, k)                                                                  \
+    (kT.td[0][(a) >> 24] ^ kT.td[1][((b) >> 16) & 0xFF] ^ kT.td[2][((c) >> 8) & 0xFF] ^       \
+     kT.td[3][(d) & 0xFF] ^ (k))
+
+inline void Encrypt4(const uint32_t* rk, int rounds, uint32_t w[4]) {
+    uint32_t s0 = w[0] ^ rk[0], s1 = w[1] ^ rk[1], s2 = w[2] ^ rk[2], s3 = w[3] ^ rk[3];
+    uint32_t t0, t1, t2, t3;
+    for (int r = rounds >> 1;;) {
+        t0 = MR_TE(s0, s1, s2, s3, rk[4]);
+        t1 = MR_TE(s1, s2, s3, s0, rk[5]);
+        t2 = MR_TE(s2, s3, s0, s1, rk[6]);
+        t3 = MR_TE(s3, s0, s1, s2, rk[7]);
+        rk += 8;
+        if (--r == 0) break;
+        s0 = MR_TE(t0, t1, t2, t3, rk[0]);
+        s1 = MR_TE(t1, t2, t3, t0, rk[1]);
+        s2 = MR_TE(t2, t3, t0, t1, rk[2]);
+        s3 = MR_TE(t3, t0, t1, t2, rk[3]);
+    }
+    const uint8_t* S = kT.sbox;
+    w[0] = ((uint32_t(S[t0 >> 24]) << 24) | (uint32_t(S[(t1 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t2 >> 8) & 0xFF]) << 8) | S[t3 & 0xFF]) ^ rk[0];
+    w[1] = ((uint32_t(S[t1 >> 24]) << 24) | (uint32_t(S[(t2 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t3 >> 8) & 0xFF]) << 8) | S[t0 & 0xFF]) ^ rk[1];
+    w[2] = ((uint32_t(S[t2 >> 24]) << 24) | (uint32_t(S[(t3 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t0 >> 8) & 0xFF]) << 8) | S[t1 & 0xFF]) ^ rk[2];
+    w[3] = ((uint32_t(S[t3 >> 24]) << 24) | (uint32_t(S[(t0 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t1 >> 8) & 0xFF]) << 8) | S[t2 & 0xFF]) ^ rk[3];
+}
+
+inline void Decrypt4(const uint32_t* rk, int rounds, uint32_t w[4]) {
+    uint32_t s0 = w[0] ^ rk[0], s1 = w[1] ^ rk[1], s2 = w[2] ^ rk[2], s3 = w[3] ^ rk[3];
+    uint32_t t0, t1, t2, t3;
+    for (int r = rounds >> 1;;) {
+        t0 = MR_TD(s0, s3, s2, s1, rk[4]);
+        t1 = MR_TD(s1, s0, s3, s2, rk[5]);
+        t2 = MR_TD(s2, s1, s0, s3, rk[6]);
+        t3 = MR_TD(s3, s2, s1, s0, rk[7]);
+        rk += 8;
+        if (--r == 0) break;
+        s0 = MR_TD(t0, t3, t2, t1, rk[0]);
+        s1 = MR_TD(t1, t0, t3, t2, rk[1]);
+        s2 = MR_TD(t2, t1, t0, t3, rk[2]);
+        s3 = MR_TD(t3, t2, t1, t0, rk[3]);
+    }
+    const uint8_t* S = kT.inv;
+    w[0] = ((uint32_t(S[t0 >> 24]) << 24) | (uint32_t(S[(t3 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t2 >> 8) & 0xFF]) << 8) | S[t1 & 0xFF]) ^ rk[0];
+    w[1] = ((uint32_t(S[t1 >> 24]) << 24) | (uint32_t(S[(t0 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t3 >> 8) & 0xFF]) << 8) | S[t2 & 0xFF]) ^ rk[1];
+    w[2] = ((uint32_t(S[t2 >> 24]) << 24) | (uint32_t(S[(t1 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t0 >> 8) & 0xFF]) << 8) | S[t3 & 0xFF]) ^ rk[2];
+    w[3] = ((uint32_t(S[t3 >> 24]) << 24) | (uint32_t(S[(t2 >> 16) & 0xFF]) << 16) |
+            (uint32_t(S[(t1 >> 8) & 0xFF]) << 8) | S[t0 & 0xFF]) ^ rk[3];
+}
+#undef MR_TE
+#undef MR_TD
+
+inline void Load4(const uint8_t* p, uint32_t w[4]) {
+    for (int i = 0; i < 4; ++i) w[i] = GetU32BE(p + 4 * i);
+}
+inline void Store4(uint8_t* p, const uint32_t w[4]) {
+    for (int i = 0; i < 4; ++i) PutU32BE(p + 4 * i, w[i]);
+}
+
 inline void XorBlock(uint8_t* dst, const uint8_t* a, const uint8_t* b, int n) {
     for (int i = 0; i < n; ++i) dst[i] = a[i] ^ b[i];
 }
@@ -207,6 +276,27 @@ void CRijndael::DecryptBlock(const uint8_t* in, uint8_t* out) const {
 
 void CRijndael::Encrypt(const uint8_t* in, uint8_t* out, size_t length, int mode) {
     Check(length);
+    if (blockLength_ == 16) {
+        uint32_t chain[4], w[4];
+        Load4(chain_, chain);
+        for (size_t off = 0; off < length; off += 16) {
+            Load4(in + off, w);
+            if (mode == CBC) {
+                for (int i = 0; i < 4; ++i) w[i] ^= chain[i];
+                Encrypt4(encKey_, rounds_, w);
+                std::memcpy(chain, w, sizeof chain);
+            } else if (mode == CFB) {
+                Encrypt4(encKey_, rounds_, chain);
+                for (int i = 0; i < 4; ++i) chain[i] ^= w[i];
+                std::memcpy(w, chain, sizeof w);
+            } else {
+                Encrypt4(encKey_, rounds_, w);
+            }
+            Store4(out + off, w);
+        }
+        Store4(chain_, chain);
+        return;
+    }
     const int bl = blockLength_;
     uint8_t tmp[32];
     for (size_t off = 0; off < length; off += bl) {
@@ -232,6 +322,28 @@ void CRijndael::Encrypt(const uint8_t* in, uint8_t* out, size_t length, int mode
 
 void CRijndael::Decrypt(const uint8_t* in, uint8_t* out, size_t length, int mode) {
     Check(length);
+    if (blockLength_ == 16) {
+        uint32_t chain[4], w[4], c[4];
+        Load4(chain_, chain);
+        for (size_t off = 0; off < length; off += 16) {
+            Load4(in + off, c);
+            std::memcpy(w, c, sizeof w);
+            if (mode == CBC) {
+                Decrypt4(decKey_, rounds_, w);
+                for (int i = 0; i < 4; ++i) w[i] ^= chain[i];
+                std::memcpy(chain, c, sizeof chain);
+            } else if (mode == CFB) {
+                Encrypt4(encKey_, rounds_, chain);
+                for (int i = 0; i < 4; ++i) w[i] = c[i] ^ chain[i];
+                std::memcpy(chain, c, sizeof chain);
+            } else {
+                Decrypt4(decKey_, rounds_, w);
+            }
+            Store4(out + off, w);
+        }
+        Store4(chain_, chain);
+        return;
+    }
     const int bl = blockLength_;
     uint8_t tmp[32];
     uint8_t cipher[32];
