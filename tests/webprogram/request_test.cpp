@@ -333,6 +333,9 @@ TEST(Request, SplitUrl) {
     }
     EXPECT_EQ(Request::SplitUrl(std::string(40, 'a') + "://x").scheme, std::string(19, 'A'));
     EXPECT_EQ(Request::SplitUrl("http://" + std::string(300, 'h')).host, std::string(255, 'H'));
+    // A GET carries its whole request text in the path: nothing is cut.
+    const std::string longPath = "/api/?A=<root>" + std::string(5000, 'x');
+    EXPECT_EQ(Request::SplitUrl("http://h" + longPath).path, longPath);
 }
 
 TEST(Request, HostInfo) {
