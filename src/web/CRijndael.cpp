@@ -165,6 +165,20 @@ inline void Store4(uint8_t* p, const uint32_t w[4]) {
     for (int i = 0; i < 4; ++i) PutU32BE(p + 4 * i, w[i]);
 }
 
+template <bool Inverse>
+void CipherBlock(const uint32_t* rk, int rounds, int blockLength, const uint8_t* in, uint8_t* out) {
+    if (blockLength == 16) {
+        uint32_t w[4];
+        Load4(in, w);
+        Aes4<Inverse>::Block(rk, rounds, w);
+        Store4(out, w);
+    } else if (blockLength == 24) {
+        CipherT<6, Inverse>(rk, rounds, in, out);
+    } else {
+        CipherT<8, Inverse>(rk, rounds, in, out);
+    }
+}
+
 inline void XorBlock(uint8_t* dst, const uint8_t* a, const uint8_t* b, int n) {
     for (int i = 0; i < n; ++i) dst[i] = a[i] ^ b[i];
 }
@@ -218,29 +232,11 @@ void CRijndael::Check(size_t length) const {
 }
 
 void CRijndael::EncryptBlock(const uint8_t* in, uint8_t* out) const {
-    if (blockLength_ == 16) {
-        uint32_t w[4];
-        Load4(in, w);
-        Aes4<false>::Block(encKey_, rounds_, w);
-        Store4(out, w);
-    } else if (blockLength_ == 24) {
-        CipherT<6, false>(encKey_, rounds_, in, out);
-    } else {
-        CipherT<8, false>(encKey_, rounds_, in, out);
-    }
+    CipherBlock<false>(encKey_, rounds_, blockLength_, in, out);
 }
 
 void CRijndael::DecryptBlock(const uint8_t* in, uint8_t* out) const {
-    if (blockLength_ == 16) {
-        uint32_t w[4];
-        Load4(in, w);
-        Aes4<true>::Block(decKey_, rounds_, w);
-        Store4(out, w);
-    } else if (blockLength_ == 24) {
-        CipherT<6, true>(decKey_, rounds_, in, out);
-    } else {
-        CipherT<8, true>(decKey_, rounds_, in, out);
-    }
+    CipherBlock<true>(decKey_, rounds_, blockLength_, in, out);
 }
 
 void CRijndael::Encrypt(const uint8_t* in, uint8_t* out, size_t length, int mode) {
