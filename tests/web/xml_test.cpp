@@ -238,7 +238,7 @@ TEST(XmlReader, DeepNestingNeedsNoDeepStack) {
 // characters the scanner acts on.
 TEST(XmlReader, SameTreesAsThePlainScanner) {
     std::mt19937 rng(561);
-    const std::string alphabet = "<<<>>>//??!  ==''\"\"aab\n\r\t";
+    const std::string alphabet = "<<<>>>//?!?  ==''\"\"aab\n\r\t";
     const std::string pieces[] = {"<a>", "</a>", "<b x='1'>", "</b>", "<c y=\"2\" />", "<?x?>",
                                   "<!-- -->", "text", " = ", "'", "<a", "/>", "?", "/"};
     for (int round = 0; round < 30000; ++round) {
