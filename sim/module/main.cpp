@@ -60,6 +60,7 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         const char* v = nullptr;
         unsigned long n = 0;
         ModuleSimOptions& o = c.options;
+        if (a == "--help") return false;
         if (a == "--state" && next(v)) c.stateFile = v;
         else if (a == "--port-file" && next(v)) c.portFile = v;
         else if (a == "--module-id" && next(v) && ParseNumber(v, 16, 0xFFFFFFFFul, n)) o.moduleId = static_cast<uint32_t>(n);
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     Config config;
     if (!ParseArguments(argc, argv, config)) {
         Usage();
-        return 2;
+        return argc == 2 && std::string(argv[1]) == "--help" ? 0 : 2;
     }
 
     ModuleSim module(config.options);

@@ -95,10 +95,8 @@ bool ReceiveIdentity(const std::vector<uint8_t>& request, uint32_t challenge, Id
     return true;
 }
 
-} // namespace
-
 // Sets errorCode and errorText for a reply that is not positive; true when it is.
-static bool ReplyIsPositive(TVHApi& api, const ModuleReply& r, const LinkErrors& e) {
+bool ReplyIsPositive(TVHApi& api, const ModuleReply& r, const LinkErrors& e) {
     switch (r.frame.status) {
     case ReplyStatus::Positive:
         return true;
@@ -117,6 +115,8 @@ static bool ReplyIsPositive(TVHApi& api, const ModuleReply& r, const LinkErrors&
     }
     return false;
 }
+
+} // namespace
 
 int TVHApi::Connect() {
     errorCode = 0;

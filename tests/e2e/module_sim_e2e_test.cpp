@@ -1,0 +1,142 @@
+// The real path: mr561-module-sim on a pseudo-terminal, reached through the
+// program's serial port with real waits.
+#include "ModuleSimProcess.h"
+
+#include "platform/Files.h"
+#include "support/TestSupport.h"
+
+#include "platform/Clock.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+#include "service/Mdiagnostic.h"
+#include "svt/Usvt.h"
+#include "webprogram/SerialPort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+
+namespace {
+
+const std::string kSimProgram = std::string(MR561_BINARY_DIR) + "/mr561-module-sim";
+
+void NamePort(const std::string& port) { IniFile(SettingsFilePath()).WriteString("Server", "PORTS", port); }
+
+// Connects anew and reads the module's parameter set back.
+void ExpectModuleHolds(const uint8_t* image) {
+    VHApi.Connect();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    svtRecord = T_SVT_REC{};
+    VHApi.ReadSVT();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    EXPECT_EQ(std::memcmp(svtRecord.image, image, kSvtSize), 0);
+}
+
+TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
+    TempProgramFolder home;
+    SerialPort.SetDriver(nullptr);
+    VHApi = TVHApi{};
+    svtRecord = T_SVT_REC{};
+
+    uint8_t written[kSvtSize];
+    {
+        ModuleSimProcess sim(kSimProgram, home.path(), {"--module-id", "0B00C3A7", "--firmware", "0305"});
+        ASSERT_FALSE(sim.port().empty());
+        NamePort(sim.port());
+
+        VHApi.Connect();
+        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+        EXPECT_EQ(VHApi.portName, sim.port());
+        EXPECT_EQ(VHApi.moduleId, 0x0B00C3A7u);
+        EXPECT_EQ(VHApi.firmwareVersion, 0x0305);
+
+        VHApi.ReadSVT();
+        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+        svtRecord.setCruiseMem1(20475);
+        svtRecord.setABD(77);
+        VHApi.WriteSVT();
+        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+        SvtGetImage(written);
+        ASSERT_EQ(WriteProgramInfo("Toyota Yaris 2019"), 1);
+
+        // Every connect closes and reopens the line.
+        ExpectModuleHolds(written);
+        EXPECT_EQ(sim.Stop(), 0); // a clean exit on SIGTERM
+    }
+
+    // A programmed module stays programmed.
+    ModuleSimProcess sim(kSimProgram, home.path());
+    ASSERT_FALSE(sim.port().empty());
+    NamePort(sim.port());
+    ExpectModuleHolds(written);
+    std::string text;
+    EXPECT_EQ(ReadProgramInfo(text), 1);
+    EXPECT_EQ(text, "Toyota Yaris 2019");
+    SerialPort.Close();
+}
+
+struct CliResult {
+    int status;
+    std::string output;
+};
+
+CliResult RunCli(const std::string& home, const std::string& args) {
+    std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home " + home + " " + args + " 2>&1";
+    CliResult r{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+TEST(ModuleSimProgram, CommandLineCompanion) {
+    TempDir home;
+    ModuleSimProcess sim(kSimProgram, home.path());
+    ASSERT_FALSE(sim.port().empty());
+    IniFile(home.file("mr561ci.INI")).WriteString("Server", "PORTS", sim.port());
+
+    CliResult r = RunCli(home.path(), "module connect");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "port: " + sim.port() + "\nmodule ID: 02859011\nfirmware: 0204\nbus type: HIGH\n");
+
+    const std::string svt = std::string(MR561_BINARY_DIR) + "/SVT/default.svt";
+    r = RunCli(home.path(), "module write-svt " + svt);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string image = r.output;
+    r = RunCli(home.path(), "module read-svt " + home.file("out.svt"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, image);
+    EXPECT_EQ(r.output.size(), std::string("image: ").size() + 176 + 1);
+    EXPECT_TRUE(FileExists(home.file("out.svt")));
+
+    r = RunCli(home.path(), "module write-info \"Opel Astra\"");
+    EXPECT_EQ(r.status, 0) << r.output;
+    r = RunCli(home.path(), "module read-info");
+    EXPECT_EQ(r.output, "info: Opel Astra\n");
+
+    r = RunCli(home.path(), "module read-dtc");
+    EXPECT_EQ(r.output, "3: Speed drops down below 33 Km/hr = 2\n7: Pedal signals error = 1\n");
+    r = RunCli(home.path(), "module clear-dtc");
+    EXPECT_EQ(r.status, 0) << r.output;
+    r = RunCli(home.path(), "module read-dtc");
+    EXPECT_EQ(r.output, "no trouble codes\n");
+
+    r = RunCli(home.path(), "module live --count 2");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2);
+    EXPECT_EQ(r.output.rfind("speed=", 0), 0u) << r.output;
+
+    r = RunCli(home.path(), "module write-svt " + home.file("missing.svt"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output, "Incorrect file\n");
+}
+
+} // namespace
