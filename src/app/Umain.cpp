@@ -396,15 +396,16 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     HandlerScope scope(*this);
+    // A close from here happens as the handler ends (HandlerScope).
     if (VHApi.customerId == 0) {
         startupDone_ = true;
-        close();
+        closePending_ = true;
         return;
     }
     const int r = StartupSequence(*this).FormShow();
     startupDone_ = true;
     if (r != kStartupGoOn) {
-        close();
+        closePending_ = true;
         return;
     }
     emit ready();
@@ -509,7 +510,7 @@ void TForm1::RunScan(bool svtScan) {
     progress.setMinimumDuration(0);
     progress.show();
     RunBlocking(svtScan ? "Scanning parameter sets" : "Scanning CAN data", [svtScan] {
-        CHNDBScan scan(&VHApi);
+        CHNDBScan scan(VHApi);
         if (svtScan) scan.ScanSvt();
         else scan.Scan();
     });
