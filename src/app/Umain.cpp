@@ -191,7 +191,9 @@ void TForm1::BuildControls() {
     bold.setBold(true);
     btn_Programming->setFont(bold);
     QPalette bp = btn_Programming->palette();
-    bp.setColor(QPalette::ButtonText, QColor(0, 102, 204)); // hot-track colour
+    // Hot-track colour; a disabled button keeps the usual grey.
+    bp.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 102, 204));
+    bp.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 102, 204));
     btn_Programming->setPalette(bp);
     btn_Programming->setToolTip("Program data in cruise control");
     btn_Programming->setEnabled(false);
