@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +137,29 @@ TEST(IniFile, FileThatCannotBeReadIsNotReplaced) {
     EXPECT_EQ(WEXITSTATUS(status), 0); // refused
     ASSERT_EQ(chmod(path.c_str(), 0644), 0);
     EXPECT_EQ(ReadFile(path), "[Server]\nVANTOR=http://a/\n[Form]\nJVT=7948\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Files, ReplaceKeepsAccessRightsAndFollowsLinks) {
+    TempDir dir;
+    const std::string target = dir.file("real.INI");
+    WriteFile(target, "[Form]\nTop=1\n");
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    const std::string link = dir.file("link.INI");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+
+    IniFile ini(link);
+    ASSERT_TRUE(ini.WriteInteger("Form", "Top", 2));
+
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)); // the link is still a link
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(target), "[Form]\nTop=2\n");
 }
 
 } // namespace
