@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         // The SVT editor and the diagnostics window are created here, after
         // the main window, and live until the program ends.
         if (demo) {
-            QObject::connect(&form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); });
+            QObject::connect(
+                &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);
         }
         form.show();
         app.exec();

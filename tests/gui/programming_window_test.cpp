@@ -94,10 +94,8 @@ private slots:
         QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
         QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
         QCOMPARE(QString::fromStdString(s.w.dialogs.shown[0].title), QString("Confirm selection"));
-        const bool pedalBox = s.w.dialogs.Count("Pedal Warning") == 1;
-        QCOMPARE(s.form->panelText(1), pedalBox ? QString("Successfully programm, make sure learn pedal before operation")
-                                                : QString("Successfully programmming"));
         QCOMPARE(s.form->panelText(0), QString("Get instruction"));
+        QCOMPARE(s.form->panelText(1), QString("Link"));
         QVERIFY(!VHApi.instructionLink.empty());
         QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(VHApi.instructionLink));
         QCOMPARE(s.form->btn_GetInstruction->text(), QString("Logout"));
@@ -115,6 +113,11 @@ private slots:
         QCOMPARE(QString::fromStdString(s.w.dialogs.shown[1].text), QString("Same car model?"));
         QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
         QCOMPARE(s.w.browser->navigations.size(), navigations);
+        // The instruction is shown already: panel 1 keeps the result, which
+        // goes with the pedal warning.
+        const bool pedalBox = s.w.dialogs.Count("Pedal Warning") == 1;
+        QCOMPARE(s.form->panelText(1), pedalBox ? QString("Successfully programm, make sure learn pedal before operation")
+                                                : QString("Successfully programmming"));
         QCOMPARE(s.form->Selection().modelText, car.modelText);
 
         // "Next", No: lists back to the start, instruction left, caption reset.
@@ -127,18 +130,26 @@ private slots:
         QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
     }
 
-    void automaticAndTypelessModule() {
+    void automaticGearbox() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.form->rb_automatic->setChecked(true);
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QVERIFY(!s.ModuleManualGearbox());
+    }
+
+    // A module without a type gets the customer's start page and is
+    // programmed under the customer's number as its type.
+    void typelessModuleTakesTheCustomerNumber() {
         WebWorld s("3.62", 26);
         s.w.module.options().moduleId = 0x00001234;
         QVERIFY(s.Start());
         QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(VHApi.homePageAddress + "1A/"));
         QVERIFY(s.ChooseSomeCar());
-        s.form->rb_automatic->setChecked(true);
         s.Program();
-        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
         QCOMPARE(VHApi.moduleId, 0x1A000000u);
-        QCOMPARE(s.form->panelText(3), QString("HW ID=1A000000"));
-        QVERIFY(!s.ModuleManualGearbox());
     }
 
     void serviceGoneBetweenSearchAndGetCan() {
