@@ -13,11 +13,7 @@
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "svt/Usvt.h"
-
-#if __has_include("tools/Uscancandata.h")
 #include "tools/Uscancandata.h"
-#define MR561_HAVE_SCAN 1
-#endif
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -504,7 +500,6 @@ void TForm1::btn_scansvtClick() { RunScan(true); }
 void TForm1::RunScan(bool svtScan) {
     HandlerScope scope(*this);
     if (!scope.entered() || !EngineeringMode()) return;
-#ifdef MR561_HAVE_SCAN
     QProgressDialog progress(svtScan ? "Checking the parameter sets of the catalogue..."
                                      : "Scanning the CAN data of the catalogue...",
                              QString(), 0, 0, this);
@@ -516,7 +511,4 @@ void TForm1::RunScan(bool svtScan) {
         if (svtScan) scan.ScanSvt();
         else scan.Scan();
     });
-#else
-    (void)svtScan;
-#endif
 }

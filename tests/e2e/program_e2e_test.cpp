@@ -3,7 +3,6 @@
 // mr561ci-cli program and then as the window program itself.
 #include "ModuleSimProcess.h"
 
-#include "service/Ctl_harlin.h"
 #include "support/TestSupport.h"
 #include "support/WebServiceProcess.h"
 
@@ -14,10 +13,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-// Without the web actions in the service object there is nothing to program.
-template <class Api>
-constexpr bool HasWebActions = requires(Api& api, const std::string& s) { api.GetCan(s, s, s, s, true); };
 
 const std::string kBin = MR561_BINARY_DIR;
 const std::string kCar = "Audi/A4/2.0 TFSI 2011-2015";
@@ -42,7 +37,6 @@ ShellRun Shell(const std::string& cmd) {
 class ProgramE2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HasWebActions<TVHApi>) GTEST_SKIP() << "the service object has no web actions in this build";
         std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
                               std::filesystem::copy_options::recursive);
         sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", home.path());

@@ -12,14 +12,6 @@
 
 namespace {
 
-// The web actions come from the service object; without them these tests skip.
-template <class Api>
-constexpr bool HasWebActions = requires(Api& api, const std::string& s) {
-    api.GetCan(s, s, s, s, true);
-    api.GetVersionRecord();
-};
-constexpr bool kHaveWebActions = HasWebActions<TVHApi>;
-
 // A started window on the local web service.
 struct WebWorld {
     explicit WebWorld(const std::string& version = "3.62", int customer = 2, const std::string& extra = "") : w("") {
@@ -62,10 +54,6 @@ struct WebWorld {
 class ProgrammingWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        if (!kHaveWebActions) QSKIP("the service object has no web actions in this build");
-    }
-
     void startWithModuleAndService() {
         WebWorld s;
         QVERIFY(s.Start());
