@@ -1,0 +1,92 @@
+#include "app/Frmlogin.h"
+
+#include "app/QtDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+
+namespace {
+
+// The password field masks with "#".
+class HashMaskStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_LineEdit_PasswordCharacter) return '#';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+TfmLogin::TfmLogin(QWidget* owner, Dialogs* dialogs) : TfmLogin(owner, dialogs, LoadDealerTable(DealerTablePath())) {}
+
+TfmLogin::TfmLogin(QWidget* owner, Dialogs* dialogs, std::vector<DealerEntry> table)
+    : QDialog(owner), table_(std::move(table)) {
+    if (dialogs) {
+        dialogs_ = dialogs;
+    } else {
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    Build();
+}
+
+TfmLogin::~TfmLogin() = default;
+
+void TfmLogin::Build() {
+    setWindowTitle("CustomerID Installation");
+    QFont f("MS Sans Serif");
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(305, 202);
+    move(449, 137);
+
+    Label1 = new QLabel("Name: ", this);
+    Label1->move(48, 32);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setGeometry(88, 32, 145, 21);
+    Label2 = new QLabel("PWD:", this);
+    Label2->move(48, 72);
+    ed_pwd = new QLineEdit(this);
+    ed_pwd->setObjectName("ed_pwd");
+    ed_pwd->setGeometry(88, 64, 145, 21);
+    auto* mask = new HashMaskStyle;
+    mask->setParent(ed_pwd);
+    ed_pwd->setStyle(mask);
+    ed_pwd->setEchoMode(QLineEdit::Password);
+    Button1 = new QPushButton("Login", this);
+    Button1->setGeometry(56, 112, 75, 25);
+    Button1->setDefault(true);
+    Button2 = new QPushButton("Cancel", this);
+    Button2->setGeometry(160, 112, 75, 25);
+
+    setTabOrder(ed_pwd, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Edit1);
+    ed_pwd->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &TfmLogin::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfmLogin::Button2Click);
+}
+
+void TfmLogin::Button1Click() {
+    const std::string name = UpperText(Edit1->text().toUtf8().toStdString());
+    const std::string pwd = UpperText(ed_pwd->text().toUtf8().toStdString());
+    tag_ = 0;
+    const int customer = FindDealer(table_, name, pwd);
+    if (customer != 0) {
+        tag_ = customer;
+        accept();
+        return;
+    }
+    dialogs_->Tell("Invalid user, input again", "INFO");
+}
+
+void TfmLogin::Button2Click() {
+    tag_ = 0;
+    reject();
+}

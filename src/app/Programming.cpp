@@ -1,0 +1,236 @@
+// The programming workflow, the instruction button, the car's parameter set
+// and the module information. Every wait on the module or the web service
+// goes through view.RunBlocking; message boxes and panels stay in order.
+#include "app/Programming.h"
+
+#include "app/CarLists.h"
+#include "module/Udump.h"
+#include "platform/Files.h"
+#include "service/Ctl_harlin.h"
+#include "service/Mdiagnostic.h"
+#include "service/ModuleRetry.h"
+#include "svt/Usvt.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kConnectAttempts = 5;
+constexpr int kConnectWaitMs = 300;
+constexpr uint8_t kType15 = 0x0F;
+
+void ShowSelectionHint(WorkflowView& view) {
+    view.dialogs().Tell(kSelectionHintBox, kConfirmTitle);
+    view.SetPanel(2, kSelectionHintPanel);
+}
+
+// A catalogue text is one piece of a file name: no folder separators and
+// nothing that names a folder.
+bool SafeNamePiece(const std::string& s) {
+    return s.find('/') == std::string::npos && s.find('\0') == std::string::npos && s != "." && s != "..";
+}
+
+struct ChosenCar {
+    const T_CarGroups* group = nullptr;
+    const T_CarModels* model = nullptr;
+};
+
+bool FindChosenCar(const CarSelection& car, ChosenCar& chosen) {
+    int g = FindGroup(VHApi, car.manufacturerText);
+    if (g < 0) return false;
+    int m = FindModel(VHApi.carGroups[g], car.modelText, VHApi.firmwareVersion);
+    if (m < 0) return false;
+    chosen.group = &VHApi.carGroups[g];
+    chosen.model = &VHApi.carGroups[g].models[m];
+    return true;
+}
+
+} // namespace
+
+std::string Hex(uint32_t value, int digits) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*X", digits, value);
+    return buf;
+}
+
+std::string ProgramRecordText(const std::string& manufacturer, const std::string& carName,
+                              const std::string& modelText) {
+    return manufacturer + "_" + carName + modelText;
+}
+
+std::string CarSvtPath(const std::string& svtFolder, const std::string& manufacturer,
+                       const std::string& carName, const std::string& modelText) {
+    const std::string name = manufacturer + "_" + carName + "_" + modelText + ".svt";
+    // The texts come from the web service; none may reach outside the folder.
+    if (!SafeNamePiece(manufacturer) || !SafeNamePiece(carName) || !SafeNamePiece(modelText) ||
+        !SafeNamePiece(name))
+        return std::string();
+    return svtFolder + name;
+}
+
+bool LoadCarSvt(WorkflowView& view, const std::string& manufacturer, const std::string& carName,
+                const std::string& modelText) {
+    const std::string path = CarSvtPath(VHApi.svtFolder, manufacturer, carName, modelText);
+    if (!path.empty() && FileExists(path)) {
+        SvtLoadFile(path, true);
+        Dump(path);
+    } else {
+        view.RunBlocking("Loading the car's parameter set",
+                         [&] { VHApi.GetSvt(manufacturer, carName, modelText); });
+        if (VHApi.errorCode == 0) {
+            view.SetPanel(2, VHApi.errorText);
+            view.SetPanel(1, "Download SVT Success");
+            Dump(" SVT from web ");
+        }
+    }
+    return SvtPedalIsSet();
+}
+
+void ShowModuleInfo(WorkflowView& view) {
+    view.SetPanel(3, "HW ID=" + Hex(VHApi.moduleId, 8));
+    view.SetPanel(4, "FW VER=" + Hex(static_cast<uint32_t>(VHApi.firmwareVersion), 4) + " (" +
+                         (VHApi.moduleBusType == 1 ? "LOW" : "HIGH") + ")");
+    view.SetPanel(6, GetProgramText());
+}
+
+bool AskProgramSameCarAgain(Dialogs& dialogs) {
+    if (!dialogs.Ask("Do you want to program another unit?", kConfirmTitle)) return false;
+    return dialogs.Ask("Same car model?", kConfirmTitle);
+}
+
+ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear) {
+    if (car.manufacturerIndex < 1 || car.modelIndex < 1) {
+        ShowSelectionHint(view);
+        return ProgramOutcome::NoSelection;
+    }
+    view.SetIndicator(Indicator::White);
+    view.SetPanel(0, "Programming");
+
+    ChosenCar chosen;
+    if (!FindChosenCar(car, chosen)) {
+        ShowSelectionHint(view);
+        return ProgramOutcome::NoSelection;
+    }
+    const std::string confirm = "Programming \n\n" + chosen.group->name + "\n\n" + car.modelText;
+    view.SetPanel(0, "Programming");
+    view.SetPanel(1, "Confirm Model");
+    if (!view.dialogs().Ask(confirm, kConfirmTitle)) {
+        view.SetPanel(2, "CANCEL");
+        return ProgramOutcome::Cancelled;
+    }
+    view.SetPanel(2, confirm);
+
+    // Copies: a refresh of the catalogue must not pull the texts away mid-way.
+    const std::string manufacturer = chosen.group->name;
+    const std::string carName = chosen.model->name;
+    const std::string modelText = chosen.model->model;
+    const std::string modelCode = ModelCode(*chosen.group, *chosen.model);
+
+    bool connected = false;
+    view.RunBlocking("Connecting to the module", [&] {
+        connected = RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); });
+    });
+    if (!connected) {
+        view.SetPanel(1, "Device error");
+        view.SetPanel(2, VHApi.errorText);
+        view.SetIndicator(Indicator::Red);
+        return ProgramOutcome::DeviceError;
+    }
+
+    const bool pedalLearned = LoadCarSvt(view, manufacturer, carName, modelText);
+
+    // A module without a type is programmed under the customer's number.
+    if ((VHApi.moduleId >> 24) == 0)
+        VHApi.moduleId = static_cast<uint32_t>(static_cast<uint8_t>(VHApi.customerId)) << 24;
+
+    view.RunBlocking("Reading the programming record", [] {
+        std::string text;
+        ReadProgramInfo(text);
+    });
+    SvtSetSoftwareLock();
+    SvtSetGearbox(manualGear);
+    SvtApplyFirmwareDefaults(VHApi.firmwareVersion);
+    if ((VHApi.moduleId >> 24) == kType15) SvtApplyType15Defaults();
+
+    view.RunBlocking("Programming the module", [&] {
+        VHApi.GetCan(manufacturer, carName, modelText, modelCode, true);
+    });
+    if (VHApi.errorCode != 0) {
+        view.SetPanel(0, "Get CAN");
+        view.SetPanel(1, "Error: " + std::to_string(VHApi.errorCode));
+        view.SetPanel(2, VHApi.errorText);
+        view.SetIndicator(Indicator::Red);
+        return ProgramOutcome::CanError;
+    }
+
+    view.RunBlocking("Writing the programming record",
+                     [&] { WriteProgramInfo(ProgramRecordText(manufacturer, carName, modelText)); });
+
+    view.SetPanel(1, pedalLearned ? "Successfully programmming"
+                                  : "Successfully programm, make sure learn pedal before operation");
+    view.SetPanel(2, "");
+    VHApi.instructionLink.clear();
+
+    if (!VHApi.instructionShown) {
+        view.RunBlocking("Asking for the instruction",
+                         [&] { VHApi.GetInstruction(modelCode); });
+        view.SetPanel(0, "Get instruction");
+        if (VHApi.errorCode != 0) {
+            view.SetPanel(1, "Not found");
+            view.SetPanel(2, VHApi.errorText);
+        } else {
+            view.SetPanel(1, "Link");
+            view.Navigate(VHApi.instructionLink);
+            VHApi.instructionShown = true;
+            view.SetInstructionButton("Logout", true);
+        }
+    }
+    view.SetIndicator(Indicator::Green);
+    if (!pedalLearned)
+        view.dialogs().Ask("Successfully programmming\nPlease learn pedal before operation!", "Pedal Warning");
+    view.SetIndicator(Indicator::Green);
+    ShowModuleInfo(view);
+    return ProgramOutcome::Success;
+}
+
+void InstructionClick(WorkflowView& view, const CarSelection& car) {
+    if (VHApi.instructionShown) {
+        // No logout page is assigned: the browser is given an empty address.
+        view.Navigate("");
+        VHApi.instructionShown = false;
+        if (VHApi.engineeringCode != 0) view.SetInstructionButton("Instruction", true);
+        else view.SetInstructionButton("Logout", false);
+        return;
+    }
+    if (VHApi.engineeringCode == 0) return;
+    if (car.manufacturerIndex < 1 || car.modelIndex < 1) {
+        view.SetPanel(2, " Select manufacturer and car model before get instruction ");
+        return;
+    }
+    ChosenCar chosen;
+    if (!FindChosenCar(car, chosen)) {
+        ShowSelectionHint(view);
+        return;
+    }
+    const std::string question = "Get instruction \n\n" + chosen.group->name + "\n" + car.modelText;
+    if (!view.dialogs().Ask(question, kConfirmTitle)) {
+        view.SetPanel(2, "CANCEL");
+        return;
+    }
+    view.SetPanel(2, question);
+    const std::string modelCode = ModelCode(*chosen.group, *chosen.model);
+    VHApi.connected = true;
+    view.RunBlocking("Asking for the instruction", [&] { VHApi.GetInstruction(modelCode); });
+    view.SetPanel(0, "Get instruction");
+    if (VHApi.errorCode != 0) {
+        view.SetPanel(1, "Error");
+        view.SetPanel(2, VHApi.errorText);
+        view.dialogs().Tell(VHApi.errorText, "Error");
+        return;
+    }
+    view.SetPanel(1, "Link");
+    view.SetPanel(2, "");
+    view.Navigate(VHApi.instructionLink);
+    VHApi.instructionShown = true;
+    view.SetInstructionButton("Logout", true);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The main window's workflows behind "Programming" and "Instruction"/"Logout",
+// the car's parameter set and the module information, without any window:
+// the main window and the command-line companion both run them through a
+// WorkflowView.
+#include "app/WorkflowView.h"
+
+#include <cstdint>
+#include <string>
+
+// The program's own version, shown in the caption and compared with the
+// version the web service publishes.
+inline constexpr const char* kProgramVersion = "3.62";
+
+// What the two lists show when a button is pressed.
+struct CarSelection {
+    int manufacturerIndex = 0;
+    std::string manufacturerText;
+    int modelIndex = 0;
+    std::string modelText;
+};
+
+enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Success };
+
+// The programming (everything after the "Next" dialogue). On Success the
+// caller turns the button's caption into "Next".
+ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear);
+
+// The "Next" dialogue: true when the user wants the same car model again;
+// false means the caller resets the lists and the caption.
+bool AskProgramSameCarAgain(Dialogs& dialogs);
+
+// The "Instruction"/"Logout" button (also used by the "Next" reset).
+void InstructionClick(WorkflowView& view, const CarSelection& car);
+
+// Loads the car's parameter set from SVT/<mfg>_<car>_<model>.svt or the web
+// service; true when the resulting pedal data is not the factory one.
+bool LoadCarSvt(WorkflowView& view, const std::string& manufacturer, const std::string& carName,
+                const std::string& modelText);
+
+// The local parameter file of a car; empty when a catalogue text would lead
+// the path out of the SVT folder.
+std::string CarSvtPath(const std::string& svtFolder, const std::string& manufacturer,
+                       const std::string& carName, const std::string& modelText);
+
+// Panels 3, 4 and 6: module identity, firmware and programming record.
+void ShowModuleInfo(WorkflowView& view);
+
+// Numbers as the windows show them: upper-case hex, zero-padded.
+std::string Hex(uint32_t value, int digits);
+
+// The text of the programming record: manufacturer "_" car name model text.
+std::string ProgramRecordText(const std::string& manufacturer, const std::string& carName,
+                              const std::string& modelText);
+
+// Texts the main window shows.
+inline constexpr const char* kSelectionHintBox =
+    "Select car to program\n\n1: Select manufacture\n\n2: Select car model";
+inline constexpr const char* kSelectionHintPanel =
+    " Select the manufacture and car model before programming ";
+inline constexpr const char* kConfirmTitle = "Confirm selection";

@@ -1,0 +1,63 @@
+#pragma once
+// The embedded web browser of the main window, behind the few operations the
+// window uses: navigate, back, forward, current address and the
+// navigate-complete signal. WebEngineBrowser is the real one (Qt WebEngine);
+// RecordingBrowser is a light stand-in for window tests that only records
+// the addresses it was given.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class QLabel;
+class QWebEngineView;
+
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The widget that shows the pages; the main window takes it into its layout.
+    virtual QWidget* widget() = 0;
+    virtual void Navigate(const QString& address) = 0;
+    virtual void Back() = 0;
+    virtual void Forward() = 0;
+    virtual QString CurrentAddress() const = 0;
+
+signals:
+    // A navigation finished (also a failed one); the address is the current one.
+    void navigateComplete(const QString& address);
+};
+
+class WebEngineBrowser final : public Browser {
+    Q_OBJECT
+public:
+    explicit WebEngineBrowser(QObject* parent = nullptr);
+    QWidget* widget() override;
+    void Navigate(const QString& address) override;
+    void Back() override;
+    void Forward() override;
+    QString CurrentAddress() const override;
+
+private:
+    QWebEngineView* view_;
+};
+
+class RecordingBrowser final : public Browser {
+    Q_OBJECT
+public:
+    explicit RecordingBrowser(QObject* parent = nullptr);
+    QWidget* widget() override;
+    void Navigate(const QString& address) override;
+    void Back() override;
+    void Forward() override;
+    QString CurrentAddress() const override;
+
+    // Every address given to Navigate, in order.
+    QStringList navigations;
+
+private:
+    void Show();
+    QLabel* label_;
+    QStringList history_;
+    int position_ = -1;
+};

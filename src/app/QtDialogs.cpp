@@ -1,0 +1,41 @@
+#include "app/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+DlgAnswer QtDialogs::Message(const std::string& text, const std::string& title, DlgButtons buttons) {
+    const QString t = QString::fromStdString(title);
+    const QString m = QString::fromStdString(text);
+    // Texts can come from the web service: never read them as markup.
+    QMessageBox box(buttons == DlgButtons::Ok ? QMessageBox::Information : QMessageBox::Question, t, m,
+                    buttons == DlgButtons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), owner_);
+    box.setTextFormat(Qt::PlainText);
+    const int r = box.exec();
+    if (buttons == DlgButtons::Ok) return DlgAnswer::Ok;
+    return r == QMessageBox::Yes ? DlgAnswer::Yes : DlgAnswer::No;
+}
+
+bool QtDialogs::Input(const std::string& caption, const std::string& prompt, std::string& value) {
+    bool ok = false;
+    QString v = QInputDialog::getText(owner_, QString::fromStdString(caption), QString::fromStdString(prompt),
+                                      QLineEdit::Normal, QString::fromStdString(value), &ok);
+    if (ok) value = v.toStdString();
+    return ok;
+}
+
+// "SVT|*.svt|MSG|*.msg" becomes "SVT (*.svt);;MSG (*.msg)".
+static QString QtFilter(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + parts[i + 1].replace(';', ' ') + ")";
+    return out.join(";;");
+}
+
+bool QtDialogs::OpenFile(const std::string& filter, const std::string& folder, std::string& path) {
+    QString p = QFileDialog::getOpenFileName(owner_, QString(), QString::fromStdString(folder), QtFilter(filter));
+    if (p.isEmpty()) return false;
+    path = p.toStdString();
+    return true;
+}

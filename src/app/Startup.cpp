@@ -1,0 +1,151 @@
+#include "app/Startup.h"
+
+#include "app/CarLists.h"
+#include "app/DataLinkDriver.h"
+#include "app/Programming.h"
+#include "module/Udump.h"
+#include "platform/Clock.h"
+#include "service/Ctl_harlin.h"
+#include "service/Mdiagnostic.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr int kStartupRetries = 5;
+constexpr int kConnectWaitMs = 300;
+
+std::string DateTimeText() {
+    time_t t = CurrentClock().WallTime();
+    struct tm lt {};
+    localtime_r(&t, &lt);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M:%S", &lt);
+    return buf;
+}
+
+uint32_t SerialNumber() { return VHApi.moduleId & 0x00FFFFFFu; }
+
+std::string WebErrorQuestion(const std::string& ending) {
+    return "Web server error, try again?\n\n" + std::string("Make sure the internet accessible.\n\n") + "(" +
+           VHApi.errorText + ")" + ending;
+}
+
+} // namespace
+
+void StartupSequence::ConnectWithRetries() {
+    view_.RunBlocking("Connecting to the module", [this] {
+        VHApi.Connect();
+        ++attempts_;
+        // The retries are counted over the whole start: after "Try again"
+        // only the one attempt above is made.
+        while (VHApi.errorCode != 0 && retries_ < kStartupRetries) {
+            CurrentClock().SleepMs(kConnectWaitMs);
+            VHApi.Connect();
+            ++attempts_;
+            ++retries_;
+        }
+    });
+}
+
+// GetVersionRecord and, when it answered, the catalogue. True when both answered.
+bool StartupSequence::WebCheck() {
+    bool versionRead = false;
+    view_.RunBlocking("Asking the web service", [&versionRead] {
+        VHApi.GetVersionRecord();
+        if (VHApi.errorCode != 0) {
+            VHApi.errorText = "Local Web is not accessible!";
+            return;
+        }
+        versionRead = true;
+        VHApi.Search("");
+    });
+    if (versionRead && VHApi.resultText != kProgramVersion) view_.ShowDownloadButton();
+    return VHApi.errorCode == 0;
+}
+
+void StartupSequence::ShowStartPage() {
+    if (VHApi.localLogo) {
+        view_.Navigate("");
+        return;
+    }
+    if ((VHApi.moduleId >> 24) == 0)
+        VHApi.startPage = VHApi.homePageAddress + Hex(static_cast<uint8_t>(VHApi.customerId), 2) + "/";
+    view_.Navigate(VHApi.startPage);
+}
+
+int StartupSequence::Run() {
+    Dump("\n\n");
+    Dump("====================== Initialization: " + DateTimeText() + "============================");
+    for (;;) {
+        ConnectWithRetries();
+        if (VHApi.errorCode == 0) break;
+        if (!VHApi.dataLinkDriver && !DataLinkDriverPresent()) {
+            if (view_.dialogs().Ask(kNoDriverQuestion, kStartupTitle)) {
+                VHApi.dataLinkDriver = true;
+                StartDriverInstaller();
+            }
+            return kStartupNoModule;
+        }
+        view_.SetPanel(2, VHApi.errorText);
+        const std::string text = "Device Error:" + VHApi.errorText + " Try again?" + "\n\n" +
+                                 " *Make sure MR561Ci module linking to this computer.* \n\n";
+        if (!view_.dialogs().Ask(text, kStartupTitle)) return kStartupNoModule;
+    }
+
+    view_.RunBlocking("Reading the programming record", [] {
+        std::string text;
+        ReadProgramInfo(text);
+    });
+    VHApi.dataLinkDriver = true;
+    view_.SetCaption(std::string(" MR561Ci DOWNLOAD PROGRAM ") + " VER:" + kProgramVersion);
+
+    while (!WebCheck()) {
+        view_.SetPanel(1, "Server link");
+        view_.SetPanel(2, VHApi.errorText);
+        const bool serial = SerialNumber() != 0;
+        const std::string text = WebErrorQuestion(serial ? "\n\n Yes: Retry\n\n No: Maintain SVT only."
+                                                         : "\n\n Yes: Retry\n\n No: Exit this program.");
+        if (view_.dialogs().Ask(text, kStartupTitle)) continue;
+        if (!serial) return kStartupNoWeb;
+        view_.EnterSvtOnlyMode();
+        return kStartupGoOn;
+    }
+    if (ValidGroupCount(VHApi) > 0) view_.ShowManufacturers(ManufacturerEntries(VHApi));
+    ShowStartPage();
+    view_.SetPanel(2, "ID=" + Hex(VHApi.moduleId, 8));
+    return kStartupGoOn;
+}
+
+int StartupSequence::FormShow() {
+    int r = Run();
+    if (r != kStartupGoOn) return r;
+    view_.RunBlocking("Reading the parameter set", [] { VHApi.ReadSVT(); });
+    if (VHApi.errorCode != 0) view_.SetPanel(2, "Error load from ECU");
+    view_.SetEngineeringButtons(VHApi.engineeringCode == kEngineeringCode &&
+                                VHApi.moduleId == kEngineeringModuleId);
+    ShowModuleInfo(view_);
+    return kStartupGoOn;
+}
+
+void StartupSequence::Refresh() {
+    for (;;) {
+        view_.RunBlocking("Asking the web service", [] {
+            VHApi.GetVersionRecord();
+            VHApi.Search("");
+        });
+        if (VHApi.resultText != kProgramVersion) view_.ShowDownloadButton();
+        if (VHApi.errorCode == 0) break;
+        view_.SetPanel(1, "Server link");
+        view_.SetPanel(2, VHApi.errorText);
+        if (!view_.dialogs().Ask(WebErrorQuestion("\n\n Yes: Retry\n\n No: Keep the lists as they are."),
+                                 kStartupTitle))
+            return;
+    }
+    if (ValidGroupCount(VHApi) > 0) {
+        view_.ShowManufacturers(ManufacturerEntries(VHApi));
+        view_.ResetModelList();
+    }
+    ShowStartPage();
+    view_.SetPanel(2, "ID=" + Hex(VHApi.moduleId, 8));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The start-up sequence that runs when the main window is first shown, and
+// the refresh of its lists ("Reflash_List"). Every failure is put to the user
+// as a Yes/No question: retry, the SVT-only mode, or the end of the program.
+#include "app/WorkflowView.h"
+
+#include <string>
+
+enum StartupResult {
+    kStartupGoOn = 0,
+    kStartupNoModule = 1, // no module answered, or the driver installer was started
+    kStartupNoWeb = 2,    // the web service did not answer and the module has no serial number
+};
+
+class StartupSequence {
+public:
+    explicit StartupSequence(WorkflowView& view) : view_(view) {}
+
+    // The main window's show handler after its customer check: the sequence,
+    // the module's parameter set, the engineering mode and the module
+    // information. Returns the sequence's result; nonzero closes the program.
+    int FormShow();
+
+    // The sequence alone.
+    int Run();
+
+    // "Reflash_List": the web check and the lists again. Where the start-up
+    // asks before each retry, so does the refresh; No leaves the lists as they are.
+    void Refresh();
+
+    // Connect attempts made so far.
+    int connectAttempts() const { return attempts_; }
+
+private:
+    void ConnectWithRetries();
+    bool WebCheck();
+    void FillListsAndStartPage();
+    void ShowStartPage();
+
+    WorkflowView& view_;
+    int retries_ = 0;
+    int attempts_ = 0;
+};
+
+// Texts of the start-up that tests look for.
+inline constexpr const char* kStartupTitle = "MR561Ci CAN downloader";
+inline constexpr const char* kNoDriverQuestion =
+    "There is no data link driver present\n Would you like to install the driver?";

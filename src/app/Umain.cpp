@@ -1,0 +1,514 @@
+// TForm1: the main window's construction, layout, handlers and close.
+#include "app/Umain.h"
+
+#include "app/CarLists.h"
+#include "app/Frmlogin.h"
+#include "app/QtBrowser.h"
+#include "app/QtBusy.h"
+#include "app/QtDialogs.h"
+#include "app/Settings.h"
+#include "app/Startup.h"
+#include "module/Udump.h"
+#include "platform/Deployment.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+#include "svt/Usvt.h"
+#include "tools/Uscancandata.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+constexpr int kClientWidth = 1245;
+constexpr int kClientHeight = 760;
+constexpr int kPanelWidths[7] = {100, 100, 200, 150, 150, 150, 150};
+
+} // namespace
+
+TShape::TShape(QWidget* parent) : QWidget(parent) {}
+
+void TShape::setFill(const QColor& c) {
+    fill_ = c;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill_);
+    const int d = std::min(width(), height()) - 2;
+    p.drawEllipse(QRect((width() - d) / 2, (height() - d) / 2, d, d));
+}
+
+// Marks a running handler: a second click while one runs is dropped, and a
+// close asked for meanwhile happens when the handler has ended.
+class TForm1::HandlerScope {
+public:
+    explicit HandlerScope(TForm1& f) : f_(f), entered_(f.handlerDepth_ == 0) {
+        if (entered_) ++f_.handlerDepth_;
+    }
+    ~HandlerScope() {
+        if (!entered_) return;
+        if (--f_.handlerDepth_ == 0 && f_.closePending_) {
+            f_.closePending_ = false;
+            QTimer::singleShot(0, &f_, &QWidget::close);
+        }
+    }
+    bool entered() const { return entered_; }
+
+private:
+    TForm1& f_;
+    bool entered_;
+};
+
+TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(parent) {
+    if (options.dialogs) {
+        dialogs_ = options.dialogs;
+    } else {
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    CppWebBrowser1 = options.browser ? options.browser : new WebEngineBrowser;
+    CppWebBrowser1->setParent(this);
+    BuildControls();
+
+    const std::string settingsPath = SettingsFilePath();
+    const ProgramSettings s = ReadProgramSettings(settingsPath);
+    move(s.left, s.top);
+    setWindowTitle(Q(s.caption));
+    if (s.initMax) setWindowState(Qt::WindowMaximized);
+    ApplySettings(s, VHApi);
+    VHApi.identityText = Deployment().identityText;
+    rb_manual->setChecked(s.gear);
+    rb_automatic->setChecked(!s.gear);
+    const int lang = LanguageIndex(VHApi.language);
+    if (lang >= 0) cb_language->setCurrentIndex(lang);
+
+    SetDumpEnabled(VHApi.engineeringCode != 0);
+
+    VHApi.svtFolder = ProgramFolder() + "SVT/";
+    SvtLoadFile(VHApi.svtFolder + "default.svt", true);
+
+    if (VHApi.customerId == 0) {
+        int result = 0;
+        {
+            TfmLogin login(this, dialogs_);
+            result = options.runLogin ? options.runLogin(login) : (login.exec(), login.Tag());
+        }
+        if (result == 0) {
+            closedAtConstruction_ = true;
+            close();
+        } else {
+            VHApi.customerId = static_cast<int16_t>(result);
+            WriteCustomerId(settingsPath, result);
+        }
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    QFont font("MS Sans Serif");
+    font.setPixelSize(13);
+    setFont(font);
+
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFixedHeight(121);
+    Panel1->setAutoFillBackground(true);
+    QPalette pal = Panel1->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    Panel1->setPalette(pal);
+
+    auto place = [](QWidget* w, int x, int y, int width = -1, int height = -1) {
+        w->adjustSize();
+        w->setGeometry(x, y, width > 0 ? width : w->width(), height > 0 ? height : w->height());
+    };
+    auto button = [this](const char* name, const char* text) {
+        auto* b = new QPushButton(text, Panel1);
+        b->setObjectName(name);
+        return b;
+    };
+
+    Label1 = new QLabel("Manufacture", Panel1);
+    Label2 = new QLabel("Model", Panel1);
+    Label3 = new QLabel("Transmission", Panel1);
+    place(Label1, 8, 16);
+    place(Label2, 8, 48);
+    place(Label3, 8, 80);
+
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName("ComboBox2");
+    for (QComboBox* c : {ComboBox1, ComboBox2}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMaxVisibleItems(30);
+    }
+    ComboBox1->addItem("Select manufacturer");
+    ComboBox2->addItem("Select car model");
+    place(ComboBox1, 112, 16, 225, 24);
+    place(ComboBox2, 112, 48, 225, 24);
+
+    rb_manual = new QRadioButton("Manual", Panel1);
+    rb_automatic = new QRadioButton("Automatic", Panel1);
+    rb_manual->setChecked(true);
+    place(rb_manual, 112, 80);
+    place(rb_automatic, 232, 80);
+
+    sh_indication = new TShape(Panel1);
+    place(sh_indication, 360, 32, 41, 33);
+
+    btn_Programming = button("btn_Programming", "Programming");
+    QFont bold = font;
+    bold.setBold(true);
+    btn_Programming->setFont(bold);
+    QPalette bp = btn_Programming->palette();
+    // Hot-track colour; a disabled button keeps the usual grey.
+    bp.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 102, 204));
+    bp.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 102, 204));
+    btn_Programming->setPalette(bp);
+    btn_Programming->setToolTip("Program data in cruise control");
+    btn_Programming->setEnabled(false);
+    place(btn_Programming, 408, 32, 113, 33);
+
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setArrowType(Qt::LeftArrow);
+    SpeedButton1->setToolTip("Goback");
+    place(SpeedButton1, 416, 80, 23, 22);
+    SpeedButton2 = new QToolButton(Panel1);
+    SpeedButton2->setArrowType(Qt::RightArrow);
+    SpeedButton2->setToolTip("Goforward");
+    place(SpeedButton2, 448, 80, 23, 22);
+
+    btn_scansvt = button("btn_scansvt", "SCAN_SVT");
+    place(btn_scansvt, 480, 80, 89, 33);
+    btn_scansvt->hide();
+
+    btn_editSVT = button("btn_editSVT", "Edit");
+    btn_editSVT->setToolTip("Edit cruise control parameters");
+    place(btn_editSVT, 528, 32, 73, 33);
+
+    btn_Scan = button("btn_Scan", "SCAN");
+    place(btn_Scan, 576, 80, 81, 33);
+
+    cb_language = new QComboBox(Panel1);
+    cb_language->setObjectName("cb_language");
+    for (const char* name : kLanguageNames) cb_language->addItem(name);
+    place(cb_language, 608, 32, 89, 24);
+
+    btn_download = button("btn_download", "Download");
+    place(btn_download, 712, 32, 89, 33);
+    btn_download->hide();
+
+    btn_Reflash = button("btn_Reflash", "Reflash_List");
+    place(btn_Reflash, 816, 32, 97, 33);
+
+    btn_GetInstruction = button("btn_GetInstruction", "Instruction");
+    place(btn_GetInstruction, 936, 32, 97, 33);
+    btn_GetInstruction->hide();
+    btn_GetInstruction->setEnabled(false);
+
+    Image1 = new QWidget(central);
+    Image1->setFixedHeight(9);
+
+    layout->addWidget(Panel1);
+    layout->addWidget(Image1);
+    layout->addWidget(CppWebBrowser1->widget(), 1);
+    setCentralWidget(central);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setFixedHeight(38);
+    StatusBar1->setSizeGripEnabled(false);
+    for (int i = 0; i < 7; ++i) {
+        auto* l = new QLabel(StatusBar1);
+        l->setTextFormat(Qt::PlainText); // error texts are never markup
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setMinimumWidth(kPanelWidths[i]);
+        if (i < 6) l->setFixedWidth(kPanelWidths[i]);
+        StatusBar1->addWidget(l, i == 6 ? 1 : 0);
+        panels[i] = l;
+    }
+    progressText_ = new QLabel(StatusBar1);
+    progress_ = new QProgressBar(StatusBar1);
+    progress_->setRange(0, 0); // busy, no known end
+    progress_->setFixedWidth(120);
+    StatusBar1->addPermanentWidget(progressText_);
+    StatusBar1->addPermanentWidget(progress_);
+    progressText_->hide();
+    progress_->hide();
+    setStatusBar(StatusBar1);
+
+    resize(kClientWidth, kClientHeight);
+
+    connect(ComboBox1, QOverload<int>::of(&QComboBox::activated), this, &TForm1::ComboBox1Select);
+    connect(ComboBox2, QOverload<int>::of(&QComboBox::activated), this, &TForm1::ComboBox2Select);
+    connect(cb_language, QOverload<int>::of(&QComboBox::activated), this, &TForm1::cb_languageChange);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(CppWebBrowser1, &Browser::navigateComplete, this, &TForm1::CppWebBrowser1NavigateComplete2);
+    connect(btn_Programming, &QPushButton::clicked, this, &TForm1::btn_ProgrammingClick);
+    connect(btn_GetInstruction, &QPushButton::clicked, this, &TForm1::btn_GetInstructionClick);
+    connect(btn_download, &QPushButton::clicked, this, &TForm1::btn_downloadClick);
+    connect(btn_Reflash, &QPushButton::clicked, this, &TForm1::btn_ReflashClick);
+    connect(btn_editSVT, &QPushButton::clicked, this, &TForm1::btn_editSVTClick);
+    connect(btn_Scan, &QPushButton::clicked, this, &TForm1::btn_ScanClick);
+    connect(btn_scansvt, &QPushButton::clicked, this, &TForm1::btn_scansvtClick);
+}
+
+// --- WorkflowView -----------------------------------------------------------
+
+void TForm1::SetPanel(int index, const std::string& text) {
+    if (index >= 0 && index < 7) panels[index]->setText(Q(text));
+}
+
+QString TForm1::panelText(int index) const { return index >= 0 && index < 7 ? panels[index]->text() : QString(); }
+
+void TForm1::SetIndicator(Indicator colour) {
+    switch (colour) {
+    case Indicator::White:
+        sh_indication->setFill(QColor(255, 255, 255));
+        break;
+    case Indicator::Red:
+        sh_indication->setFill(QColor(255, 0, 0));
+        break;
+    case Indicator::Green:
+        sh_indication->setFill(QColor(0, 128, 0));
+        break;
+    }
+}
+
+void TForm1::Navigate(const std::string& address) { CppWebBrowser1->Navigate(Q(address)); }
+
+void TForm1::RunBlocking(const std::string& activity, const std::function<void()>& call) {
+    progressText_->setText(Q(activity));
+    progressText_->show();
+    progress_->show();
+    try {
+        QtBusy::Run(call);
+    } catch (...) {
+        progressText_->hide();
+        progress_->hide();
+        throw;
+    }
+    progressText_->hide();
+    progress_->hide();
+}
+
+void TForm1::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+
+void TForm1::ShowManufacturers(const std::vector<std::string>& entries) {
+    ComboBox1->clear();
+    ComboBox1->addItem("Select manufacturer");
+    for (const std::string& e : entries) ComboBox1->addItem(Q(e));
+    ComboBox1->setCurrentIndex(0);
+}
+
+void TForm1::ResetModelList() {
+    ComboBox2->clear();
+    ComboBox2->addItem("Select car model");
+    ComboBox2->setCurrentIndex(0);
+}
+
+void TForm1::SetInstructionButton(const std::string& caption, bool enabled) {
+    btn_GetInstruction->setText(Q(caption));
+    btn_GetInstruction->setEnabled(enabled);
+}
+
+void TForm1::ShowDownloadButton() { btn_download->show(); }
+
+void TForm1::EnterSvtOnlyMode() {
+    btn_editSVT->setEnabled(true);
+    btn_Programming->setEnabled(false);
+    btn_GetInstruction->setEnabled(false);
+}
+
+void TForm1::SetEngineeringButtons(bool engineering) {
+    btn_Scan->setVisible(engineering);
+    btn_scansvt->setVisible(engineering);
+    if (engineering) btn_GetInstruction->show();
+}
+
+// --- Selection --------------------------------------------------------------
+
+CarSelection TForm1::Selection() const {
+    CarSelection c;
+    c.manufacturerIndex = ComboBox1->currentIndex();
+    c.manufacturerText = S(ComboBox1->currentText());
+    c.modelIndex = ComboBox2->currentIndex();
+    c.modelText = S(ComboBox2->currentText());
+    return c;
+}
+
+bool TForm1::ChooseCar(const QString& manufacturer, const QString& model) {
+    const int g = ComboBox1->findText(manufacturer, Qt::MatchExactly);
+    if (g < 1) return false;
+    ComboBox1->setCurrentIndex(g);
+    ComboBox1Select(g);
+    const int m = ComboBox2->findText(model, Qt::MatchExactly);
+    if (m < 1) return false;
+    ComboBox2->setCurrentIndex(m);
+    ComboBox2Select(m);
+    return true;
+}
+
+// --- Show and close ---------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    if (!(windowState() & Qt::WindowMaximized)) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    // The start-up runs once the window is on the screen and painted.
+    QTimer::singleShot(0, this, &TForm1::FormShow);
+}
+
+void TForm1::FormShow() {
+    HandlerScope scope(*this);
+    // A close from here happens as the handler ends (HandlerScope).
+    if (VHApi.customerId == 0) {
+        startupDone_ = true;
+        closePending_ = true;
+        return;
+    }
+    const int r = StartupSequence(*this).FormShow();
+    startupDone_ = true;
+    if (r != kStartupGoOn) {
+        closePending_ = true;
+        return;
+    }
+    emit ready();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (handlerDepth_ > 0) {
+        // A workflow is waiting on the module or the service: close after it.
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() { WriteCloseSettings(SettingsFilePath(), VHApi.language, VHApi.dataLinkDriver, rb_manual->isChecked()); }
+
+// --- Handlers ---------------------------------------------------------------
+
+void TForm1::ComboBox1Select(int index) {
+    std::vector<std::string> entries;
+    if (!ModelEntries(VHApi, index, S(ComboBox1->currentText()), entries)) return;
+    ComboBox2->clear();
+    ComboBox2->addItem("Select car model");
+    for (const std::string& e : entries) ComboBox2->addItem(Q(e));
+    ComboBox2->setCurrentIndex(0);
+    btn_Programming->setEnabled(false);
+    btn_editSVT->setEnabled(false);
+}
+
+void TForm1::ComboBox2Select(int index) {
+    if (index == 0) return;
+    btn_Programming->setEnabled(true);
+    btn_editSVT->setEnabled(true);
+}
+
+void TForm1::cb_languageChange(int index) {
+    if (index >= 0 && index < 6) VHApi.language = kLanguageCodes[index];
+}
+
+void TForm1::SpeedButton1Click() { CppWebBrowser1->Back(); }
+void TForm1::SpeedButton2Click() { CppWebBrowser1->Forward(); }
+
+void TForm1::CppWebBrowser1NavigateComplete2(const QString& address) {
+    if (VHApi.engineeringCode != 0) panels[2]->setText(address);
+}
+
+void TForm1::btn_ProgrammingClick() {
+    HandlerScope scope(*this);
+    if (!scope.entered()) return;
+    if (btn_Programming->text() != "Programming" && !AskProgramSameCarAgain(dialogs())) {
+        ResetProgramming();
+        return;
+    }
+    if (ProgramCar(*this, Selection(), rb_manual->isChecked()) == ProgramOutcome::Success)
+        btn_Programming->setText("Next");
+}
+
+void TForm1::ResetProgramming() {
+    ComboBox1->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    InstructionClick(*this, Selection());
+    btn_Programming->setText("Programming");
+}
+
+void TForm1::btn_GetInstructionClick() {
+    HandlerScope scope(*this);
+    if (!scope.entered()) return;
+    InstructionClick(*this, Selection());
+}
+
+void TForm1::btn_downloadClick() { Navigate(Deployment().downloadPage); }
+
+void TForm1::btn_ReflashClick() {
+    HandlerScope scope(*this);
+    if (!scope.entered()) return;
+    StartupSequence(*this).Refresh();
+}
+
+void TForm1::btn_editSVTClick() {
+    HandlerScope scope(*this);
+    if (!scope.entered() || !editHandler_) return;
+    editHandler_(Selection());
+}
+
+bool TForm1::EngineeringMode() const {
+    return VHApi.engineeringCode == kEngineeringCode && VHApi.moduleId == kEngineeringModuleId;
+}
+
+void TForm1::btn_ScanClick() { RunScan(false); }
+void TForm1::btn_scansvtClick() { RunScan(true); }
+
+void TForm1::RunScan(bool svtScan) {
+    HandlerScope scope(*this);
+    if (!scope.entered() || !EngineeringMode()) return;
+    QProgressDialog progress(svtScan ? "Checking the parameter sets of the catalogue..."
+                                     : "Scanning the CAN data of the catalogue...",
+                             QString(), 0, 0, this);
+    progress.setWindowTitle(svtScan ? "SCAN_SVT" : "SCAN");
+    progress.setMinimumDuration(0);
+    progress.show();
+    RunBlocking(svtScan ? "Scanning parameter sets" : "Scanning CAN data", [svtScan] {
+        CHNDBScan scan(VHApi);
+        if (svtScan) scan.ScanSvt();
+        else scan.Scan();
+    });
+}

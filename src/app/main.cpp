@@ -1,0 +1,108 @@
+// mr561ci: the MR561Ci downloader.
+//   mr561ci [--home DIR] [--demo-program MFG/CAR/MODEL [--demo-shot FILE.png]]
+// --demo-program programs one car through the window once the start-up is
+// done, answering every confirmation with Yes (other questions with No),
+// saves a picture of the window and ends: the demo's way on a machine
+// without anybody at the screen.
+#include "app/Dialogs.h"
+#include "app/Umain.h"
+#include "platform/Deployment.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+// Takes "--name VALUE" out of argv.
+bool TakeOption(int& argc, char** argv, const char* name, std::string& value) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) != 0) continue;
+        value = argv[i + 1];
+        for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
+        argc -= 2;
+        return true;
+    }
+    return false;
+}
+
+void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
+    const QStringList parts = QString::fromStdString(car).split('/');
+    bool chosen = false;
+    if (parts.size() == 3) {
+        QString label = parts[1] + ":" + parts[2];
+        chosen = form.ChooseCar(parts[0], label) || form.ChooseCar(parts[0], label + ":Hi") ||
+                 form.ChooseCar(parts[0], label + ":Lo");
+    }
+    if (!chosen) {
+        std::printf("demo: %s is not in the catalogue\n", car.c_str());
+    } else {
+        form.btn_Programming->click();
+        std::printf("demo: panels: [%s] [%s] [%s] [%s] [%s] [%s]\n",
+                    form.panelText(0).toUtf8().constData(), form.panelText(1).toUtf8().constData(),
+                    form.panelText(2).toUtf8().constData(), form.panelText(3).toUtf8().constData(),
+                    form.panelText(4).toUtf8().constData(), form.panelText(6).toUtf8().constData());
+    }
+    // Let the browser show the page before the picture is taken.
+    QTimer::singleShot(3000, &form, [&form, shot] {
+        if (!shot.empty()) {
+            bool ok = form.grab().save(QString::fromStdString(shot));
+            std::printf("demo: %s %s\n", ok ? "saved" : "could not save", shot.c_str());
+        }
+        std::fflush(stdout);
+        form.close();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    if (!TakeHomeArgument(argc, argv, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    ReloadDeployment();
+    std::string demoCar, demoShot;
+    const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
+    TakeOption(argc, argv, "--demo-shot", demoShot);
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the embedded browser needs it
+    QApplication app(argc, argv);
+    app.setApplicationName("mr561ci");
+    try {
+        ScriptedDialogs demoDialogs;
+        MainWindowOptions options;
+        if (demo) {
+            demoDialogs.answerFor = [](const std::string&, const std::string& title) {
+                return title == "Confirm selection" ? DlgAnswer::Yes : DlgAnswer::No;
+            };
+            demoDialogs.onShown = [](const ScriptedDialogs::Shown& s) {
+                std::printf("demo: box \"%s\": %s -> %s\n", s.title.c_str(), s.text.c_str(),
+                            s.answer == DlgAnswer::Yes ? "Yes" : s.answer == DlgAnswer::Ok ? "OK" : "No");
+            };
+            options.dialogs = &demoDialogs;
+        }
+        TForm1 form(options);
+        if (form.closedAtConstruction()) return 0;
+        // The SVT editor and the diagnostics window are created here, after
+        // the main window, and live until the program ends.
+        if (demo) {
+            QObject::connect(
+                &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);
+        }
+        form.show();
+        app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, "mr561ci", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, "mr561ci", QString());
+    }
+    return 0;
+}
