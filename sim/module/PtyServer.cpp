@@ -78,7 +78,8 @@ void PtyServer::ReleaseExclusiveWhenFree() {
 }
 
 void PtyServer::Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
-                      const std::function<void()>& afterChange) {
+                      const std::function<void()>& afterChange,
+                      const std::function<void(const std::vector<uint8_t>&)>& onReply) {
     uint8_t buf[4096];
     while (!stop) {
         pollfd p{master_, POLLIN, 0};
@@ -95,6 +96,7 @@ void PtyServer::Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
             continue;
         }
         std::vector<uint8_t> out = module.Receive(buf, static_cast<size_t>(n), SteadyMs());
+        if (onReply && !out.empty()) onReply(out);
         size_t off = 0;
         while (off < out.size()) {
             ssize_t w = ::write(master_, out.data() + off, out.size() - off);

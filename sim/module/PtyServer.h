@@ -19,9 +19,11 @@ public:
     const std::string& slavePath() const { return slavePath_; }
 
     // Answers requests until stop becomes non-zero. afterChange runs whenever
-    // the module took a write (to save its state).
+    // the module took a write (to save its state); onReply, when set, sees
+    // every piece of bytes sent back (echo and replies) as it goes out.
     void Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
-               const std::function<void()>& afterChange);
+               const std::function<void()>& afterChange,
+               const std::function<void(const std::vector<uint8_t>&)>& onReply = {});
 
 private:
     void ReleaseExclusiveWhenFree();

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +24,14 @@ void OnSignal(int) { g_stop = 1; }
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: mr561-module-sim [--home DIR] [--state FILE] [--port-file FILE]\n"
+                 "usage: mr561-module-sim [--home DIR] [--state FILE] [--port-file FILE] [--log FILE]\n"
                  "         [--module-id HEX] [--firmware HEX] [--bus-type 0|1]\n"
                  "         [--silent] [--silent-until N] [--bad-checksum] [--negative HEX]\n"
                  "         [--stray N] [--echo] [--old-challenge] [--fault-service NAME]...\n"
                  "  fault services: identify read-svt write-svt live read-memory write-memory\n"
-                 "  (faults touch every service unless --fault-service names some)\n");
+                 "  (faults touch every service unless --fault-service names some)\n"
+                 "  --log appends a line per frame sent back: its SID in hex and its size,\n"
+                 "  or \"-- N\" for N bytes that are no frame (echo, noise)\n");
 }
 
 bool ParseNumber(const char* text, int base, unsigned long max, unsigned long& value) {
@@ -47,6 +50,7 @@ struct Config {
     ModuleSimOptions options;
     std::string stateFile;
     std::string portFile;
+    std::string logFile;
 };
 
 bool ParseArguments(int argc, char** argv, Config& c) {
@@ -63,6 +67,7 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         if (a == "--help") return false;
         if (a == "--state" && next(v)) c.stateFile = v;
         else if (a == "--port-file" && next(v)) c.portFile = v;
+        else if (a == "--log" && next(v)) c.logFile = v;
         else if (a == "--module-id" && next(v) && ParseNumber(v, 16, 0xFFFFFFFFul, n)) o.moduleId = static_cast<uint32_t>(n);
         else if (a == "--firmware" && next(v) && ParseNumber(v, 16, 0xFFFF, n)) o.firmware = static_cast<uint16_t>(n);
         else if (a == "--bus-type" && next(v) && ParseNumber(v, 10, 1, n)) o.busType = static_cast<int>(n);
@@ -80,6 +85,25 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         }
     }
     return true;
+}
+
+// One line per frame in what the module sent: "SID size", or "-- N" for a
+// run of bytes that does not start a frame.
+void LogReply(FILE* log, const std::vector<uint8_t>& out) {
+    size_t i = 0;
+    while (i < out.size()) {
+        if (out[i] == kFrameMarker && i + 2 < out.size()) {
+            const size_t size = std::min<size_t>(out[i + 1] + 3u, out.size() - i);
+            std::fprintf(log, "%02X %zu\n", out[i + 2], size);
+            i += size;
+            continue;
+        }
+        size_t j = i + 1;
+        while (j < out.size() && out[j] != kFrameMarker) ++j;
+        std::fprintf(log, "-- %zu\n", j - i);
+        i = j;
+    }
+    std::fflush(log);
 }
 
 } // namespace
@@ -107,6 +131,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Open before the port is named, so no reply goes unlogged.
+    FILE* log = nullptr;
+    if (!config.logFile.empty() && !(log = std::fopen(config.logFile.c_str(), "a"))) {
+        std::fprintf(stderr, "mr561-module-sim: cannot open %s\n", config.logFile.c_str());
+        return 1;
+    }
     PtyServer server;
     if (!server.Open(error)) {
         std::fprintf(stderr, "mr561-module-sim: %s\n", error.c_str());
@@ -127,9 +157,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    server.Serve(module, g_stop, [&] {
-        if (!config.stateFile.empty() && !ReplaceFileAtomically(config.stateFile, module.SaveState()))
-            std::fprintf(stderr, "mr561-module-sim: cannot save %s\n", config.stateFile.c_str());
-    });
+    server.Serve(
+        module, g_stop,
+        [&] {
+            if (!config.stateFile.empty() && !ReplaceFileAtomically(config.stateFile, module.SaveState()))
+                std::fprintf(stderr, "mr561-module-sim: cannot save %s\n", config.stateFile.c_str());
+        },
+        [&](const std::vector<uint8_t>& out) {
+            if (log) LogReply(log, out);
+        });
+    if (log) std::fclose(log);
     return 0;
 }

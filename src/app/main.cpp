@@ -1,9 +1,12 @@
 // mr561ci: the MR561Ci downloader.
 //   mr561ci [--home DIR] [--demo-program MFG/CAR/MODEL [--demo-shot FILE.png]]
+//           [--exit-when-ready]
 // --demo-program programs one car through the window once the start-up is
 // done, answering every confirmation with Yes (other questions with No),
 // saves a picture of the window and ends: the demo's way on a machine
-// without anybody at the screen.
+// without anybody at the screen. --exit-when-ready prints "ready" once the
+// start-up has left the window usable and ends the program: what the
+// start-up benchmark times.
 #include "app/Dialogs.h"
 #include "app/Umain.h"
 #include "platform/Deployment.h"
@@ -19,6 +22,17 @@
 #include <exception>
 
 namespace {
+
+// Takes "--name" out of argv.
+bool TakeFlag(int& argc, char** argv, const char* name) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], name) != 0) continue;
+        for (int k = i; k + 1 <= argc; ++k) argv[k] = argv[k + 1];
+        --argc;
+        return true;
+    }
+    return false;
+}
 
 // Takes "--name VALUE" out of argv.
 bool TakeOption(int& argc, char** argv, const char* name, std::string& value) {
@@ -72,6 +86,7 @@ int main(int argc, char** argv) {
     std::string demoCar, demoShot;
     const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
     TakeOption(argc, argv, "--demo-shot", demoShot);
+    const bool exitWhenReady = TakeFlag(argc, argv, "--exit-when-ready");
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the embedded browser needs it
     QApplication app(argc, argv);
@@ -96,6 +111,16 @@ int main(int argc, char** argv) {
         if (demo) {
             QObject::connect(
                 &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);
+        }
+        if (exitWhenReady && !demo) {
+            QObject::connect(
+                &form, &TForm1::ready, &form,
+                [&form] {
+                    std::printf("ready\n");
+                    std::fflush(stdout);
+                    form.close();
+                },
+                Qt::QueuedConnection);
         }
         form.show();
         app.exec();
