@@ -3,23 +3,36 @@
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWebEngineView>
 
-WebEngineBrowser::WebEngineBrowser(QObject* parent) : Browser(parent), view_(new QWebEngineView) {
-    connect(view_, &QWebEngineView::loadFinished, this,
-            [this](bool) { emit navigateComplete(CurrentAddress()); });
+WebEngineBrowser::WebEngineBrowser(QObject* parent) : Browser(parent), holder_(new QWidget) {
+    auto* layout = new QVBoxLayout(holder_);
+    layout->setContentsMargins(0, 0, 0, 0);
 }
 
-QWidget* WebEngineBrowser::widget() { return view_; }
+QWidget* WebEngineBrowser::widget() { return holder_; }
+
+QWebEngineView* WebEngineBrowser::View() {
+    if (!view_) {
+        view_ = new QWebEngineView(holder_);
+        holder_->layout()->addWidget(view_);
+        connect(view_, &QWebEngineView::loadFinished, this,
+                [this](bool) { emit navigateComplete(CurrentAddress()); });
+    }
+    return view_;
+}
+
+void WebEngineBrowser::Prepare() { View(); }
 
 void WebEngineBrowser::Navigate(const QString& address) {
     // An empty address shows an empty page.
-    view_->setUrl(address.isEmpty() ? QUrl("about:blank") : QUrl::fromUserInput(address));
+    View()->setUrl(address.isEmpty() ? QUrl("about:blank") : QUrl::fromUserInput(address));
 }
 
-void WebEngineBrowser::Back() { view_->back(); }
-void WebEngineBrowser::Forward() { view_->forward(); }
-QString WebEngineBrowser::CurrentAddress() const { return view_->url().toString(); }
+void WebEngineBrowser::Back() { View()->back(); }
+void WebEngineBrowser::Forward() { View()->forward(); }
+QString WebEngineBrowser::CurrentAddress() const { return view_ ? view_->url().toString() : QString(); }
 
 RecordingBrowser::RecordingBrowser(QObject* parent) : Browser(parent), label_(new QLabel) {
     label_->setAlignment(Qt::AlignCenter);

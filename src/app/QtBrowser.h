@@ -22,6 +22,10 @@ public:
     virtual void Back() = 0;
     virtual void Forward() = 0;
     virtual QString CurrentAddress() const = 0;
+    // Called once the window is on the screen, after its start-up has been
+    // queued: a browser that is slow to build builds itself here, while the
+    // start-up waits on the module.
+    virtual void Prepare() {}
 
 signals:
     // A navigation finished (also a failed one); the address is the current one.
@@ -37,9 +41,14 @@ public:
     void Back() override;
     void Forward() override;
     QString CurrentAddress() const override;
+    void Prepare() override;
 
 private:
-    QWebEngineView* view_;
+    // Building the engine's view takes a good part of the program's start:
+    // it is built on first need, in a holder that the window lays out at once.
+    QWebEngineView* View();
+    QWidget* holder_;
+    QWebEngineView* view_ = nullptr;
 };
 
 class RecordingBrowser final : public Browser {

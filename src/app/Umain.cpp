@@ -388,8 +388,11 @@ void TForm1::showEvent(QShowEvent* event) {
             move(r.topLeft());
         }
     }
-    // The start-up runs once the window is on the screen and painted.
+    // The start-up runs once the window is on the screen and painted. The
+    // browser builds itself after it is queued, so that happens during the
+    // start-up's first wait on the module rather than before it.
     QTimer::singleShot(0, this, &TForm1::FormShow);
+    QTimer::singleShot(0, CppWebBrowser1, &Browser::Prepare);
 }
 
 void TForm1::FormShow() {
