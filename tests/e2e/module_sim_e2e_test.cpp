@@ -121,4 +121,24 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
     EXPECT_EQ(r.err, "Incorrect file\n");
 }
 
+// --log: one line per frame sent back, "SID size", and "-- N" for bytes that
+// start no frame.
+TEST(ModuleSimProgram, LogsEveryReply) {
+    TempProgramFolder home;
+    SerialPort.SetDriver(nullptr);
+    VHApi = TVHApi{};
+    const std::string log = home.file("replies.log");
+    ModuleSimProcess sim(kSimProgram, home.path(), {"--log", log, "--stray", "3"});
+    ASSERT_FALSE(sim.port().empty());
+    NamePort(sim.port());
+    VHApi.Connect();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    uint8_t record[32];
+    ASSERT_EQ(VHApi.ReadMemory(record, 0x0100, 32), 0) << VHApi.errorText;
+    VHApi.ReadSVT();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    sim.Stop();
+    EXPECT_EQ(ReadFile(log), "-- 3\n57 16\n-- 3\n61 36\n-- 3\n59 100\n");
+}
+
 } // namespace

@@ -44,7 +44,8 @@ private slots:
     // The catalogue fails: the web box carries the search's own error text;
     // No leaves the SVT-only mode. Once the service answers, "Reflash_List"
     // fills the lists without touching "Programming" or "Edit", and choosing
-    // a model makes programming possible again.
+    // a model makes programming possible again; a later refresh empties the
+    // model list but leaves the buttons alone.
     void failedCatalogueThenRefresh() {
         WebWorld s;
         FaultOptions f;
@@ -78,6 +79,14 @@ private slots:
         QCOMPARE(s.w.browser->navigations, QStringList{QString::fromStdString(VHApi.startPage)});
         QVERIFY(s.ChooseSomeCar());
         QVERIFY(s.form->btn_Programming->isEnabled());
+
+        // A refresh with a car chosen: both lists back to their first entry,
+        // the buttons as they were.
+        QTest::mouseClick(s.form->btn_Reflash, Qt::LeftButton);
+        QCOMPARE(s.form->ComboBox1->currentIndex(), 0);
+        QCOMPARE(s.form->ComboBox2->count(), 1);
+        QVERIFY(s.form->btn_Programming->isEnabled());
+        QVERIFY(s.form->btn_editSVT->isEnabled());
     }
 
     // With SIMULATE set and no module answering, one attempt gives the
