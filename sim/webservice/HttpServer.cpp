@@ -1,0 +1,262 @@
+#include "webservice/HttpServer.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+int MsUntil(SteadyClock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    return left < 0 ? 0 : static_cast<int>(left);
+}
+
+// Waits until fd is readable: 1 ready, 0 timed out, -1 error or the server
+// stopping (wakeFd becomes readable then and stays so).
+int WaitReadable(int fd, int wakeFd, int timeoutMs) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    for (;;) {
+        int r = ::poll(p, 2, timeoutMs);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0 || (p[1].revents & POLLIN)) return -1;
+        return r == 0 ? 0 : 1;
+    }
+}
+
+bool SendAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false; // error or send time-out
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+HttpServer::HttpServer(HttpServerLimits limits) : limits_(limits) {}
+
+HttpServer::~HttpServer() { Stop(); }
+
+bool HttpServer::Start(uint16_t port, Handler handler, std::string& error) {
+    handler_ = std::move(handler);
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd_ < 0) {
+        error = std::string("socket: ") + std::strerror(errno);
+        return false;
+    }
+    int one = 1;
+    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK); // loopback only, never outside
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listenFd_, 128) != 0) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
+        ::close(listenFd_);
+        listenFd_ = -1;
+        return false;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    if (::pipe2(wakePipe_, O_CLOEXEC) != 0) {
+        error = std::string("pipe: ") + std::strerror(errno);
+        ::close(listenFd_);
+        listenFd_ = -1;
+        return false;
+    }
+    stopping_ = false;
+    for (int i = 0; i < (limits_.workers > 0 ? limits_.workers : 1); ++i)
+        workers_.emplace_back([this] { WorkerLoop(); });
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+    return true;
+}
+
+void HttpServer::Stop() {
+    if (listenFd_ < 0 && workers_.empty()) return;
+    stopping_ = true;
+    if (wakePipe_[1] >= 0) {
+        char c = 1;
+        (void)!::write(wakePipe_[1], &c, 1);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queueCv_.notify_all();
+        stopCv_.notify_all();
+    }
+    if (acceptThread_.joinable()) acceptThread_.join();
+    for (auto& w : workers_) w.join();
+    workers_.clear();
+    for (auto& q : queue_) ::close(q.first);
+    queue_.clear();
+    if (listenFd_ >= 0) ::close(listenFd_);
+    listenFd_ = -1;
+    for (int& fd : wakePipe_) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+void HttpServer::AcceptLoop() {
+    while (!stopping_) {
+        pollfd p[2] = {{listenFd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+        if (::poll(p, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (stopping_ || (p[1].revents & POLLIN)) break;
+        if (!(p[0].revents & POLLIN)) continue;
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        char text[INET_ADDRSTRLEN] = "";
+        ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (queue_.size() >= limits_.maxQueued) {
+            ::close(fd); // overloaded: refuse rather than queue without end
+            continue;
+        }
+        queue_.emplace_back(fd, text);
+        queueCv_.notify_one();
+    }
+}
+
+void HttpServer::WorkerLoop() {
+    for (;;) {
+        std::pair<int, std::string> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            queueCv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        Serve(job.first, job.second);
+        ::close(job.first);
+    }
+}
+
+bool HttpServer::Pause(int ms) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return !stopCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+}
+
+void HttpServer::Serve(int fd, const std::string& peer) {
+    timeval tv{limits_.sendTimeoutMs / 1000, (limits_.sendTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    // A large send buffer lets a whole reply leave in one piece, which the
+    // client's reader (it stops at a short piece) depends on.
+    int sndbuf = 1024 * 1024;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof sndbuf);
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+
+    HttpRequest req;
+    req.peer = peer;
+    int status = ReadRequest(fd, req);
+    HttpResponse resp;
+    if (status != 0) {
+        resp = ErrorResponse(status);
+    } else {
+        try {
+            resp = handler_(req);
+        } catch (...) {
+            resp = ErrorResponse(500);
+        }
+    }
+    SendResponse(fd, resp);
+
+    // Close gracefully: tell the client we are done and wait briefly for its
+    // close, so unread request bytes never turn the close into a reset that
+    // could destroy the reply in flight.
+    ::shutdown(fd, SHUT_WR);
+    auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.lingerMs);
+    char sink[4096];
+    while (WaitReadable(fd, wakePipe_[0], MsUntil(deadline)) == 1) {
+        ssize_t n = ::recv(fd, sink, sizeof sink, 0);
+        if (n <= 0) break;
+    }
+}
+
+int HttpServer::ReadRequest(int fd, HttpRequest& req) {
+    auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.requestDeadlineMs);
+    std::string data;
+    size_t headEnd = std::string::npos;
+    char buf[8192];
+    // The head: the client sends it in many small pieces.
+    while (headEnd == std::string::npos) {
+        int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
+        if (WaitReadable(fd, wakePipe_[0], wait) != 1) return 408;
+        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return 400; // closed before the head was complete
+        data.append(buf, static_cast<size_t>(n));
+        headEnd = FindHeadEnd(data);
+        if (headEnd == std::string::npos && data.size() > limits_.maxHead) return 431;
+    }
+    if (headEnd > limits_.maxHead) return 431;
+    if (!ParseRequestHead(data.substr(0, headEnd), req)) return 400;
+    std::string body = data.substr(headEnd);
+
+    long announced = AnnouncedBodyLength(req);
+    if (announced == -2) return 400;
+    if (announced >= 0) {
+        if (static_cast<size_t>(announced) > limits_.maxBody) return 413;
+        while (body.size() < static_cast<size_t>(announced)) {
+            int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
+            if (WaitReadable(fd, wakePipe_[0], wait) != 1) return 408;
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return 400;
+            body.append(buf, static_cast<size_t>(n));
+        }
+        body.resize(static_cast<size_t>(announced));
+    } else if (req.method == "POST") {
+        // No length given: the body runs until the client closes its side or
+        // falls quiet (a client that waits for the reply without closing).
+        for (;;) {
+            int wait = std::min(limits_.bodyQuietMs, MsUntil(deadline));
+            if (wait <= 0 || WaitReadable(fd, wakePipe_[0], wait) != 1) break;
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            body.append(buf, static_cast<size_t>(n));
+            if (body.size() > limits_.maxBody) return 413;
+        }
+    } else {
+        body.clear();
+    }
+    req.body = std::move(body);
+    return 0;
+}
+
+void HttpServer::SendResponse(int fd, const HttpResponse& resp) {
+    const Delivery& d = resp.delivery;
+    if (d.delayMs > 0 && !Pause(d.delayMs)) return;
+    std::string wire = FormatResponse(resp);
+    if (d.cutAfter >= 0 && static_cast<size_t>(d.cutAfter) < wire.size())
+        wire.resize(static_cast<size_t>(d.cutAfter));
+    if (d.dribbleBytes <= 0) {
+        SendAll(fd, wire.data(), wire.size());
+        return;
+    }
+    for (size_t off = 0; off < wire.size(); off += static_cast<size_t>(d.dribbleBytes)) {
+        if (off > 0 && d.dribblePauseMs > 0 && !Pause(d.dribblePauseMs)) return;
+        size_t n = std::min(wire.size() - off, static_cast<size_t>(d.dribbleBytes));
+        if (!SendAll(fd, wire.data() + off, n)) return;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A small HTTP/1.0 server on loopback: one request per connection, answered
+// and closed. An accept thread hands connections to a few workers; every read
+// and write is bounded in time and size, so a slow or stuck client holds one
+// worker for a limited time and never the whole service.
+#include "webservice/HttpMessage.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct HttpServerLimits {
+    int receiveTimeoutMs = 5000;   // quiet time allowed within a request
+    int requestDeadlineMs = 15000; // whole request, however it dribbles in
+    int sendTimeoutMs = 5000;      // a reader that stops reading
+    int bodyQuietMs = 300;         // end of a body sent without Content-Length
+    int lingerMs = 300;            // wait for the client's close after the reply
+    size_t maxHead = 64 * 1024;
+    size_t maxBody = 1024 * 1024;
+    int workers = 4;
+    size_t maxQueued = 64;         // connections waiting for a worker
+};
+
+class HttpServer {
+public:
+    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+
+    explicit HttpServer(HttpServerLimits limits = {});
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Listens on 127.0.0.1:port (0 picks a free port) and starts serving.
+    bool Start(uint16_t port, Handler handler, std::string& error);
+    // The port actually bound.
+    uint16_t Port() const { return port_; }
+    // Stops accepting, lets the workers finish what they hold, and joins them.
+    void Stop();
+
+private:
+    void AcceptLoop();
+    void WorkerLoop();
+    void Serve(int fd, const std::string& peer);
+    // Reads one request; 0 when complete, otherwise the HTTP status to answer.
+    int ReadRequest(int fd, HttpRequest& req);
+    void SendResponse(int fd, const HttpResponse& resp);
+    // Sleeps, waking early when the server stops; false when it stopped.
+    bool Pause(int ms);
+
+    HttpServerLimits limits_;
+    Handler handler_;
+    int listenFd_ = -1;
+    int wakePipe_[2] = {-1, -1};
+    uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread acceptThread_;
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable queueCv_;
+    std::condition_variable stopCv_;
+    std::deque<std::pair<int, std::string>> queue_;
+};

@@ -1,0 +1,82 @@
+// The service's SQLite store: seeding once, keeping what was stored, and
+// taking every text as data.
+#include "support/TestSupport.h"
+#include "webservice/SeedCatalogue.h"
+#include "webservice/WebService.h"
+#include "webservice/WebStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WebStore, SeedsOnceAndKeepsWhatWasStoredAcrossRestarts) {
+    TempDir dir;
+    const std::string path = dir.file("ws.db");
+    size_t models = 0;
+    {
+        WebStore s;
+        std::string error;
+        ASSERT_TRUE(s.Open(path, error)) << error;
+        models = s.ModelCount();
+        EXPECT_GE(models, 300u);
+        s.SetSvt("Audi", "A3", "Own 2021", "c3Z0", 5);
+        s.SetVersion("3.70");
+        ServiceReport r;
+        r.carmodel = "Audi_A3_Own 2021";
+        EXPECT_EQ(s.AddDoneReport(r), 1);
+    }
+    WebStore s;
+    std::string error;
+    ASSERT_TRUE(s.Open(path, error)) << error;
+    EXPECT_EQ(s.ModelCount(), models);
+    std::string text;
+    EXPECT_TRUE(s.GetSvt("Audi", "A3", "Own 2021", text));
+    EXPECT_EQ(text, "c3Z0");
+    EXPECT_EQ(s.Version(), "3.70");
+    ASSERT_EQ(s.DoneReports().size(), 1u);
+    EXPECT_EQ(s.DoneReports()[0].carmodel, "Audi_A3_Own 2021");
+}
+
+TEST(WebStore, TextsWithQuotesAndSqlStayPlainData) {
+    WebStore s;
+    std::string error;
+    ASSERT_TRUE(s.Open(":memory:", error)) << error;
+    const std::string evil = "x'); DROP TABLE svtsets; --";
+    s.SetSvt(evil, "O'Brien", "\"quoted\"", "data", 1);
+    std::string text;
+    EXPECT_TRUE(s.GetSvt(evil, "O'Brien", "\"quoted\"", text));
+    EXPECT_EQ(text, "data");
+    EXPECT_FALSE(s.GetSvt("x", "O'Brien", "\"quoted\"", text));
+    ModelRecord m;
+    EXPECT_FALSE(s.FindModelByNames("' OR '1'='1", "' OR '1'='1", "' OR '1'='1", m));
+    EXPECT_FALSE(s.FindModelByCode("10-101 OR 1=1", m));
+    EXPECT_TRUE(s.FindModelByCode("10-101", m));
+    EXPECT_EQ(m.Code(), "10-101");
+}
+
+TEST(WebStore, VersionOptionOfTheEngineReplacesThePublishedVersion) {
+    TempDir dir;
+    WebServiceOptions o;
+    o.dbPath = dir.file("ws.db");
+    o.version = "4.01";
+    {
+        WebService service;
+        std::string error;
+        ASSERT_TRUE(service.Open(o, error)) << error;
+        EXPECT_EQ(service.WithStore([](WebStore& s) { return s.Version(); }), "4.01");
+    }
+    o.version.clear();
+    WebService service;
+    std::string error;
+    ASSERT_TRUE(service.Open(o, error)) << error;
+    EXPECT_EQ(service.WithStore([](WebStore& s) { return s.Version(); }), "4.01");
+}
+
+TEST(WebStore, UnopenableFileIsReported) {
+    WebStore s;
+    std::string error;
+    EXPECT_FALSE(s.Open("/nonexistent-folder/ws.db", error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace
