@@ -187,6 +187,7 @@ void TfmDiagnostic::BuildControls() {
     ed_speed_offset->setInsertPolicy(QComboBox::NoInsert);
     for (int v = kSpeedOffsetMin; v <= kSpeedOffsetMax; ++v) ed_speed_offset->addItem(QString::number(v));
     ed_speed_offset->setCurrentIndex(ed_speed_offset->findText("0"));
+    ed_speed_offset->setMinimumWidth(64);
     btn_speedoffset_add = Button("+", "btn_speedoffset_add");
     btn_speedoffset_minus = Button("-", "btn_speedoffset_minus");
     btn_speedoffset_add->setFixedWidth(32);

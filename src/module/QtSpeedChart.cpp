@@ -14,7 +14,7 @@ constexpr int kRedrawMs = 100;
 double NiceTop(double value, double floor) {
     double top = std::max(value, floor);
     const double step = std::pow(10.0, std::floor(std::log10(top)));
-    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    for (double m : {1.0, 1.2, 1.5, 2.0, 2.5, 5.0, 10.0})
         if (m * step >= top) return m * step;
     return 10 * step;
 }
@@ -25,6 +25,7 @@ struct Lane {
     QColor colour;
     double LiveTrend::Sample::*value;
     double floorTop; // the scale never shrinks below this
+    bool fixedTop;   // a percentage keeps its scale
 };
 
 } // namespace
@@ -68,9 +69,9 @@ void QtSpeedChart::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 
     const Lane lanes[3] = {
-        {"Vehicle speed", speedUnit_, QColor(30, 90, 200), &LiveTrend::Sample::speed, 40},
-        {"Engine speed", "rpm", QColor(200, 60, 40), &LiveTrend::Sample::rpm, 1000},
-        {"Throttle", "%", QColor(0, 128, 0), &LiveTrend::Sample::throttle, 100},
+        {"Vehicle speed", speedUnit_, QColor(30, 90, 200), &LiveTrend::Sample::speed, 40, false},
+        {"Engine speed", "rpm", QColor(200, 60, 40), &LiveTrend::Sample::rpm, 1000, false},
+        {"Throttle", "%", QColor(0, 128, 0), &LiveTrend::Sample::throttle, 100, true},
     };
     const int left = 120, right = 10, top = 6, bottom = 18;
     const int plotW = width() - left - right;
@@ -85,7 +86,8 @@ void QtSpeedChart::paintEvent(QPaintEvent*) {
         const QRect area(left, top + i * laneH + 3, plotW, laneH - 6);
         double maxValue = 0;
         for (const auto& s : samples) maxValue = std::max(maxValue, s.*lane.value);
-        const double scaleTop = NiceTop(maxValue, lane.floorTop);
+        // Some headroom, so a steady value does not run along the frame.
+        const double scaleTop = lane.fixedTop ? lane.floorTop : NiceTop(maxValue * 1.1, lane.floorTop);
 
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);

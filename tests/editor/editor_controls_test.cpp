@@ -236,6 +236,14 @@ private slots:
         QCOMPARE(int(svtRecord.oemWindowLower(kOemSet)), 197);
         e.RecordToControls();
         QCOMPARE(e.ed_SET_orm->text(), QString("2654"));
+
+        // The top of the scale: the window reaches 255 and the reading stays finite.
+        SetText(e.ed_RES_orm, "200000");
+        e.ControlsToRecord();
+        QCOMPARE(int(svtRecord.oemWindowUpper(kOemRes)), 255);
+        QCOMPARE(int(svtRecord.oemWindowLower(kOemRes)), 248);
+        e.RecordToControls();
+        QCOMPARE(e.ed_RES_orm->text(), QString("48862"));
     }
 
     // Windows that were only displayed keep their exact bytes, including
