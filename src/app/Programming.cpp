@@ -4,7 +4,6 @@
 #include "app/Programming.h"
 
 #include "app/CarLists.h"
-#include "app/ServiceCalls.h"
 #include "module/Udump.h"
 #include "platform/Files.h"
 #include "service/Ctl_harlin.h"
@@ -77,7 +76,7 @@ bool LoadCarSvt(WorkflowView& view, const std::string& manufacturer, const std::
         Dump(path);
     } else {
         view.RunBlocking("Loading the car's parameter set",
-                         [&] { service_calls::GetSvt(VHApi, manufacturer, carName, modelText); });
+                         [&] { VHApi.GetSvt(manufacturer, carName, modelText); });
         if (VHApi.errorCode == 0) {
             view.SetPanel(2, VHApi.errorText);
             view.SetPanel(1, "Download SVT Success");
@@ -154,7 +153,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     if ((VHApi.moduleId >> 24) == kType15) SvtApplyType15Defaults();
 
     view.RunBlocking("Programming the module", [&] {
-        service_calls::GetCan(VHApi, manufacturer, carName, modelText, modelCode, true);
+        VHApi.GetCan(manufacturer, carName, modelText, modelCode, true);
     });
     if (VHApi.errorCode != 0) {
         view.SetPanel(0, "Get CAN");
@@ -174,7 +173,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
 
     if (!VHApi.instructionShown) {
         view.RunBlocking("Asking for the instruction",
-                         [&] { service_calls::GetInstruction(VHApi, modelCode); });
+                         [&] { VHApi.GetInstruction(modelCode); });
         view.SetPanel(0, "Get instruction");
         if (VHApi.errorCode != 0) {
             view.SetPanel(1, "Not found");
@@ -221,7 +220,7 @@ void InstructionClick(WorkflowView& view, const CarSelection& car) {
     view.SetPanel(2, question);
     const std::string modelCode = ModelCode(*chosen.group, *chosen.model);
     VHApi.connected = true;
-    view.RunBlocking("Asking for the instruction", [&] { service_calls::GetInstruction(VHApi, modelCode); });
+    view.RunBlocking("Asking for the instruction", [&] { VHApi.GetInstruction(modelCode); });
     view.SetPanel(0, "Get instruction");
     if (VHApi.errorCode != 0) {
         view.SetPanel(1, "Error");

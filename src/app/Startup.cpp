@@ -3,7 +3,6 @@
 #include "app/CarLists.h"
 #include "app/DataLinkDriver.h"
 #include "app/Programming.h"
-#include "app/ServiceCalls.h"
 #include "module/Udump.h"
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"
@@ -53,13 +52,13 @@ void StartupSequence::ConnectWithRetries() {
 bool StartupSequence::WebCheck() {
     bool versionRead = false;
     view_.RunBlocking("Asking the web service", [&versionRead] {
-        service_calls::GetVersionRecord(VHApi);
+        VHApi.GetVersionRecord();
         if (VHApi.errorCode != 0) {
             VHApi.errorText = "Local Web is not accessible!";
             return;
         }
         versionRead = true;
-        service_calls::Search(VHApi, "");
+        VHApi.Search("");
     });
     if (versionRead && VHApi.resultText != kProgramVersion) view_.ShowDownloadButton();
     return VHApi.errorCode == 0;
@@ -132,8 +131,8 @@ int StartupSequence::FormShow() {
 void StartupSequence::Refresh() {
     for (;;) {
         view_.RunBlocking("Asking the web service", [] {
-            service_calls::GetVersionRecord(VHApi);
-            service_calls::Search(VHApi, "");
+            VHApi.GetVersionRecord();
+            VHApi.Search("");
         });
         if (VHApi.resultText != kProgramVersion) view_.ShowDownloadButton();
         if (VHApi.errorCode == 0) break;

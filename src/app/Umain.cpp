@@ -13,11 +13,7 @@
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "svt/Usvt.h"
-
-#if __has_include("tools/Uscancandata.h")
 #include "tools/Uscancandata.h"
-#define MR561_HAVE_SCAN 1
-#endif
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -191,7 +187,9 @@ void TForm1::BuildControls() {
     bold.setBold(true);
     btn_Programming->setFont(bold);
     QPalette bp = btn_Programming->palette();
-    bp.setColor(QPalette::ButtonText, QColor(0, 102, 204)); // hot-track colour
+    // Hot-track colour; a disabled button keeps the usual grey.
+    bp.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 102, 204));
+    bp.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 102, 204));
     btn_Programming->setPalette(bp);
     btn_Programming->setToolTip("Program data in cruise control");
     btn_Programming->setEnabled(false);
@@ -396,15 +394,16 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormShow() {
     HandlerScope scope(*this);
+    // A close from here happens as the handler ends (HandlerScope).
     if (VHApi.customerId == 0) {
         startupDone_ = true;
-        close();
+        closePending_ = true;
         return;
     }
     const int r = StartupSequence(*this).FormShow();
     startupDone_ = true;
     if (r != kStartupGoOn) {
-        close();
+        closePending_ = true;
         return;
     }
     emit ready();
@@ -501,7 +500,6 @@ void TForm1::btn_scansvtClick() { RunScan(true); }
 void TForm1::RunScan(bool svtScan) {
     HandlerScope scope(*this);
     if (!scope.entered() || !EngineeringMode()) return;
-#ifdef MR561_HAVE_SCAN
     QProgressDialog progress(svtScan ? "Checking the parameter sets of the catalogue..."
                                      : "Scanning the CAN data of the catalogue...",
                              QString(), 0, 0, this);
@@ -509,11 +507,8 @@ void TForm1::RunScan(bool svtScan) {
     progress.setMinimumDuration(0);
     progress.show();
     RunBlocking(svtScan ? "Scanning parameter sets" : "Scanning CAN data", [svtScan] {
-        CHNDBScan scan(&VHApi);
+        CHNDBScan scan(VHApi);
         if (svtScan) scan.ScanSvt();
         else scan.Scan();
     });
-#else
-    (void)svtScan;
-#endif
 }

@@ -133,7 +133,8 @@ public slots:
     void btn_scansvtClick();
 
 signals:
-    // The start-up sequence has finished and the window stays open.
+    // The start-up sequence has finished and the window stays open. Emitted
+    // from inside the show handler: connect queued to run another handler.
     void ready();
 
 protected:

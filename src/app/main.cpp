@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         TfrmSVT editor(&diagnostic, editorOptions, &form);
         form.SetEditHandler([&](const CarSelection& car) { editor.EditFromMainWindow(car, form.dialogs()); });
         if (demo) {
-            QObject::connect(&form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); });
+            QObject::connect(
+                &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);
         }
         form.show();
         app.exec();

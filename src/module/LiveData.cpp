@@ -32,17 +32,19 @@ LiveDataValues DecodeLiveData(const uint8_t* f) {
     return v;
 }
 
-bool PollLiveData(uint8_t* frame) {
-    if (!SerialPort.IsOpen()) return false;
+LivePoll PollLiveDataTick(uint8_t* frame) {
+    if (!SerialPort.IsOpen()) return LivePoll::NotSent;
     uint8_t drain[100];
     SerialPort.Read(drain, sizeof drain);
-    if (SendRequest(BuildLiveDataRequest()) < 4) return false;
+    if (SendRequest(BuildLiveDataRequest()) < 4) return LivePoll::NotSent;
     int count = ReceiveBytes(kLiveDataProfile, g_buffer);
     int start = FindFrameStart(g_buffer, count, PositiveSid(kSidLiveData), false);
-    if (start < 0 || count - start < kLiveDataMinimum) return false;
+    if (start < 0 || count - start < kLiveDataMinimum) return LivePoll::Missed;
     std::memcpy(frame, g_buffer + start, kLiveDataFrameSize);
-    return true;
+    return LivePoll::Accepted;
 }
+
+bool PollLiveData(uint8_t* frame) { return PollLiveDataTick(frame) == LivePoll::Accepted; }
 
 void SendDiagnosticsStop() {
     SerialPort.Write(kDiagnosticsStop, sizeof kDiagnosticsStop);

@@ -33,10 +33,16 @@ inline constexpr uint8_t kInIgnition = 0x01, kInBrake = 0x02, kInNeutral = 0x04;
 
 LiveDataValues DecodeLiveData(const uint8_t* frame);
 
-// One poll on SerialPort: drain, request, receive. True when a reply was
-// accepted; frame then holds its bytes 0-31. A field past the bytes that
-// actually arrived keeps what the receive buffer held there before. Nothing
-// happens when the port is closed. The checksum is not verified.
+// What one poll tick came to. Only Missed is a missed poll: a closed port
+// (nothing happens) or a request the port did not take whole ends the tick
+// without one.
+enum class LivePoll { NotSent, Missed, Accepted };
+
+// One poll on SerialPort: drain, request, receive. Accepted: frame holds the
+// reply's bytes 0-31; a field past the bytes that actually arrived keeps what
+// the receive buffer held there before. The checksum is not verified.
+LivePoll PollLiveDataTick(uint8_t* frame);
+// True when the tick's reply was accepted.
 bool PollLiveData(uint8_t* frame);
 
 // Tells the module that diagnostics ended and swallows what it says back.

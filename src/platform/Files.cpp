@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,10 +21,21 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
     return ok;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& data) {
+bool ReplaceFileAtomically(const std::string& requested, const std::string& data) {
+    // Replace the file a link points at, not the link, and keep the file's
+    // access rights (a settings file kept private stays private).
+    std::string path = requested;
+    if (char* real = realpath(requested.c_str(), nullptr)) {
+        path = real;
+        free(real);
+    }
+    mode_t mode = 0644;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
     std::string tmp = path + ".tmp" + std::to_string(getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
+    ::fchmod(fd, mode);
     size_t off = 0;
     while (off < data.size()) {
         ssize_t w = ::write(fd, data.data() + off, data.size() - off);

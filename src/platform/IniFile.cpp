@@ -156,7 +156,9 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 
 bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     std::string data;
-    ReadWholeFile(path_, data); // a missing file starts empty
+    // A missing file starts empty; one that exists but cannot be read is left
+    // alone, or the write would replace every other key with this one.
+    if (!ReadWholeFile(path_, data) && FileExists(path_)) return false;
     std::vector<Line> lines = SplitLines(data);
 
     // Pick the line ending the file already uses.

@@ -19,7 +19,7 @@ public:
 
     // Each write re-reads the file, changes or adds the one key and replaces
     // the file (written beside it, then renamed). Returns false when the file
-    // cannot be written; the old file is then left untouched.
+    // cannot be read or written; the old file is then left untouched.
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
     bool WriteInteger(const std::string& section, const std::string& key, int value);
     bool WriteBool(const std::string& section, const std::string& key, bool value);

@@ -41,6 +41,10 @@ class PosixSerialDevice final : public SerialDevice {
 public:
     explicit PosixSerialDevice(int fd) : fd_(fd) {}
     ~PosixSerialDevice() override {
+        // The exclusive flag belongs to the line, not to this descriptor: a
+        // pseudo-terminal whose other end stays open would keep it, and every
+        // later open without privileges would be refused.
+        ioctl(fd_, TIOCNXCL);
         flock(fd_, LOCK_UN);
         ::close(fd_);
     }

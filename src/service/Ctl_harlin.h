@@ -54,6 +54,36 @@ public:
     // Always 0; count at most 251.
     int WriteMemory(const uint8_t* src, uint16_t address, int count);
 
+    // ---- Web actions (TVHApiEnvelope.cpp, TVHApiSearch.cpp, TVHApiCan.cpp,
+    // TVHApiSvt.cpp). Each runs one exchange with the service at apiAddress
+    // and leaves errorCode (0 = success) and errorText; the return values of
+    // the int operations are errorCode.
+    // Address of the model's instruction page into instructionLink; needs a
+    // connected module. modelCode is group id + "-" + model id.
+    virtual int GetInstruction(const std::string& modelCode);
+    // The whole catalogue (empty keyword) into carGroups and groupCount.
+    virtual int Search(const std::string& keyword);
+    // Evaluates a search reply; a reply without a catalogue keeps the old one.
+    void ParseSearchReply(const std::string& body);
+    // The standard security key of a request.
+    std::string MakeSecurityKey(const std::string& action, const std::string& host,
+                                const std::string& address, const std::string& stamp) const;
+    // Downloads the model's CAN data into svtRecord and returns its text ("0"
+    // without a module, empty when nothing was deciphered). With program set
+    // the parameter set is written into the module and both reports are sent.
+    std::string GetCan(const std::string& manufacturer, const std::string& carName,
+                       const std::string& modelText, const std::string& modelCode, bool program);
+    void Accomplish();
+    void Done(const std::string& manufacturer, const std::string& carName, const std::string& modelText);
+    // svtRecord in its web text form, and back (false: not taken, svtRecord unchanged).
+    std::string SvtToText();
+    bool TextToSvt(const std::string& text);
+    void GetSvt(const std::string& manufacturer, const std::string& carName, const std::string& modelText);
+    void SetSvt(const std::string& manufacturer, const std::string& carName, const std::string& modelText);
+    // The published program version into resultText.
+    void GetVersionRecord();
+    // ---- end of web actions
+
     // Fields, in the order the windows know them.
     uint32_t moduleId = 0;
     std::string apiAddress;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -34,17 +35,18 @@ constexpr uint32_t Ror8(uint32_t w) { return (w >> 8) | (w << 24); }
 
 constexpr Tables MakeTables() {
     Tables t;
+    // Powers and logarithms of the generator 3 give the field inverses cheaply.
+    uint8_t pow[255] = {};
+    uint8_t log[256] = {};
+    uint8_t v = 1;
+    for (int i = 0; i < 255; ++i) {
+        pow[i] = v;
+        log[v] = static_cast<uint8_t>(i);
+        v = static_cast<uint8_t>(v ^ XTime(v));
+    }
     for (int x = 0; x < 256; ++x) {
         // multiplicative inverse, then the affine map
-        uint8_t invx = 0;
-        if (x != 0) {
-            for (int y = 1; y < 256; ++y) {
-                if (Mul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
-                    invx = static_cast<uint8_t>(y);
-                    break;
-                }
-            }
-        }
+        const uint8_t invx = x == 0 ? 0 : pow[(255 - log[x]) % 255];
         uint8_t s = invx;
         uint8_t r = invx;
         for (int i = 0; i < 4; ++i) {
@@ -85,55 +87,95 @@ inline uint32_t InvMix(uint32_t w) {
 }
 
 // Row shifts of Rijndael: rows 1..3 move by these many columns.
-template <int Nb> struct Shift {
-    static constexpr int c1 = 1, c2 = Nb == 8 ? 3 : 2, c3 = Nb == 8 ? 4 : 3;
+// Row shifts of Rijndael: rows 1..3 move left by these many columns (right,
+// for the inverse cipher).
+template <int Nb, bool Inverse> struct Shift {
+    static constexpr int r1 = 1, r2 = Nb == 8 ? 3 : 2, r3 = Nb == 8 ? 4 : 3;
+    static constexpr int c1 = Inverse ? Nb - r1 : r1;
+    static constexpr int c2 = Inverse ? Nb - r2 : r2;
+    static constexpr int c3 = Inverse ? Nb - r3 : r3;
 };
 
-template <int Nb>
-void EncryptT(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
-    constexpr int c1 = Shift<Nb>::c1, c2 = Shift<Nb>::c2, c3 = Shift<Nb>::c3;
+// One block of any width through the round tables: the forward cipher, or the
+// equivalent inverse cipher with its own round keys.
+template <int Nb, bool Inverse>
+void CipherT(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
+    constexpr int c1 = Shift<Nb, Inverse>::c1, c2 = Shift<Nb, Inverse>::c2, c3 = Shift<Nb, Inverse>::c3;
+    const auto& T = Inverse ? kT.td : kT.te;
+    const uint8_t* S = Inverse ? kT.inv : kT.sbox;
     uint32_t s[Nb], t[Nb];
     for (int j = 0; j < Nb; ++j) s[j] = GetU32BE(in + 4 * j) ^ rk[j];
     for (int r = 1; r < rounds; ++r) {
         rk += Nb;
         for (int j = 0; j < Nb; ++j) {
-            t[j] = kT.te[0][s[j] >> 24] ^ kT.te[1][(s[(j + c1) % Nb] >> 16) & 0xFF] ^
-                   kT.te[2][(s[(j + c2) % Nb] >> 8) & 0xFF] ^ kT.te[3][s[(j + c3) % Nb] & 0xFF] ^
-                   rk[j];
+            t[j] = T[0][s[j] >> 24] ^ T[1][(s[(j + c1) % Nb] >> 16) & 0xFF] ^
+                   T[2][(s[(j + c2) % Nb] >> 8) & 0xFF] ^ T[3][s[(j + c3) % Nb] & 0xFF] ^ rk[j];
         }
         for (int j = 0; j < Nb; ++j) s[j] = t[j];
     }
     rk += Nb;
     for (int j = 0; j < Nb; ++j) {
-        uint32_t w = (uint32_t(kT.sbox[s[j] >> 24]) << 24) |
-                     (uint32_t(kT.sbox[(s[(j + c1) % Nb] >> 16) & 0xFF]) << 16) |
-                     (uint32_t(kT.sbox[(s[(j + c2) % Nb] >> 8) & 0xFF]) << 8) |
-                     kT.sbox[s[(j + c3) % Nb] & 0xFF];
+        uint32_t w = (uint32_t(S[s[j] >> 24]) << 24) | (uint32_t(S[(s[(j + c1) % Nb] >> 16) & 0xFF]) << 16) |
+                     (uint32_t(S[(s[(j + c2) % Nb] >> 8) & 0xFF]) << 8) | S[s[(j + c3) % Nb] & 0xFF];
         PutU32BE(out + 4 * j, w ^ rk[j]);
     }
 }
 
-template <int Nb>
-void DecryptT(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
-    constexpr int c1 = Nb - Shift<Nb>::c1, c2 = Nb - Shift<Nb>::c2, c3 = Nb - Shift<Nb>::c3;
-    uint32_t s[Nb], t[Nb];
-    for (int j = 0; j < Nb; ++j) s[j] = GetU32BE(in + 4 * j) ^ rk[j];
-    for (int r = 1; r < rounds; ++r) {
-        rk += Nb;
-        for (int j = 0; j < Nb; ++j) {
-            t[j] = kT.td[0][s[j] >> 24] ^ kT.td[1][(s[(j + c1) % Nb] >> 16) & 0xFF] ^
-                   kT.td[2][(s[(j + c2) % Nb] >> 8) & 0xFF] ^ kT.td[3][s[(j + c3) % Nb] & 0xFF] ^
-                   rk[j];
-        }
-        for (int j = 0; j < Nb; ++j) s[j] = t[j];
+// AES proper (16-byte blocks) on four state words, two rounds per turn: the
+// hot path of every text operation. The inverse cipher takes the columns in
+// the opposite turn, (a, d, c, b) where the forward one takes (a, b, c, d).
+template <bool Inverse> struct Aes4 {
+    static uint32_t Round(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t k) {
+        const auto& T = Inverse ? kT.td : kT.te;
+        if (Inverse) std::swap(b, d);
+        return T[0][a >> 24] ^ T[1][(b >> 16) & 0xFF] ^ T[2][(c >> 8) & 0xFF] ^ T[3][d & 0xFF] ^ k;
     }
-    rk += Nb;
-    for (int j = 0; j < Nb; ++j) {
-        uint32_t w = (uint32_t(kT.inv[s[j] >> 24]) << 24) |
-                     (uint32_t(kT.inv[(s[(j + c1) % Nb] >> 16) & 0xFF]) << 16) |
-                     (uint32_t(kT.inv[(s[(j + c2) % Nb] >> 8) & 0xFF]) << 8) |
-                     kT.inv[s[(j + c3) % Nb] & 0xFF];
-        PutU32BE(out + 4 * j, w ^ rk[j]);
+    static uint32_t Last(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t k) {
+        const uint8_t* S = Inverse ? kT.inv : kT.sbox;
+        if (Inverse) std::swap(b, d);
+        return ((uint32_t(S[a >> 24]) << 24) | (uint32_t(S[(b >> 16) & 0xFF]) << 16) |
+                (uint32_t(S[(c >> 8) & 0xFF]) << 8) | S[d & 0xFF]) ^ k;
+    }
+    static void Block(const uint32_t* rk, int rounds, uint32_t w[4]) {
+        uint32_t s0 = w[0] ^ rk[0], s1 = w[1] ^ rk[1], s2 = w[2] ^ rk[2], s3 = w[3] ^ rk[3];
+        uint32_t t0, t1, t2, t3;
+        for (int r = rounds >> 1;;) {
+            t0 = Round(s0, s1, s2, s3, rk[4]);
+            t1 = Round(s1, s2, s3, s0, rk[5]);
+            t2 = Round(s2, s3, s0, s1, rk[6]);
+            t3 = Round(s3, s0, s1, s2, rk[7]);
+            rk += 8;
+            if (--r == 0) break;
+            s0 = Round(t0, t1, t2, t3, rk[0]);
+            s1 = Round(t1, t2, t3, t0, rk[1]);
+            s2 = Round(t2, t3, t0, t1, rk[2]);
+            s3 = Round(t3, t0, t1, t2, rk[3]);
+        }
+        w[0] = Last(t0, t1, t2, t3, rk[0]);
+        w[1] = Last(t1, t2, t3, t0, rk[1]);
+        w[2] = Last(t2, t3, t0, t1, rk[2]);
+        w[3] = Last(t3, t0, t1, t2, rk[3]);
+    }
+};
+
+inline void Load4(const uint8_t* p, uint32_t w[4]) {
+    for (int i = 0; i < 4; ++i) w[i] = GetU32BE(p + 4 * i);
+}
+inline void Store4(uint8_t* p, const uint32_t w[4]) {
+    for (int i = 0; i < 4; ++i) PutU32BE(p + 4 * i, w[i]);
+}
+
+template <bool Inverse>
+void CipherBlock(const uint32_t* rk, int rounds, int blockLength, const uint8_t* in, uint8_t* out) {
+    if (blockLength == 16) {
+        uint32_t w[4];
+        Load4(in, w);
+        Aes4<Inverse>::Block(rk, rounds, w);
+        Store4(out, w);
+    } else if (blockLength == 24) {
+        CipherT<6, Inverse>(rk, rounds, in, out);
+    } else {
+        CipherT<8, Inverse>(rk, rounds, in, out);
     }
 }
 
@@ -190,19 +232,11 @@ void CRijndael::Check(size_t length) const {
 }
 
 void CRijndael::EncryptBlock(const uint8_t* in, uint8_t* out) const {
-    switch (blockLength_) {
-    case 16: EncryptT<4>(encKey_, rounds_, in, out); break;
-    case 24: EncryptT<6>(encKey_, rounds_, in, out); break;
-    default: EncryptT<8>(encKey_, rounds_, in, out); break;
-    }
+    CipherBlock<false>(encKey_, rounds_, blockLength_, in, out);
 }
 
 void CRijndael::DecryptBlock(const uint8_t* in, uint8_t* out) const {
-    switch (blockLength_) {
-    case 16: DecryptT<4>(decKey_, rounds_, in, out); break;
-    case 24: DecryptT<6>(decKey_, rounds_, in, out); break;
-    default: DecryptT<8>(decKey_, rounds_, in, out); break;
-    }
+    CipherBlock<true>(decKey_, rounds_, blockLength_, in, out);
 }
 
 void CRijndael::Encrypt(const uint8_t* in, uint8_t* out, size_t length, int mode) {

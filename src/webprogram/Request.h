@@ -41,7 +41,8 @@ public:
     // A header that never ends stops growing here.
     static constexpr size_t kMaxHeader = 1u << 20;
 
+    // Longer schemes and hosts are cut; the path is kept whole, since a GET
+    // carries the whole request text in it.
     static constexpr size_t kMaxScheme = 19;
     static constexpr size_t kMaxHost = 255;
-    static constexpr size_t kMaxPath = 1023;
 };

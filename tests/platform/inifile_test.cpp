@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(IniFile, MissingFileReadsDefaults) {
@@ -107,6 +114,52 @@ TEST(IniFile, WriteWithoutFinalNewlineAndIntoNewFile) {
 TEST(IniFile, UnwritableFolderFailsWithoutTouchingAnything) {
     IniFile ini("/nonexistent-folder/s.INI");
     EXPECT_FALSE(ini.WriteString("Form", "LANG", "en"));
+}
+
+TEST(IniFile, FileThatCannotBeReadIsNotReplaced) {
+    // A settings file the user may not read, in a folder where they may write:
+    // a write must not replace every key with the one it changes. Root reads
+    // anything, so the write runs in a child without privileges.
+    TempDir dir;
+    const std::string path = dir.file("s.INI");
+    WriteFile(path, "[Server]\nVANTOR=http://a/\n[Form]\nJVT=7948\n");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _exit(IniFile(path).WriteString("Form", "LANG", "de") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0); // refused
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(ReadFile(path), "[Server]\nVANTOR=http://a/\n[Form]\nJVT=7948\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Files, ReplaceKeepsAccessRightsAndFollowsLinks) {
+    TempDir dir;
+    const std::string target = dir.file("real.INI");
+    WriteFile(target, "[Form]\nTop=1\n");
+    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    const std::string link = dir.file("link.INI");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+
+    IniFile ini(link);
+    ASSERT_TRUE(ini.WriteInteger("Form", "Top", 2));
+
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)); // the link is still a link
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(target), "[Form]\nTop=2\n");
 }
 
 } // namespace

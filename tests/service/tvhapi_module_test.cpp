@@ -183,6 +183,7 @@ TEST_F(ModuleOps, ErrorTable) {
 struct CannedDevice : SerialDevice {
     std::vector<uint8_t> reply;
     std::vector<uint8_t> pending;
+    int accept = -1; // bytes a write takes; -1: all
     int Read(uint8_t* buf, int max, int) override {
         int n = 0;
         while (n < max && !pending.empty()) {
@@ -192,6 +193,7 @@ struct CannedDevice : SerialDevice {
         return n;
     }
     int Write(const uint8_t*, int count) override {
+        if (accept >= 0 && accept < count) return accept;
         pending = reply;
         return count;
     }
@@ -382,6 +384,22 @@ TEST_F(ModuleOps, LiveDataAcceptsAShortFrameWithoutItsChecksum) {
     reply.pop_back(); // 20 bytes: a missed poll
     canned->device->reply = reply;
     EXPECT_FALSE(PollLiveData(frame));
+    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::Missed);
+}
+
+TEST_F(ModuleOps, LiveDataTickWithoutARequestIsNoMissedPoll) {
+    uint8_t frame[kLiveDataFrameSize];
+    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::NotSent); // port closed
+    auto canned = std::make_shared<CannedDriver>();
+    SerialPort.SetDriver(canned);
+    SerialPort.Open("canned", 19200, 8, NOPARITY, ONESTOPBIT, GENERIC_READ | GENERIC_WRITE);
+    std::vector<uint8_t> reply = {0x80, 0x1E, 0x60};
+    reply.resize(32, 0);
+    canned->device->reply = reply;
+    canned->device->accept = 3; // the port took the request only in part
+    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::NotSent);
+    canned->device->accept = -1;
+    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::Accepted);
 }
 
 } // namespace

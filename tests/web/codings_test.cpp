@@ -71,7 +71,9 @@ TEST_F(Codings, Base64RoundTripsEveryLength) {
             std::string data(len, '\0');
             for (char& c : data) c = static_cast<char>(rng());
             const std::string text = Base64Encode(data);
-            if (!url) EXPECT_EQ(text.size(), 4 * ((data.size() + 2) / 3));
+            if (!url) {
+                EXPECT_EQ(text.size(), 4 * ((data.size() + 2) / 3));
+            }
             EXPECT_EQ(Bytes(Base64Decode(text)), data);
         }
     }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +64,26 @@ TEST(SerialPort, OpenRefusesWhatIsNotAFreeTerminal) {
     EXPECT_EQ(OpenPort(port, pty.slavePath()), 0); // held by another user
     holder.Close();
     EXPECT_EQ(OpenPort(port, pty.slavePath()), 1);
+}
+
+TEST(SerialPort, CloseGivesUpTheExclusiveUse) {
+    // The exclusive flag outlives our descriptor while the other end of the
+    // line stays open (a pseudo-terminal); left set, it keeps every user
+    // without privileges from opening the port again.
+    Pty pty;
+    CSerialPort port;
+    ASSERT_EQ(OpenPort(port, pty.slavePath()), 1);
+    auto exclusive = [&] {
+        int fd = ::open(pty.slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        EXPECT_GE(fd, 0);
+        int excl = -1;
+        EXPECT_EQ(::ioctl(fd, TIOCGEXCL, &excl), 0);
+        ::close(fd);
+        return excl;
+    };
+    EXPECT_NE(exclusive(), 0);
+    port.Close();
+    EXPECT_EQ(exclusive(), 0);
 }
 
 TEST(SerialPort, SecondOpenClosesTheFirst) {

@@ -1,0 +1,168 @@
+// mr561ci-cli web, scan and scan-svt: the web actions and the catalogue scan
+// from the command line, with the settings of the program folder.
+#include "cli/Cli.h"
+
+#include "platform/Deployment.h"
+#include "service/Ctl_harlin.h"
+#include "service/ModuleRetry.h"
+#include "svt/Usvt.h"
+#include "tools/Uscancandata.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kConnectAttempts = 6;
+constexpr int kConnectWaitMs = 300;
+
+int Fail() {
+    CliPrintError();
+    return 1;
+}
+
+// getcan and getinstruction need a module (or its simulation).
+bool ConnectModule() {
+    return RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); });
+}
+
+// The command line has no start-up sequence whose connect would load the
+// key texts, and the service refuses keys made without them.
+void LoadKeyTexts() {
+    VHApi.keyText = Deployment().keyText;
+    VHApi.ivText = Deployment().ivText;
+}
+
+// The parameter set the program starts from.
+void LoadDefaultSvt() {
+    svtRecord = T_SVT_REC{};
+    SvtLoadFile(VHApi.svtFolder + "default.svt", false);
+}
+
+int Search() {
+    if (VHApi.Search("") != 0) return Fail();
+    for (int g = 0; g < VHApi.groupCount; ++g) {
+        const T_CarGroups& group = VHApi.carGroups[g];
+        for (const T_CarModels& m : group.models)
+            std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", group.id.c_str(), group.name.c_str(), m.id.c_str(),
+                        m.name.c_str(), m.model.c_str(), m.bustype.c_str());
+    }
+    return 0;
+}
+
+int Version() {
+    VHApi.GetVersionRecord();
+    if (VHApi.errorCode != 0) return Fail();
+    std::printf("version: %s\n", VHApi.resultText.c_str());
+    return 0;
+}
+
+int GetSvt(const CliArgs& a) {
+    LoadDefaultSvt();
+    VHApi.GetSvt(a[1], a[2], a[3]);
+    if (VHApi.errorCode != 0) return Fail();
+    CliPrintImageLine();
+    if (a.size() == 5 && !SvtSaveFile(a[4])) {
+        std::fprintf(stderr, "cannot write %s\n", a[4].c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int SetSvt(const CliArgs& a) {
+    svtRecord = T_SVT_REC{};
+    if (!SvtLoadFile(a[4], false)) {
+        std::fprintf(stderr, "Incorrect file\n");
+        return 1;
+    }
+    VHApi.SetSvt(a[1], a[2], a[3]);
+    if (VHApi.errorCode != 0) return Fail();
+    std::printf("stored\n");
+    return 0;
+}
+
+int GetCan(const CliArgs& a) {
+    LoadDefaultSvt();
+    if (!ConnectModule()) return Fail();
+    const std::string canText = VHApi.GetCan(a[1], a[2], a[3], a[4], false);
+    if (VHApi.errorCode != 0) return Fail();
+    std::printf("can: %s\n", canText.c_str());
+    CliPrintImageLine();
+    return 0;
+}
+
+int Instruction(const CliArgs& a) {
+    if (!ConnectModule()) return Fail();
+    if (VHApi.GetInstruction(a[1]) != 0) return Fail();
+    std::printf("link: %s\n", VHApi.instructionLink.c_str());
+    return 0;
+}
+
+int WebUsage() {
+    std::fprintf(stderr,
+                 "usage: mr561ci-cli [--home DIR] web search\n"
+                 "       mr561ci-cli [--home DIR] web version\n"
+                 "       mr561ci-cli [--home DIR] web get-svt MFG CAR MODEL [OUT.svt]\n"
+                 "       mr561ci-cli [--home DIR] web set-svt MFG CAR MODEL FILE\n"
+                 "       mr561ci-cli [--home DIR] web get-can MFG CAR MODEL CODE\n"
+                 "       mr561ci-cli [--home DIR] web instruction CODE\n");
+    return 2;
+}
+
+int RunWeb(const CliArgs& a) {
+    const std::string cmd = a.empty() ? "" : a[0];
+    const size_t n = a.size();
+    const bool known = (n == 1 && (cmd == "search" || cmd == "version")) ||
+                       (cmd == "get-svt" && (n == 4 || n == 5)) || (n == 5 && (cmd == "set-svt" || cmd == "get-can")) ||
+                       (n == 2 && cmd == "instruction");
+    if (!known) return WebUsage();
+    CliLoadSettings();
+    LoadKeyTexts();
+    if (cmd == "search") return Search();
+    if (cmd == "version") return Version();
+    if (cmd == "get-svt") return GetSvt(a);
+    if (cmd == "set-svt") return SetSvt(a);
+    if (cmd == "get-can") return GetCan(a);
+    return Instruction(a);
+}
+
+// Both scans walk the catalogue of a fresh search.
+int RunScan(bool svtOnly) {
+    CliLoadSettings();
+    LoadKeyTexts();
+    LoadDefaultSvt();
+    if (VHApi.Search("") != 0) return Fail();
+    if (!svtOnly && !ConnectModule()) return Fail();
+    CHNDBScan scan(VHApi);
+    if (svtOnly)
+        scan.ScanSvt();
+    else
+        scan.Scan();
+    std::printf("models: %d\n", scan.modelsScanned);
+    std::printf("%s: %d\n", svtOnly ? "failed" : "without CAN data", scan.modelsFailed);
+    return 0;
+}
+
+int RunCatalogueScan(const CliArgs& a) {
+    if (!a.empty()) {
+        std::fprintf(stderr, "usage: mr561ci-cli [--home DIR] scan\n");
+        return 2;
+    }
+    return RunScan(false);
+}
+
+int RunSvtScan(const CliArgs& a) {
+    if (!a.empty()) {
+        std::fprintf(stderr, "usage: mr561ci-cli [--home DIR] scan-svt\n");
+        return 2;
+    }
+    return RunScan(true);
+}
+
+} // namespace
+
+MR561_CLI_COMMAND("web", "web search|version|get-svt|set-svt|get-can|instruction ...  web service actions", RunWeb);
+MR561_CLI_COMMAND("scan", "scan                       scan the catalogue's CAN data into the report files",
+                  RunCatalogueScan);
+MR561_CLI_COMMAND("scan-svt", "scan-svt                   check the service's parameter sets, upload missing ones",
+                  RunSvtScan);

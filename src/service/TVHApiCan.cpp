@@ -1,0 +1,140 @@
+// TVHApi: the CAN data download and the two completion reports.
+#include "service/WebEnvelope.h"
+
+#include "module/Udump.h"
+#include "platform/Clock.h"
+#include "platform/Deployment.h"
+#include "svt/Usvt.h"
+#include "web/Uurlencode.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kWriteAttempts = 5;
+constexpr int kWriteRetryWaitMs = 500;
+
+// The n-th (0-based) blank-separated word of a text; empty when it has fewer.
+// A long word is kept whole: it is the enciphered CAN text itself.
+std::string Word(const std::string& text, int n) {
+    size_t i = 0;
+    for (int w = 0;; ++w) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == text.size()) return {};
+        size_t end = i;
+        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+        if (w == n) return text.substr(i, end - i);
+        i = end;
+    }
+}
+
+const char* CanTextError(int r) {
+    switch (r) {
+    case 1: return "CAN data Baud rate error.";
+    case 2: return "No speed signal error.";
+    case 3: return "No brake signal error.";
+    default: return "Format error.";
+    }
+}
+
+// A request number from two 15-bit draws of the generator Connect seeded.
+int32_t DrawRequestNumber() {
+    const int32_t r1 = std::rand() & 0x7FFF;
+    const int32_t r2 = std::rand() & 0x7FFF;
+    return r1 * 65536 + r2;
+}
+
+} // namespace
+
+std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& carName,
+                           const std::string& modelText, const std::string& modelCode, bool program) {
+    if (!connected) {
+        errorCode = 6;
+        errorText = "CAN't load CAN data";
+        return "0";
+    }
+    std::string canText;
+    GuardWebAction(*this, [&] {
+        WebExchange x(*this);
+        const int32_t rn = DrawRequestNumber();
+        const std::string element =
+            " <action var='getcan'" + std::string(" carmodel='") + AttributeValue(modelCode) + "'" + " rn='" +
+            std::to_string(rn) + "'" + " sn='" + std::to_string(static_cast<int32_t>(moduleId)) + "'" + " ip='" +
+            AttributeValue(x.address()) + "'/>";
+        const std::string key = MakeSecurityKey("getcan", x.host(), x.address(), x.stamp());
+        if (!x.Send(RequestLayout::A, element, key)) return;
+
+        CXMLElement* candata = x.Find("candata");
+        if (!candata) {
+            x.FailFromMessage(21, "ContentError: ", 22, "ContentError: no message");
+            return;
+        }
+        accomplishKey = candata->GetAttributeText("accomplishkey");
+
+        // Both layers use the initial vector agreed for the deployment, not
+        // the copy Connect keeps.
+        const std::string& iv = Deployment().ivText;
+        {
+            UrlCodingScope plain(false);
+            const std::string message =
+                DecryptText(candata->GetTextOrEmpty(), 5, Deployment().messageKeyText, iv);
+            Dump(message);
+            canText = DecryptText(Word(message, 3), 5, Deployment().canKeyText, iv);
+        }
+        Dump(canText);
+
+        const int r = SvtParseCanText(canText);
+        if (r != 0) {
+            errorCode = 2000 + r;
+            errorText = CanTextError(r);
+            return;
+        }
+        if (!program) return;
+
+        WriteSVT();
+        for (int attempt = 1; errorCode != 0 && attempt < kWriteAttempts; ++attempt) {
+            CurrentClock().SleepMs(kWriteRetryWaitMs);
+            WriteSVT();
+        }
+        if (errorCode != 0) return;
+        Accomplish();
+        if (errorCode == 0) Done(manufacturer, carName, modelText);
+    });
+    return canText;
+}
+
+void TVHApi::Accomplish() {
+    GuardWebAction(*this, [&] {
+        WebExchange x(*this);
+        const std::string element = " <action var='accomplish' succeed='true' key='" + AttributeValue(accomplishKey) +
+                                    "' ip='" + AttributeValue(x.address()) + "' />";
+        const std::string key = MakeSecurityKey("accomplish", x.host(), x.address(), x.stamp());
+        if (!x.Send(RequestLayout::A, element, key)) return;
+        if (x.Find("accomplishid") || x.Find("approved")) return;
+        x.FailFromMessage(3021, "SendAccomplish ContentError: ", 3022, "SendAccomplish ContentError: no message");
+    });
+}
+
+void TVHApi::Done(const std::string& manufacturer, const std::string& carName, const std::string& modelText) {
+    GuardWebAction(*this, [&] {
+        WebExchange x(*this);
+        // The report key has no action name and no identity text; the
+        // service checks it against the report's own fields.
+        const std::string key = EncryptText(x.host() + " " + x.address() + " " + x.stamp() + " " + manufacturer +
+                                                " " + carName + " " + modelText,
+                                            5, Deployment().doneKeyText, ivText);
+        const std::string svtText = SvtToText();
+        char code[9];
+        std::snprintf(code, sizeof code, "%08X", moduleId);
+        const std::string element = " <action var='done' code ='" + std::string(code) + "' succeed='true'" +
+                                    " dealername='" + AttributeValue(x.host()) + "' ip='" +
+                                    AttributeValue(x.address()) + "' carmodel='" +
+                                    AttributeValue(manufacturer + "_" + carName + "_" + modelText) + "' key='" +
+                                    AttributeValue(svtText) + "'/>";
+        if (!x.Send(RequestLayout::A, element, key, true, "Senddone RequestServerError:")) return;
+        if (x.Find("doneid")) return;
+        x.FailFromMessage(4021, "Senddone ContentError: ", 4022, "Senddone ContentError: no message");
+    });
+}

@@ -1,0 +1,144 @@
+// TVHApi: the envelope every web action runs in, and the security key.
+#include "service/WebEnvelope.h"
+
+#include "module/Udump.h"
+#include "platform/Clock.h"
+#include "web/Uurlencode.h"
+
+#include <cctype>
+#include <ctime>
+
+namespace {
+
+// The zone's standard-time bias west of UTC, taken once when the program
+// starts; the stamp agreed with the service never follows daylight saving.
+long ReadStandardBias() {
+    ::tzset();
+    return ::timezone;
+}
+const long g_standardBiasWest = ReadStandardBias();
+
+bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == ':'; }
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':' || c == '.' || c == '-';
+}
+
+// Whether a character or entity reference ("&#39;", "&#x27;", "&amp;")
+// starts at text[at], which is '&'.
+bool IsReferenceAt(std::string_view text, size_t at) {
+    size_t i = at + 1;
+    const size_t end = text.size();
+    if (i < end && text[i] == '#') {
+        ++i;
+        const bool hex = i < end && (text[i] == 'x' || text[i] == 'X');
+        if (hex) ++i;
+        const size_t digits = i;
+        while (i < end && (hex ? std::isxdigit(static_cast<unsigned char>(text[i]))
+                               : std::isdigit(static_cast<unsigned char>(text[i]))))
+            ++i;
+        return i > digits && i < end && text[i] == ';';
+    }
+    if (i >= end || !IsNameStart(text[i])) return false;
+    while (i < end && IsNameChar(text[i])) ++i;
+    return i < end && text[i] == ';';
+}
+
+} // namespace
+
+uint32_t UnixTimeAt(time_t utc, long localOffsetEast, long standardBiasWest) {
+    return static_cast<uint32_t>(static_cast<int64_t>(utc) + localOffsetEast + standardBiasWest);
+}
+
+uint32_t UnixTime() {
+    const time_t now = CurrentClock().WallTime();
+    tm local{};
+    ::localtime_r(&now, &local);
+    return UnixTimeAt(now, local.tm_gmtoff, g_standardBiasWest);
+}
+
+std::string AttributeValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        switch (c) {
+        case '\'': out += "&#39;"; break;
+        case '"': out += "&#34;"; break;
+        case '<': out += "&#60;"; break;
+        case '&': out += IsReferenceAt(value, i) ? "&" : "&amp;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string BuildRequestText(RequestLayout layout, const std::string& element, const std::string& stamp,
+                             const std::string& securityKey) {
+    if (layout == RequestLayout::A)
+        return "<root>" + element + " <unixtime var='" + stamp + "' />" + " <securitykey var='" + securityKey +
+               "' />" + " </root>";
+    return "<root>\r\n" + element + "<unixtime var='" + stamp + "' />\r\n" + "</root>\r\n";
+}
+
+UrlCodingScope::UrlCodingScope(bool on) { SetUrlCoding(on); }
+UrlCodingScope::~UrlCodingScope() { SetUrlCoding(true); }
+
+std::string TVHApi::MakeSecurityKey(const std::string& action, const std::string& host, const std::string& address,
+                                    const std::string& stamp) const {
+    // The plain text carries the identity text: it never goes to the trace.
+    return EncryptText(action + host + address + stamp + identityText, 5, keyText, ivText);
+}
+
+WebExchange::WebExchange(TVHApi& api) : api_(api) {
+    std::string error;
+    request_.GetHostInfo(host_, address_, error);
+    stamp_ = std::to_string(UnixTime());
+}
+
+bool WebExchange::Send(RequestLayout layout, const std::string& element, const std::string& securityKey, bool trace,
+                       const char* failurePrefix) {
+    const std::string xml = BuildRequestText(layout, element, stamp_, securityKey);
+    const char* prefix = api_.useForm ? "A=" : "";
+    std::string text = prefix + xml;
+    std::string address = api_.apiAddress;
+    if (!api_.usePost) {
+        // The text travels in the request line, which must stay one valid
+        // line: blanks, quotes and angle brackets are percent-encoded there.
+        address += "?";
+        address += prefix + UrlEncode(xml);
+    }
+    if (trace) {
+        Dump(address);
+        Dump(text);
+    }
+
+    std::string header;
+    api_.errorCode = request_.SendRequest(api_.usePost, address, text, header, body_);
+    if (api_.errorCode != 0) {
+        api_.errorText = failurePrefix + std::to_string(api_.errorCode);
+        return false;
+    }
+    Dump(body_);
+    reply_.Parse(body_);
+    return true;
+}
+
+CXMLElement* WebExchange::Find(std::string_view name) { return reply_.FindElement(name); }
+
+bool WebExchange::Message(std::string& var) {
+    CXMLElement* message = Find("message");
+    if (!message) return false;
+    var = message->GetAttributeText("var");
+    return true;
+}
+
+void WebExchange::FailFromMessage(int withMessage, const char* prefix, int withoutMessage, const char* withoutText) {
+    std::string var;
+    if (Message(var)) {
+        api_.errorCode = withMessage;
+        api_.errorText = prefix + var;
+    } else {
+        api_.errorCode = withoutMessage;
+        api_.errorText = withoutText;
+    }
+}

@@ -1,0 +1,122 @@
+#include "tools/Uscancandata.h"
+
+#include "module/Udump.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+#include "svt/Usvt.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A character that cannot stand in a file name on any of the systems the
+// parameter files travel to: the folder separators, the reserved marks and
+// the control characters. UTF-8 bytes of names stay as they are.
+bool IsUnsafeInFileName(unsigned char c) {
+    switch (c) {
+    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return true;
+    default:
+        return c < 0x20 || c == 0x7F;
+    }
+}
+
+std::string SafeFileNamePart(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (IsUnsafeInFileName(static_cast<unsigned char>(c))) c = '-';
+    return out;
+}
+
+} // namespace
+
+std::string ScanSvtFileName(const std::string& groupName, const std::string& carName, const std::string& modelText,
+                            const std::string& busType) {
+    // One path component that begins with "V2H_": with no separator left in
+    // it, neither "." nor ".." can lead out of the folder.
+    return SafeFileNamePart("V2H_" + groupName + "_" + carName + "_" + modelText + "_" + busType + ".svt");
+}
+
+CHNDBScan::CHNDBScan(TVHApi& api) : api(&api) {}
+
+void CHNDBScan::Append(const char* fileName, const std::string& text) {
+    reportFile = std::fopen((ProgramFolder() + fileName).c_str(), "a");
+    if (!reportFile) return;
+    std::fwrite(text.data(), 1, text.size(), reportFile);
+    std::fclose(reportFile);
+    reportFile = nullptr;
+}
+
+void CHNDBScan::WriteCanLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
+                             const std::string& busType, const std::string& canText) {
+    Append(kCanReport, Quoted(groupName) + " " + Quoted(carName) + " " + Quoted(modelText) + " " + Quoted(busType) +
+                           " " + canText + "\n");
+}
+
+void CHNDBScan::WriteAppListLine(const std::string& groupName, const std::string& carName,
+                                 const std::string& modelText, const std::string& busType) {
+    T_SVT_REC r;
+    SvtGetImage(r.image);
+    auto mark = [](bool on) { return Quoted(on ? "V" : " ") + " "; };
+    std::string line = Quoted(groupName) + " " + Quoted(carName) + " " + Quoted(modelText) + " " +
+                       Quoted(busType == "0" ? "High" : "Low") + " ";
+    line += mark(r.speedInUse()) + mark(r.rpmInUse()) + mark(r.brakeInUse()) + mark(r.neutralInUse()) + Quoted(" ") +
+            " ";
+    line += std::to_string(r.init()) + " " + std::to_string(r.gain()) + " ";
+    const unsigned pedal = r.pedalType();
+    const bool thirdPair = pedal == 1 || pedal == 2;
+    line += std::to_string(pedal) + " " + std::to_string(r.P00()) + " " + std::to_string(r.P01()) + " " +
+            std::to_string(r.P10()) + " " + std::to_string(r.P11()) + " " + std::to_string(thirdPair ? r.P20() : 0) +
+            " " + std::to_string(thirdPair ? r.P21() : 0) + "\n";
+    Append(kAppListReport, line);
+}
+
+void CHNDBScan::WriteSvtLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
+                             const std::string& result) {
+    Append(kSvtReport,
+           Quoted(groupName) + " " + Quoted(carName) + " " + Quoted(modelText) + " " + Quoted(result) + "\n");
+}
+
+template <class Visit>
+void CHNDBScan::ForEachModel(Visit visit) {
+    modelsScanned = modelsFailed = 0;
+    for (int g = 0; g < api->groupCount && g < static_cast<int>(api->carGroups.size()); ++g) {
+        const T_CarGroups& group = api->carGroups[g];
+        for (const T_CarModels& model : group.models) {
+            ++modelsScanned;
+            visit(group, model);
+        }
+    }
+}
+
+void CHNDBScan::Scan() {
+    ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
+        api->GetSvt(group.name, model.name, model.model);
+        if (api->errorCode != 0) SvtLoadFile(api->svtFolder + "default.svt", true);
+        const std::string canText = api->GetCan(group.name, model.name, model.model, group.id + "-" + model.id, false);
+        if (api->errorCode != 0) {
+            Dump("Scan error:" + api->errorText);
+            ++modelsFailed;
+            return;
+        }
+        WriteCanLine(group.name, model.name, model.model, model.bustype, canText);
+        api->Accomplish();
+        WriteAppListLine(group.name, model.name, model.model, model.bustype);
+        SvtSaveFile(api->svtFolder + ScanSvtFileName(group.name, model.name, model.model, model.bustype));
+    });
+}
+
+void CHNDBScan::ScanSvt() {
+    ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
+        api->GetSvt(group.name, model.name, model.model);
+        if (api->errorCode == 0) {
+            WriteSvtLine(group.name, model.name, model.model, "Exists");
+            return;
+        }
+        SvtLoadFile(api->svtFolder + "default.svt", true);
+        api->SetSvt(group.name, model.name, model.model);
+        const bool inserted = api->errorCode == 0;
+        if (!inserted) ++modelsFailed;
+        WriteSvtLine(group.name, model.name, model.model, inserted ? "Insert new" : "Fail");
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A WorkflowView that records what the workflows show, for tests of the
+// core workflows without a window.
+#include "app/WorkflowView.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class ScriptedView : public WorkflowView {
+public:
+    void SetPanel(int index, const std::string& text) override { panels.at(index) = text; }
+    void SetIndicator(Indicator c) override { indicator = c; }
+    void Navigate(const std::string& address) override { navigations.push_back(address); }
+    Dialogs& dialogs() override { return box; }
+    void RunBlocking(const std::string& activity, const std::function<void()>& call) override {
+        activities.push_back(activity);
+        call();
+    }
+    void SetInstructionButton(const std::string& caption, bool enabled) override {
+        instructionCaption = caption;
+        instructionEnabled = enabled;
+    }
+
+    std::array<std::string, 7> panels;
+    Indicator indicator = Indicator::White;
+    std::vector<std::string> navigations;
+    std::vector<std::string> activities;
+    std::string instructionCaption = "Instruction";
+    bool instructionEnabled = false;
+    ScriptedDialogs box;
+};

@@ -1,0 +1,83 @@
+// One whole programming with the real programs: mr561-module-sim on a
+// pseudo-terminal, mr561-webservice on loopback, and the downloader, first as
+// mr561ci-cli program and then as the window program itself.
+#include "ModuleSimProcess.h"
+
+#include "support/TestSupport.h"
+#include "support/WebServiceProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace {
+
+const std::string kBin = MR561_BINARY_DIR;
+const std::string kCar = "Audi/A4/2.0 TFSI 2011-2015";
+
+struct ShellRun {
+    int status = -1;
+    std::string out;
+};
+
+ShellRun Shell(const std::string& cmd) {
+    ShellRun r;
+    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int s = ::pclose(p);
+    r.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return r;
+}
+
+class ProgramE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                              std::filesystem::copy_options::recursive);
+        sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", home.path());
+        web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path());
+        ASSERT_FALSE(sim->port().empty());
+        ASSERT_NE(web->port(), 0);
+        const std::string base = "http://127.0.0.1:" + std::to_string(web->port());
+        WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim->port() +
+                                                "\nVANTOR=" + web->ApiAddress() + "\nCHOMEPAGE=" + base +
+                                                "/RA5VUVUZ/customer/page/\n");
+    }
+    std::string Home() const { return "'" + home.path() + "'"; }
+
+    TempDir home;
+    std::unique_ptr<ModuleSimProcess> sim;
+    std::unique_ptr<WebServiceProcess> web;
+};
+
+TEST_F(ProgramE2e, CliProgramsTheModule) {
+    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015' --automatic");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("result: programmed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("indicator: green"), std::string::npos);
+    EXPECT_NE(r.out.find("panel 1: Link"), std::string::npos);
+
+    // The record stuck in the module: a fresh connection reads it back.
+    const ShellRun info = Shell(kBin + "/mr561ci-cli --home " + Home() + " module read-info");
+    EXPECT_NE(info.out.find("Audi_A42.0 TFSI 2011-2015"), std::string::npos) << info.out;
+}
+
+TEST_F(ProgramE2e, WindowProgramProgramsTheModule) {
+    if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
+    const std::string shot = home.file("shot.png");
+    const ShellRun r = Shell("QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 " + kBin + "/mr561ci --home " +
+                        Home() + " --demo-program '" + kCar + "' --demo-shot '" + shot + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("demo: panels: [Get instruction] [Link]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[Audi_A42.0 TFSI 2011-2015]"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    // Closing wrote the three settings.
+    EXPECT_NE(ReadFile(home.file("mr561ci.INI")).find("GEAR=1"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The customer login window and the first start that asks for it.
+#include "GuiTest.h"
+
+#include "app/Dealers.h"
+#include "app/Frmlogin.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A small table: two entries share customer number 7.
+std::vector<DealerEntry> Table() {
+    static const std::vector<DealerEntry> table = ParseDealerTable(
+        MakeDealerLine("ALPHA", "ONE", 7) + "\n" + MakeDealerLine("BRAVO", "TWO", 7) + "\n" +
+        MakeDealerLine("CHARLIE", "THREE", 12) + "\n" + MakeDealerLine(" SPACED", "PW", 4) + "\n");
+    return table;
+}
+
+} // namespace
+
+class LoginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutAndFocus() {
+        ScriptedDialogs d;
+        TfmLogin login(nullptr, &d, Table());
+        login.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login));
+        QCOMPARE(login.windowTitle(), QString("CustomerID Installation"));
+        QCOMPARE(login.size(), QSize(305, 202));
+        QCOMPARE(login.ed_pwd->echoMode(), QLineEdit::Password);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.ed_pwd));
+        QCOMPARE(login.ed_pwd->nextInFocusChain(), static_cast<QWidget*>(login.Button1));
+    }
+
+    void logins_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("customer");
+        QTest::newRow("lower case matches") << "alpha" << "one" << 7;
+        QTest::newRow("second entry, same number") << "Bravo" << "tWo" << 7;
+        QTest::newRow("other number") << "CHARLIE" << "THREE" << 12;
+        QTest::newRow("name of one, password of another") << "ALPHA" << "TWO" << 0;
+        QTest::newRow("empty fields") << "" << "" << 0;
+        QTest::newRow("trailing blank counts") << "ALPHA " << "ONE" << 0;
+        QTest::newRow("leading blank in the table") << " spaced" << "pw" << 4;
+    }
+    void logins() {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, customer);
+        ScriptedDialogs d;
+        TfmLogin login(nullptr, &d, Table());
+        login.Edit1->setText(name);
+        login.ed_pwd->setText(password);
+        QTest::mouseClick(login.Button1, Qt::LeftButton);
+        QCOMPARE(login.Tag(), customer);
+        if (customer == 0) {
+            QCOMPARE(d.Count("INFO"), 1);
+            QCOMPARE(QString::fromStdString(d.shown[0].text), QString("Invalid user, input again"));
+            QCOMPARE(login.Edit1->text(), name); // stays with the typed texts
+            QCOMPARE(login.result(), 0);
+        } else {
+            QCOMPARE(d.shown.size(), size_t(0));
+            QCOMPARE(login.result(), int(QDialog::Accepted));
+        }
+    }
+
+    void cancelGivesZero() {
+        ScriptedDialogs d;
+        TfmLogin login(nullptr, &d, Table());
+        login.Edit1->setText("ALPHA");
+        login.ed_pwd->setText("ONE");
+        QTest::mouseClick(login.Button2, Qt::LeftButton);
+        QCOMPARE(login.Tag(), 0);
+    }
+
+    // No settings file: defaults, login at construction, customer number
+    // written at once, and no login on the next start.
+    void firstStartWithLogin() {
+        GuiWorld w("");
+        WriteFile(w.home.file("dealers.ini"), "; test table\n" + MakeDealerLine("DEMO", "SECRET", 26) + "\n");
+        int logins = 0;
+        auto login = [&](TfmLogin& l) {
+            ++logins;
+            l.Edit1->setText("demo");
+            l.ed_pwd->setText("secret");
+            QTest::mouseClick(l.Button1, Qt::LeftButton);
+            return l.Tag();
+        };
+        {
+            auto form = w.MakeWindow(login);
+            QCOMPARE(logins, 1);
+            QCOMPARE(VHApi.customerId, int16_t(26));
+            QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "CUSTOMERID", 0), 26);
+            QCOMPARE(form->pos(), QPoint(100, 100));
+            QCOMPARE(form->windowTitle(), QString("Default Caption"));
+            QCOMPARE(form->cb_language->currentText(), QString("English"));
+            QVERIFY(form->rb_manual->isChecked());
+            QVERIFY(!form->closedAtConstruction());
+        }
+        auto again = w.MakeWindow(login);
+        QCOMPARE(logins, 1);
+    }
+
+    void cancelledLoginClosesAndWritesTheThreeKeys() {
+        GuiWorld w("[Form]\nLANG=de\nGEAR=0\n");
+        auto form = w.MakeWindow([](TfmLogin& l) {
+            l.Button2Click();
+            return l.Tag();
+        });
+        QVERIFY(form->closedAtConstruction());
+        IniFile ini(SettingsFilePath());
+        QCOMPARE(QString::fromStdString(ini.ReadString("Form", "LANG", "")), QString("de"));
+        QCOMPARE(ini.ReadInteger("Form", "GEAR", -1), 0);
+        QCOMPARE(ini.ReadInteger("Form", "DATALINKDRIVER", -1), 0);
+        QCOMPARE(ini.ReadInteger("Form", "CUSTOMERID", -1), -1);
+        QCOMPARE(ConnectAttempts(w), 0); // no connection was tried
+    }
+};
+
+GUI_TEST(LoginTest);
+#include "login_test.moc"

@@ -1,0 +1,188 @@
+// The programming workflow through the main window, against the simulated
+// module (in-process, virtual clock) and the local web service on loopback.
+#include "GuiTest.h"
+
+#include "module/ModuleFrame.h"
+#include "service/Ctl_harlin.h"
+#include "service/Mdiagnostic.h"
+#include "svt/Usvt.h"
+#include "webservice/LocalWebService.h"
+
+#include <QTest>
+
+namespace {
+
+// A started window on the local web service.
+struct WebWorld {
+    explicit WebWorld(const std::string& version = "3.62", int customer = 2, const std::string& extra = "") : w("") {
+        WebServiceOptions o;
+        o.version = version;
+        std::string error;
+        serviceUp = service.Start(o, 0, error);
+        w.WriteSettings("[Form]\nCUSTOMERID=" + std::to_string(customer) + "\n" + extra + "[Server]\nVANTOR=" +
+                        service.ApiAddress() + "\nCHOMEPAGE=" + service.BaseAddress() + kCustomerPath + "\n");
+        w.dialogs.defaultAnswer = DlgAnswer::Yes;
+    }
+    bool Start() {
+        form = w.MakeWindow();
+        return serviceUp && w.Start(*form);
+    }
+    // The first manufacturer with a listed model, chosen with its first model.
+    bool ChooseSomeCar() {
+        for (int g = 1; g < form->ComboBox1->count(); ++g) {
+            form->ComboBox1->setCurrentIndex(g);
+            form->ComboBox1Select(g);
+            if (form->ComboBox2->count() > 1) {
+                form->ComboBox2->setCurrentIndex(1);
+                form->ComboBox2Select(1);
+                return true;
+            }
+        }
+        return false;
+    }
+    void Program() { QTest::mouseClick(form->btn_Programming, Qt::LeftButton); }
+    bool ModuleManualGearbox() { return (w.module.svt()[0x24] >> 3) & 1; }
+
+    GuiWorld w;
+    LocalWebService service;
+    bool serviceUp = false;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+class ProgrammingWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startWithModuleAndService() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.w.dialogs.shown.empty());
+        QVERIFY(s.form->ComboBox1->count() > 1);
+        QCOMPARE(s.form->panelText(2), QString("ID=02859011"));
+        QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(VHApi.homePageAddress + "02/"));
+        QVERIFY(!s.form->btn_download->isVisible());
+    }
+
+    void newerVersionShowsDownload() {
+        WebWorld s("3.70");
+        QVERIFY(s.Start());
+        QVERIFY(s.form->btn_download->isVisible());
+    }
+
+    // The whole programming: confirmation, module, download, record,
+    // instruction, "Next"; then the second unit and the reset.
+    void wholeProgrammingAndNext() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        const CarSelection car = s.form->Selection();
+        s.w.dialogs.shown.clear();
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        QCOMPARE(QString::fromStdString(s.w.dialogs.shown[0].title), QString("Confirm selection"));
+        QCOMPARE(s.form->panelText(0), QString("Get instruction"));
+        QCOMPARE(s.form->panelText(1), QString("Link"));
+        QVERIFY(!VHApi.instructionLink.empty());
+        QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(VHApi.instructionLink));
+        QCOMPARE(s.form->btn_GetInstruction->text(), QString("Logout"));
+        QVERIFY(s.form->btn_GetInstruction->isEnabled());
+        QVERIFY(s.ModuleManualGearbox());
+        QVERIFY(!s.form->panelText(6).isEmpty());
+        QVERIFY(s.form->panelText(6).size() <= kProgramTextMax);
+        QCOMPARE(s.form->panelText(6).toStdString(), GetProgramText());
+
+        // Another unit, same car: no new instruction is asked for.
+        const auto navigations = s.w.browser->navigations.size();
+        s.w.dialogs.shown.clear();
+        s.Program();
+        QCOMPARE(QString::fromStdString(s.w.dialogs.shown[0].text), QString("Do you want to program another unit?"));
+        QCOMPARE(QString::fromStdString(s.w.dialogs.shown[1].text), QString("Same car model?"));
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QCOMPARE(s.w.browser->navigations.size(), navigations);
+        // The instruction is shown already: panel 1 keeps the result, which
+        // goes with the pedal warning.
+        const bool pedalBox = s.w.dialogs.Count("Pedal Warning") == 1;
+        QCOMPARE(s.form->panelText(1), pedalBox ? QString("Successfully programm, make sure learn pedal before operation")
+                                                : QString("Successfully programmming"));
+        QCOMPARE(s.form->Selection().modelText, car.modelText);
+
+        // "Next", No: lists back to the start, instruction left, caption reset.
+        s.w.dialogs.answers = {DlgAnswer::No};
+        s.Program();
+        QCOMPARE(s.form->ComboBox1->currentIndex(), 0);
+        QCOMPARE(s.form->ComboBox2->currentIndex(), 0);
+        QCOMPARE(s.w.browser->navigations.back(), QString());
+        QVERIFY(!VHApi.instructionShown);
+        QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+    }
+
+    void automaticGearbox() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.form->rb_automatic->setChecked(true);
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QVERIFY(!s.ModuleManualGearbox());
+    }
+
+    // A module without a type gets the customer's start page and is
+    // programmed under the customer's number as its type.
+    void typelessModuleTakesTheCustomerNumber() {
+        WebWorld s("3.62", 26);
+        s.w.module.options().moduleId = 0x00001234;
+        QVERIFY(s.Start());
+        QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(VHApi.homePageAddress + "1A/"));
+        QVERIFY(s.ChooseSomeCar());
+        s.Program();
+        QCOMPARE(VHApi.moduleId, 0x1A000000u);
+    }
+
+    void serviceGoneBetweenSearchAndGetCan() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.service.Stop();
+        s.Program();
+        QCOMPARE(s.form->panelText(0), QString("Get CAN"));
+        QCOMPARE(s.form->panelText(1), "Error: " + QString::number(VHApi.errorCode));
+        QVERIFY(VHApi.errorCode >= 1 && VHApi.errorCode <= 4);
+        QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
+        QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+    }
+
+    void modulePulledDuringProgramming() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.w.module.options().faultSids = {kSidWriteSvt};
+        s.w.module.options().silent = true;
+        s.Program();
+        QCOMPARE(s.form->panelText(0), QString("Get CAN"));
+        QCOMPARE(s.form->panelText(2).toStdString(), VHApi.errorText);
+        QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
+
+        s.w.port->plugged = false; // and now gone altogether
+        s.w.module.options().faultSids.clear();
+        s.Program();
+        QCOMPARE(s.form->panelText(1), QString("Device error"));
+    }
+
+    void instructionInEngineeringMode() {
+        WebWorld s("3.62", 2, "JVT=9\n");
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.form->btn_GetInstructionClick();
+        QCOMPARE(s.form->panelText(1), QString("Link"));
+        QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(VHApi.instructionLink));
+        QCOMPARE(s.form->btn_GetInstruction->text(), QString("Logout"));
+        s.form->btn_GetInstructionClick();
+        QCOMPARE(s.form->btn_GetInstruction->text(), QString("Instruction"));
+        QVERIFY(s.form->btn_GetInstruction->isEnabled());
+    }
+};
+
+GUI_TEST(ProgrammingWindowTest);
+#include "programming_window_test.moc"

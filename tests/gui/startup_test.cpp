@@ -1,0 +1,198 @@
+// The start-up sequence through the real main window: module retries, the
+// driver check, the device error box, the web error box and the SVT-only mode.
+#include "GuiTest.h"
+
+#include "app/Startup.h"
+#include "module/ModuleFrame.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+int CountStarting(const ScriptedDialogs& d, const std::string& prefix) {
+    int n = 0;
+    for (const auto& s : d.shown) n += StartsWith(s.text, prefix) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The fourth attempt answers: no device box, the module is shown, and
+    // the waits between attempts are the specified 300 ms.
+    void moduleFoundOnFourthAttempt() {
+        GuiWorld w;
+        w.module.options().answerFrom = 4;
+        w.dialogs.defaultAnswer = DlgAnswer::No; // the web error box (no service)
+        auto form = w.MakeWindow();
+        const uint64_t t0 = w.clock.NowMs();
+        QVERIFY(w.Start(*form));
+        QCOMPARE(ConnectAttempts(w), 4);
+        QVERIFY(w.clock.NowMs() - t0 >= 3 * 300);
+        QCOMPARE(CountStarting(w.dialogs, "Device Error:"), 0);
+        QCOMPARE(form->windowTitle(), QString(" MR561Ci DOWNLOAD PROGRAM  VER:3.62"));
+        QCOMPARE(form->panelText(3), QString("HW ID=02859011"));
+        QCOMPARE(form->panelText(4), QString("FW VER=0204 (HIGH)"));
+        QVERIFY(form->isVisible());
+        form->close();
+        QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 1);
+    }
+
+    // Six attempts, then the driver question; No ends the program.
+    void neverFoundAsksForTheDriver() {
+        GuiWorld w;
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::No};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QCOMPARE(ConnectAttempts(w), 6);
+        QCOMPARE(w.dialogs.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(w.dialogs.shown[0].text), QString(kNoDriverQuestion));
+        QCOMPARE(QString::fromStdString(w.dialogs.shown[0].title), QString("MR561Ci CAN downloader"));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 0);
+    }
+
+    // Yes starts the installer named in the settings from the program folder.
+    void driverInstallerIsStarted() {
+        GuiWorld w(GuiWorld::DefaultSettings() + "DRIVERINSTALLER=fake-installer\n");
+        const std::string marker = w.home.file("installer-ran");
+        WriteFile(w.home.file("fake-installer"), "#!/bin/sh\ntouch '" + marker + "'\n");
+        std::filesystem::permissions(w.home.file("fake-installer"), std::filesystem::perms::owner_all);
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::Yes};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QVERIFY(!form->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return std::filesystem::exists(marker); }, 5000));
+        QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 1);
+    }
+
+    // With the driver known, the device error box; each "Try again" makes
+    // exactly one more attempt.
+    void deviceErrorTryAgainMakesOneAttempt() {
+        GuiWorld w("[Form]\nCUSTOMERID=2\nDATALINKDRIVER=1\n" + GuiWorld::DeadServiceSettings());
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::Yes, DlgAnswer::No};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QCOMPARE(ConnectAttempts(w), 6 + 1 + 1);
+        QCOMPARE(CountStarting(w.dialogs, "Device Error:"), 3);
+        const std::string& text = w.dialogs.shown[0].text;
+        QVERIFY(text.find(" Try again?\n\n *Make sure MR561Ci module linking to this computer.* \n\n") !=
+                std::string::npos);
+        QCOMPARE(form->panelText(2).toStdString(), VHApi.errorText);
+        QVERIFY(!VHApi.errorText.empty());
+        QVERIFY(!form->isVisible());
+    }
+
+    // A present kernel driver also skips the question.
+    void presentDriverLeadsToTheDeviceBox() {
+        GuiWorld w;
+        std::filesystem::create_directories(w.home.file("pl2303"));
+        SetDataLinkDriverPath(w.home.file("pl2303"));
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::No};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QCOMPARE(CountStarting(w.dialogs, "Device Error:"), 1);
+        QCOMPARE(CountStarting(w.dialogs, "There is no data link driver"), 0);
+    }
+
+    // The service does not answer: the web box; Yes retries, No with a
+    // serial number leaves only "Edit" among the main buttons.
+    void webErrorThenSvtOnlyMode() {
+        GuiWorld w;
+        w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::No};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QCOMPARE(CountStarting(w.dialogs, "Web server error, try again?"), 2);
+        const std::string& text = w.dialogs.shown[0].text;
+        QCOMPARE(QString::fromStdString(text),
+                 QString("Web server error, try again?\n\nMake sure the internet accessible.\n\n"
+                         "(Local Web is not accessible!)\n\n Yes: Retry\n\n No: Maintain SVT only."));
+        QCOMPARE(form->panelText(1), QString("Server link"));
+        QVERIFY(form->isVisible());
+        QVERIFY(form->btn_editSVT->isEnabled());
+        QVERIFY(!form->btn_Programming->isEnabled());
+        QVERIFY(!form->btn_GetInstruction->isEnabled());
+        QVERIFY(!form->btn_download->isVisible());
+        QVERIFY(form->btn_Reflash->isEnabled());
+        QVERIFY(!form->btn_Scan->isVisible()); // not the engineering mode
+    }
+
+    void webErrorWithoutSerialEndsTheProgram() {
+        GuiWorld w;
+        w.module.options().moduleId = 0x1A000000;
+        w.dialogs.answers = {DlgAnswer::No};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QVERIFY(StartsWith(w.dialogs.shown.back().text, "Web server error"));
+        QVERIFY(w.dialogs.shown.back().text.find("No: Exit this program.") != std::string::npos);
+        QVERIFY(!form->isVisible());
+    }
+
+    // The refresh asks before each retry instead of looping unseen.
+    void refreshAsksBeforeRetrying() {
+        GuiWorld w;
+        w.dialogs.answers = {DlgAnswer::No}; // start-up: SVT-only mode
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        w.dialogs.shown.clear();
+        w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::Yes, DlgAnswer::No};
+        QTest::mouseClick(form->btn_Reflash, Qt::LeftButton);
+        QCOMPARE(CountStarting(w.dialogs, "Web server error, try again?"), 3);
+        QVERIFY(w.dialogs.shown[0].text.find("No: Keep the lists as they are.") != std::string::npos);
+        QCOMPARE(form->ComboBox1->count(), 1);
+        QVERIFY(!form->btn_Programming->isEnabled());
+        QVERIFY(form->btn_editSVT->isEnabled());
+    }
+
+    void engineeringModeShowsTheScanButtons() {
+        GuiWorld w("[Form]\nCUSTOMERID=2\nJVT=7948\n" + GuiWorld::DeadServiceSettings());
+        w.module.options().moduleId = kEngineeringModuleId;
+        w.dialogs.defaultAnswer = DlgAnswer::No;
+        auto form = w.MakeWindow();
+        QVERIFY(form->btn_Scan->isVisibleTo(form.get())); // visible until the start-up
+        QVERIFY(w.Start(*form));
+        QVERIFY(form->btn_Scan->isVisible());
+        QVERIFY(form->btn_scansvt->isVisible());
+        QVERIFY(form->btn_GetInstruction->isVisible());
+    }
+
+    void ordinaryModeHidesTheScanButtons() {
+        GuiWorld w("[Form]\nCUSTOMERID=2\nJVT=1\n" + GuiWorld::DeadServiceSettings());
+        w.dialogs.defaultAnswer = DlgAnswer::No;
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QVERIFY(!form->btn_Scan->isVisible());
+        QVERIFY(!form->btn_scansvt->isVisible());
+        QVERIFY(!form->btn_GetInstruction->isVisible());
+    }
+
+    // The parameter set cannot be read: panel 2 says so and the program goes on.
+    void unreadableParameterSet() {
+        GuiWorld w;
+        w.module.options().faultSids = {kSidReadSvt};
+        w.module.options().negativeCode = 0x31;
+        w.dialogs.defaultAnswer = DlgAnswer::No;
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->panelText(2), QString("Error load from ECU"));
+    }
+};
+
+GUI_TEST(StartupTest);
+#include "startup_test.moc"

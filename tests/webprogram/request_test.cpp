@@ -1,0 +1,356 @@
+#include "webprogram/Request.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void SendAll(int fd, const std::string& s) {
+    size_t off = 0;
+    while (off < s.size()) {
+        ssize_t n = ::send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        off += static_cast<size_t>(n);
+    }
+}
+
+// A one-shot HTTP peer on 127.0.0.1: accepts one connection, records the raw
+// request (header and the body its Content-Length announces), then lets the
+// test's reply function speak. The reply function returns true to close at
+// once, false to hold the connection until the client closes it.
+class TestServer {
+public:
+    using Reply = std::function<bool(int fd)>;
+
+    explicit TestServer(Reply reply) : reply_(std::move(reply)) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+        EXPECT_EQ(::listen(listen_, 4), 0);
+        socklen_t len = sizeof sa;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&sa), &len);
+        port_ = ntohs(sa.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+
+    ~TestServer() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        ::close(listen_);
+    }
+
+    uint16_t port() const { return port_; }
+    std::string Url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    // After the exchange: the bytes the client sent.
+    std::string Received() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return request_;
+    }
+    bool Accepted() const { return accepted_; }
+
+private:
+    void Serve() {
+        int fd = -1;
+        while (!stop_) {
+            pollfd p{listen_, POLLIN, 0};
+            if (::poll(&p, 1, 20) == 1) {
+                fd = ::accept(listen_, nullptr, nullptr);
+                break;
+            }
+        }
+        if (fd < 0) return;
+        accepted_ = true;
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        ReadRequest(fd);
+        if (!reply_(fd)) {
+            char buf[256];
+            while (::recv(fd, buf, sizeof buf, 0) > 0) {
+            }
+        }
+        ::close(fd);
+    }
+
+    void ReadRequest(int fd) {
+        char c;
+        while (request_.find("\r\n\r\n") == std::string::npos && ::recv(fd, &c, 1, 0) == 1) request_ += c;
+        size_t length = 0;
+        const size_t at = request_.find("Content-Length: ");
+        if (at != std::string::npos) length = std::stoul(request_.substr(at + 16));
+        std::string body(length, '\0');
+        size_t got = 0;
+        while (got < length) {
+            ssize_t n = ::recv(fd, body.data() + got, length - got, 0);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        request_ += body.substr(0, got);
+    }
+
+    Reply reply_;
+    int listen_ = -1;
+    uint16_t port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> accepted_{false};
+    std::string request_;
+};
+
+TestServer::Reply Answer(const std::string& response) {
+    return [response](int fd) {
+        SendAll(fd, response);
+        return true;
+    };
+}
+
+const std::string kFixedLines =
+    "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/vnd.ms-excel, "
+    "application/msword, application/vnd.ms-powerpoint, */*\r\n"
+    "Accept-Language: en-us\r\n"
+    "Accept-Encoding: gzip, deflate\r\n"
+    "User-Agent: Mozilla/4.0\r\n";
+
+TEST(Request, PostIsSentByteForByte) {
+    TestServer server(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\nabc"));
+    Request req;
+    std::string data = "A=<root> <action var='search'/></root>", header, body;
+    ASSERT_EQ(req.SendRequest(true, server.Url("/RA5VUVUZ/api/"), data, header, body), 0);
+    const std::string expected = "POST /RA5VUVUZ/api/ HTTP/1.0\r\n" + kFixedLines +
+                                 "Content-Length: 38\r\n"
+                                 "Host: 127.0.0.1\r\n"
+                                 "Content-Type: application/x-www-form-urlencoded\r\n"
+                                 "\r\n"
+                                 "A=<root> <action var='search'/></root>";
+    EXPECT_EQ(server.Received(), expected);
+    EXPECT_EQ(data, expected);
+    EXPECT_EQ(header, "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n");
+    EXPECT_EQ(body, "abc");
+}
+
+TEST(Request, GetAndEmptyPostSendNoBody) {
+    struct Case {
+        bool post;
+        std::string data, path, expected;
+    } cases[] = {
+        {false, "not sent", "/x/?a=1 b'c",
+         "GET /x/?a=1 b'c HTTP/1.0\r\n" + kFixedLines + "Host: 127.0.0.1\r\n\r\n"},
+        {true, "", "/x",
+         "POST /x HTTP/1.0\r\n" + kFixedLines +
+             "Host: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n"},
+        {false, "", "", "GET / HTTP/1.0\r\n" + kFixedLines + "Host: 127.0.0.1\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TestServer server(Answer("HTTP/1.0 200 OK\r\n\r\n"));
+        Request req;
+        std::string data = c.data, header, body = "old";
+        ASSERT_EQ(req.SendRequest(c.post, server.Url(c.path), data, header, body), 0);
+        EXPECT_EQ(server.Received(), c.expected);
+        EXPECT_EQ(data, c.expected);
+        EXPECT_EQ(header, "HTTP/1.0 200 OK\r\n\r\n");
+        EXPECT_EQ(body, "");
+    }
+}
+
+TEST(Request, HostLineCarriesTheUpperCaseHost) {
+    TestServer server(Answer("HTTP/1.0 200 OK\r\n\r\n"));
+    Request req;
+    std::string data, header, body;
+    ASSERT_EQ(req.SendRequest(false, "http://localhost:" + std::to_string(server.port()) + "/Mixed",
+                              data, header, body),
+              0);
+    const std::string sent = server.Received();
+    EXPECT_NE(sent.find("GET /Mixed HTTP/1.0\r\n"), std::string::npos);
+    EXPECT_NE(sent.find("\r\nHost: LOCALHOST\r\n"), std::string::npos);
+}
+
+TEST(Request, ResponseHeaderEndsAtTheFirstEmptyLine) {
+    struct Case {
+        std::string response, header, body;
+    } cases[] = {
+        {"HTTP/1.0 200 OK\nServer: x\n\nbody\n\nmore", "HTTP/1.0 200 OK\nServer: x\n\n", "body\n\nmore"},
+        {"HTTP/1.0 200 OK\r\n\r\n<a/>", "HTTP/1.0 200 OK\r\n\r\n", "<a/>"},
+        {"HTTP/1.0 500 Oops\r\n\r\n", "HTTP/1.0 500 Oops\r\n\r\n", ""},
+        {"no header end", "no header end", ""},
+        {std::string("HTTP/1.0 200 OK\r\n\r\nab\0cd", 23), "HTTP/1.0 200 OK\r\n\r\n", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.response);
+        TestServer server(Answer(c.response));
+        Request req;
+        std::string data, header, body;
+        ASSERT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0);
+        EXPECT_EQ(header, c.header);
+        EXPECT_EQ(body, c.body);
+    }
+}
+
+// A reply that dribbles in, short pieces included, arrives whole.
+TEST(Request, BodyInSmallPiecesArrivesWhole) {
+    std::string payload(2000, '\0');
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>('a' + i % 26);
+    TestServer server([&](int fd) {
+        SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n");
+        size_t off = 0;
+        for (size_t piece : {1023, 20, 957}) {
+            // a pause so that each piece reaches the client on its own
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            SendAll(fd, payload.substr(off, piece));
+            off += piece;
+        }
+        return true;
+    });
+    Request req;
+    std::string data, header, body;
+    ASSERT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0);
+    EXPECT_EQ(body, payload);
+}
+
+TEST(Request, ContentLengthEndsTheBodyWithoutWaiting) {
+    TestServer server([](int fd) {
+        SendAll(fd, "HTTP/1.0 200 OK\r\ncontent-length:  5\r\n\r\nhelloEXTRA");
+        return false; // holds the connection open
+    });
+    Request req;
+    req.receiveTimeoutMs = 20000;
+    std::string data, header, body;
+    const auto start = Clock::now();
+    ASSERT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(body, "hello");
+}
+
+TEST(Request, BodyStopsAtItsCap) {
+    const size_t total = Request::kMaxBody + 1000;
+    TestServer server([&](int fd) {
+        SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n");
+        const std::string chunk(1 << 20, 'x');
+        for (size_t sent = 0; sent < total; sent += chunk.size())
+            SendAll(fd, chunk.substr(0, std::min(chunk.size(), total - sent)));
+        return true;
+    });
+    Request req;
+    std::string data, header, body;
+    ASSERT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0);
+    EXPECT_EQ(body.size(), Request::kMaxBody);
+}
+
+TEST(Request, SilentServerCostsTwoTimeOuts) {
+    TestServer server([](int) { return false; });
+    Request req;
+    req.receiveTimeoutMs = 200;
+    std::string data = "x", header = "h", body = "b";
+    const auto start = Clock::now();
+    ASSERT_EQ(req.SendRequest(true, server.Url(), data, header, body), 0);
+    const auto elapsed = Clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(390));
+    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    EXPECT_EQ(header, "");
+    EXPECT_EQ(body, "");
+    EXPECT_NE(data.find("POST / HTTP/1.0\r\n"), std::string::npos);
+}
+
+TEST(Request, FailuresLeaveTheTextsAlone) {
+    // A port nobody listens on: bound, then released.
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    socklen_t len = sizeof sa;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&sa), &len);
+    const int closedPort = ntohs(sa.sin_port);
+    ::close(s);
+
+    TestServer server([](int) { return true; });
+    const std::string port = std::to_string(server.port());
+    struct Case {
+        std::string url;
+        int code;
+    } cases[] = {
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", 4},
+        {"http:///x", 4},                      // no host at all
+        {"ftp://127.0.0.1:" + port + "/x", 1},
+        {"127.0.0.1:" + port + "/x", 1},       // the scheme is "127.0.0.1"
+        {"https://127.0.0.1:" + port + "/", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        Request req;
+        std::string data = "d", header = "h", body = "b";
+        EXPECT_EQ(req.SendRequest(true, c.url, data, header, body), c.code);
+        EXPECT_EQ(data, "d");
+        EXPECT_EQ(header, "h");
+        EXPECT_EQ(body, "b");
+    }
+    server.Received();
+    EXPECT_FALSE(server.Accepted());
+}
+
+TEST(Request, SplitUrl) {
+    struct Case {
+        std::string url, scheme, host;
+        int port;
+        std::string path;
+    } cases[] = {
+        {"http://h:8080/x/?a=1", "HTTP", "H", 8080, "/x/?a=1"},
+        {"h/x", "HTTP", "H", 80, "/x"},
+        {"h:8080/x", "H", "8080", 80, "/x"},
+        {"Http://Srv-1.example.COM/RA5VUVUZ/api/", "HTTP", "SRV-1.EXAMPLE.COM", 80, "/RA5VUVUZ/api/"},
+        {"http://h", "HTTP", "H", 80, ""},
+        {"http:/h/x", "HTTP", "", 80, "/h/x"},       // one slash is not skipped
+        {"http://h:/x", "HTTP", "H", 0, "/x"},       // no digits: port 0
+        {"http://h:81:82/x", "HTTP", "H", 81, "/x"},
+        {"http://h?q=A b", "HTTP", "H", 80, "?q=A b"},
+        {"", "HTTP", "", 80, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const Request::UrlParts parts = Request::SplitUrl(c.url);
+        EXPECT_EQ(parts.scheme, c.scheme);
+        EXPECT_EQ(parts.host, c.host);
+        EXPECT_EQ(parts.port, c.port);
+        EXPECT_EQ(parts.path, c.path);
+    }
+    EXPECT_EQ(Request::SplitUrl(std::string(40, 'a') + "://x").scheme, std::string(19, 'A'));
+    EXPECT_EQ(Request::SplitUrl("http://" + std::string(300, 'h')).host, std::string(255, 'H'));
+    // A GET carries its whole request text in the path: nothing is cut.
+    const std::string longPath = "/api/?A=<root>" + std::string(5000, 'x');
+    EXPECT_EQ(Request::SplitUrl("http://h" + longPath).path, longPath);
+}
+
+TEST(Request, HostInfo) {
+    Request req;
+    std::string host, address, error;
+    const int rc = req.GetHostInfo(host, address, error);
+    EXPECT_FALSE(host.empty());
+    if (rc == 0) {
+        in_addr a;
+        EXPECT_EQ(inet_pton(AF_INET, address.c_str(), &a), 1) << address;
+    } else {
+        EXPECT_EQ(rc, 1);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(address, "");
+    }
+}
+
+} // namespace
