@@ -11,16 +11,16 @@
 
 namespace {
 
-struct CliRun {
+struct CliResult {
     int status = -1;
     std::string out;
 };
 
 // Runs the companion with --home and the given arguments (already quoted).
-CliRun Cli(const TempDir& home, const std::string& args, const std::string& errFile) {
+CliResult Cli(const TempDir& home, const std::string& args, const std::string& errFile) {
     const std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home '" + home.path() + "' " + args +
                             " 2>'" + errFile + "'";
-    CliRun r;
+    CliResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -65,10 +65,10 @@ TEST(SvtCli, ShowPrintsTheImageThatSaveWasGiven) {
     const std::string out = home.file("model.svt");
     const std::string err = home.file("err");
 
-    CliRun save = Cli(home, "svt save hex:" + Hex(r.image, kSvtSize) + " '" + out + "'", err);
+    CliResult save = Cli(home, "svt save hex:" + Hex(r.image, kSvtSize) + " '" + out + "'", err);
     ASSERT_EQ(save.status, 0) << ReadFile(err);
 
-    CliRun show = Cli(home, "svt show '" + out + "'", err);
+    CliResult show = Cli(home, "svt show '" + out + "'", err);
     ASSERT_EQ(show.status, 0) << ReadFile(err);
     r.setImageMarker(true);
     r.refreshCheckValue();
@@ -89,7 +89,7 @@ TEST(SvtCli, BadInputIsRefused) {
     const std::string err = home.file("err");
     WriteFile(home.file("bad.svt"), "not a parameter file");
 
-    CliRun show = Cli(home, "svt show '" + home.file("bad.svt") + "'", err);
+    CliResult show = Cli(home, "svt show '" + home.file("bad.svt") + "'", err);
     EXPECT_EQ(show.status, 1);
     EXPECT_EQ(ReadFile(err), "Incorrect file\n");
     EXPECT_EQ(show.out, "");
@@ -107,7 +107,7 @@ TEST(SvtCli, BadInputIsRefused) {
 TEST(SvtCli, CanPrintsResultAndImage) {
     TempDir home;
     const std::string err = home.file("err");
-    CliRun ok = Cli(home,
+    CliResult ok = Cli(home,
                  "svt can '500 781 63 48 1 0.009765 0 520 63 48 1 0.13 0 520 25 25 1 1 -20 840 27 27 1 1 0'",
                  err);
     EXPECT_EQ(ok.status, 0);
@@ -116,7 +116,7 @@ TEST(SvtCli, CanPrintsResultAndImage) {
     ASSERT_EQ(image.size(), 176u);
     EXPECT_EQ(image.substr(2 * 0x2C, 18), "1F0000030D000F00A0"); // canFlags, speed signal
 
-    CliRun bad = Cli(home, "svt can '800 1'", err);
+    CliResult bad = Cli(home, "svt can '800 1'", err);
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(Line(bad.out, "result"), "1");
     EXPECT_EQ(Line(bad.out, "image").size(), 176u);

@@ -15,12 +15,6 @@
 
 namespace {
 
-struct CliResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class WebCli : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,21 +25,7 @@ protected:
                                    home.file("SVT/default.svt"));
     }
 
-    CliResult Cli(const std::string& args) {
-        const std::string errFile = home.file("stderr.txt");
-        const std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home '" + home.path() + "' " + args +
-                                " 2>'" + errFile + "'";
-        CliResult r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        const int st = pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.err = ReadFile(errFile);
-        return r;
-    }
+    CliResult Cli(const std::string& args) { return RunCli(home.path(), args); }
 
     TempDir home;
     Pty pty; // a port with nothing behind it: the simulation stands in

@@ -79,24 +79,6 @@ TEST(ModuleSimProgram, ConnectReadWriteAndReadBackAcrossARestart) {
     SerialPort.Close();
 }
 
-struct CliResult {
-    int status;
-    std::string output;
-};
-
-CliResult RunCli(const std::string& home, const std::string& args) {
-    std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home " + home + " " + args + " 2>&1";
-    CliResult r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
 TEST(ModuleSimProgram, CommandLineCompanion) {
     TempDir home;
     ModuleSimProcess sim(kSimProgram, home.path());
@@ -104,39 +86,39 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
     IniFile(home.file("mr561ci.INI")).WriteString("Server", "PORTS", sim.port());
 
     CliResult r = RunCli(home.path(), "module connect");
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(r.output, "port: " + sim.port() + "\nmodule ID: 02859011\nfirmware: 0204\nbus type: HIGH\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "port: " + sim.port() + "\nmodule ID: 02859011\nfirmware: 0204\nbus type: HIGH\n");
 
     const std::string svt = std::string(MR561_BINARY_DIR) + "/SVT/default.svt";
     r = RunCli(home.path(), "module write-svt " + svt);
-    EXPECT_EQ(r.status, 0) << r.output;
-    std::string image = r.output;
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string image = r.out;
     r = RunCli(home.path(), "module read-svt " + home.file("out.svt"));
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(r.output, image);
-    EXPECT_EQ(r.output.size(), std::string("image: ").size() + 176 + 1);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, image);
+    EXPECT_EQ(r.out.size(), std::string("image: ").size() + 176 + 1);
     EXPECT_TRUE(FileExists(home.file("out.svt")));
 
     r = RunCli(home.path(), "module write-info \"Opel Astra\"");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 0) << r.err;
     r = RunCli(home.path(), "module read-info");
-    EXPECT_EQ(r.output, "info: Opel Astra\n");
+    EXPECT_EQ(r.out, "info: Opel Astra\n");
 
     r = RunCli(home.path(), "module read-dtc");
-    EXPECT_EQ(r.output, "3: Speed drops down below 33 Km/hr = 2\n7: Pedal signals error = 1\n");
+    EXPECT_EQ(r.out, "3: Speed drops down below 33 Km/hr = 2\n7: Pedal signals error = 1\n");
     r = RunCli(home.path(), "module clear-dtc");
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 0) << r.err;
     r = RunCli(home.path(), "module read-dtc");
-    EXPECT_EQ(r.output, "no trouble codes\n");
+    EXPECT_EQ(r.out, "no trouble codes\n");
 
     r = RunCli(home.path(), "module live --count 2");
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2);
-    EXPECT_EQ(r.output.rfind("speed=", 0), 0u) << r.output;
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+    EXPECT_EQ(r.out.rfind("speed=", 0), 0u) << r.err;
 
     r = RunCli(home.path(), "module write-svt " + home.file("missing.svt"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.output, "Incorrect file\n");
+    EXPECT_EQ(r.err, "Incorrect file\n");
 }
 
 } // namespace

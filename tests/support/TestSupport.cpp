@@ -12,6 +12,7 @@
 #include <pty.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -89,3 +90,20 @@ std::vector<uint8_t> Pty::Receive(int timeoutMs, int quietMs) {
 TempProgramFolder::TempProgramFolder() : previous_(ProgramFolder()) { SetProgramFolder(dir_.path()); }
 
 TempProgramFolder::~TempProgramFolder() { SetProgramFolder(previous_); }
+
+CliResult RunCli(const std::string& home, const std::string& args) {
+    TempDir errDir;
+    const std::string errFile = errDir.file("stderr.txt");
+    const std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home '" + home + "' " + args +
+                            " 2>'" + errFile + "'";
+    CliResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = ReadFile(errFile);
+    return r;
+}

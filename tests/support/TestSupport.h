@@ -44,6 +44,17 @@ private:
     std::string slavePath_;
 };
 
+// What a run of the built mr561ci-cli printed and how it ended.
+struct CliResult {
+    int status = -1; // exit status, -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs the built mr561ci-cli with --home DIR and args (already quoted for
+// the shell), capturing standard output and standard error apart.
+CliResult RunCli(const std::string& home, const std::string& args);
+
 // A program folder in a temporary directory, installed as the program folder
 // for the life of the object (the previous one comes back afterwards).
 class TempProgramFolder {
