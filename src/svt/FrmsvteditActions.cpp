@@ -5,7 +5,6 @@
 
 #include "app/CarLists.h"
 #include "app/QtBusy.h"
-#include "app/ServiceCalls.h"
 #include "module/Frmdiagnostic.h"
 #include "platform/Files.h"
 #include "service/Ctl_harlin.h"
@@ -22,14 +21,6 @@ constexpr int kConnectAttempts = 6;
 constexpr int kRetryWaitMs = 300;
 constexpr int kProgramInfoAttempts = 3;
 constexpr int kOpenMarker = 0x6789;
-
-// The web action "setsvt" as the editor calls it; a build of the service
-// object without it reports the action as missing.
-template <class Api>
-void CallSetSvt(Api& api, const std::string& mfg, const std::string& car, const std::string& model) {
-    if constexpr (requires { api.SetSvt(mfg, car, model); }) api.SetSvt(mfg, car, model);
-    else service_calls::Missing(api, "setsvt");
-}
 
 } // namespace
 
@@ -132,7 +123,7 @@ void TfrmSVT::btn_toWebClick() {
         if (!ChosenCar(manufacturer, carName, modelText)) return;
         if (!dialogs_->Ask(manufacturer + ":" + carName + ":" + modelText, "Confirm selection")) return;
         ControlsToRecord();
-        RunBlocking([&] { CallSetSvt(VHApi, manufacturer, carName, modelText); });
+        RunBlocking([&] { VHApi.SetSvt(manufacturer, carName, modelText); });
         if (VHApi.errorCode != 0)
             dialogs_->Tell(VHApi.errorText + " (Fail:" + std::to_string(VHApi.errorCode) + ")", "Error Report");
     });
@@ -193,7 +184,7 @@ void TfrmSVT::btn_FromWebClick() {
     Guarded([&] {
         std::string manufacturer, carName, modelText;
         if (!ChosenCar(manufacturer, carName, modelText)) return;
-        RunBlocking([&] { service_calls::GetSvt(VHApi, manufacturer, carName, modelText); });
+        RunBlocking([&] { VHApi.GetSvt(manufacturer, carName, modelText); });
         if (VHApi.errorCode == 0) {
             RecordToControls();
             SvtOrigin = 4;

@@ -48,10 +48,6 @@ CarSelection Choose(int groupListIndex, const std::string& group, int modelListI
     return s;
 }
 
-// Whether this build's service object has the web action "setsvt".
-template <class Api>
-constexpr bool kHasSetSvt = requires(Api& a, const std::string& s) { a.SetSvt(s, s, s); };
-
 std::string Label(int group, int model) {
     return ModelLabel(VHApi.carGroups[group].models[model], VHApi.firmwareVersion);
 }
@@ -492,19 +488,13 @@ private slots:
         dialogs().answers = {DlgAnswer::Yes};
         e.btn_toWeb->click();
         QCOMPARE(QString::fromStdString(dialogs().shown[0].text), QString("Make A:Car B:Model C"));
-        if constexpr (kHasSetSvt<TVHApi>) {
-            QCOMPARE(dialogs().shown.size(), size_t(1));
-            SetText(e.ed_lmt_mem1, "66");
-            e.btn_FromWeb->click();
-            QCOMPARE(QString::fromStdString(dialogs().shown.back().title), QString("Done confirm"));
-            QCOMPARE(QString::fromStdString(dialogs().shown.back().text), QString("Done:"));
-            QCOMPARE(e.ed_lmt_mem1->text(), QString("44"));
-            QCOMPARE(int(SvtOrigin), 4);
-        } else {
-            // This build's service object has no web actions yet.
-            QCOMPARE(QString::fromStdString(dialogs().shown.back().title), QString("Error Report"));
-            QVERIFY(dialogs().shown.back().text.ends_with(" (Fail:1000)"));
-        }
+        QCOMPARE(dialogs().shown.size(), size_t(1)); // a successful upload says nothing
+        SetText(e.ed_lmt_mem1, "66");
+        e.btn_FromWeb->click();
+        QCOMPARE(QString::fromStdString(dialogs().shown.back().title), QString("Done confirm"));
+        QCOMPARE(QString::fromStdString(dialogs().shown.back().text), QString("Done:"));
+        QCOMPARE(e.ed_lmt_mem1->text(), QString("44"));
+        QCOMPARE(int(SvtOrigin), 4);
         service.Stop();
         e.btn_FromWeb->click();
         QCOMPARE(QString::fromStdString(dialogs().shown.back().title), QString("Error Report"));
