@@ -5,6 +5,7 @@
 
 #include "app/CarLists.h"
 #include "module/ModuleFrame.h"
+#include "module/QtSpeedChart.h"
 #include "platform/Deployment.h"
 #include "platform/Files.h"
 #include "webservice/LocalWebService.h"
@@ -465,6 +466,43 @@ private slots:
         e.btn_diagnostic->click();
         QCOMPARE(rig->modalShowings, 1);
         QCOMPARE(rig->lastModal, static_cast<QDialog*>(rig->diagnostic.get()));
+    }
+
+    // The installer's round: edit, write, read back, watch the live values, keep it.
+    void editWriteReadDiagnoseAndKeep() {
+        QVERIFY(rig->bench.Connect());
+        QtSpeedChart* chart = nullptr;
+        EditModelC([&](TfrmSVT& e) {
+            SetText(e.ed_lmt_mem1, "95");
+            e.cb_GearOpt->setCurrentIndex(0);
+            e.btn_ToECU->click();
+            SetText(e.ed_lmt_mem1, "40"); // not written: Read brings the module's value back
+            e.btn_loadECU->click();
+            QCOMPARE(e.ed_lmt_mem1->text(), QString("95"));
+            QCOMPARE(e.cb_GearOpt->currentIndex(), 0);
+
+            rig->user = [&](QDialog& d) {
+                auto& diag = static_cast<TfmDiagnostic&>(d);
+                chart = diag.chart;
+                diag.btn_active->click();
+                for (int i = 0; i < 20; ++i) {
+                    rig->bench.clock.Advance(200);
+                    diag.tm_pollRs232Timer();
+                }
+                diag.Button2->click();
+            };
+            e.btn_diagnostic->click();
+            rig->user = nullptr;
+            e.btn_SaveModel->click();
+        });
+        QVERIFY(dialogs().shown.empty());
+        QCOMPARE(int(chart->trend().samples().size()), 20);
+        QCOMPARE(rig->bench.module.stopMessages(), 1);
+        T_SVT_REC stored;
+        std::memcpy(stored.image, rig->bench.module.svt(), kSvtSize);
+        QCOMPARE(int(stored.limiterMem1()), int(SvtSpeedToRaw(95, false)));
+        QCOMPARE(int(svtRecord.limiterMem1()), int(SvtSpeedToRaw(95, false)));
+        QVERIFY(!svtRecord.manualGearbox());
     }
 
     // --- web service -------------------------------------------------------------------
