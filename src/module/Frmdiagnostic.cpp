@@ -4,6 +4,7 @@
 
 #include "app/QtBusy.h"
 #include "app/QtDialogs.h"
+#include "app/Umain.h"
 #include "module/QtSpeedChart.h"
 #include "module/Udiagnostic.h"
 #include "service/Ctl_harlin.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,21 +63,6 @@ QPushButton* Button(const char* caption, const char* name) {
 }
 
 } // namespace
-
-TDiagShape::TDiagShape(QWidget* parent) : QWidget(parent) { setFixedSize(22, 22); }
-
-void TDiagShape::setFill(const QColor& c) {
-    fill_ = c;
-    update();
-}
-
-void TDiagShape::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(80, 80, 80), 1));
-    p.setBrush(fill_);
-    p.drawEllipse(rect().adjusted(1, 1, -2, -2));
-}
 
 TfmDiagnostic::TfmDiagnostic(const DiagnosticOptions& options, QWidget* parent)
     : QDialog(parent), options_(options) {
@@ -170,7 +155,8 @@ void TfmDiagnostic::BuildControls() {
     auto* controls = new QVBoxLayout;
     auto* pollRow = new QHBoxLayout;
     btn_active = Button("Enable", "btn_active");
-    Shape1 = new TDiagShape;
+    Shape1 = new TShape;
+    Shape1->setFixedSize(22, 22);
     Shape1->setObjectName("Shape1");
     pollRow->addWidget(btn_active, 1);
     pollRow->addWidget(Shape1);

@@ -24,21 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QtSpeedChart;
-
-// The round poll indicator.
-class TDiagShape final : public QWidget {
-    Q_OBJECT
-public:
-    explicit TDiagShape(QWidget* parent = nullptr);
-    QColor fill() const { return fill_; }
-    void setFill(const QColor& c);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QColor fill_{Qt::white};
-};
+class TShape;
 
 struct DiagnosticOptions {
     // nullptr: Qt message boxes owned by the window.
@@ -67,7 +53,7 @@ public:
     float speedFactor = 227.5f;
 
     QPushButton* btn_active;
-    TDiagShape* Shape1;
+    TShape* Shape1;
     QPushButton* btn_readdtc;
     QPushButton* btn_cleardtc;
     QPushButton* Button2;

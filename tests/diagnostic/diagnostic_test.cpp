@@ -4,6 +4,7 @@
 #include "WindowBench.h"
 
 #include "app/QtBusy.h"
+#include "app/Umain.h"
 #include "module/Frmdiagnostic.h"
 #include "module/QtSpeedChart.h"
 #include "platform/Bytes.h"

@@ -68,6 +68,17 @@ class EditorActionsTest : public QObject {
         rig->Editor().EditFromMainWindow(Choose(2, "Make A", 1, Label(1, 0)), dialogs());
     }
 
+    // Opens a plain file of CAN data and answers Yes to the override.
+    TfrmSVT& OpenWithOverride(std::string& path) {
+        path = rig->bench.home.file("Vehicle_from_the_field_with_a_long_name.msg");
+        WriteFile(path, MsgFile(0x3E9, 0x0ABC));
+        TfrmSVT& e = rig->ShowOn(Taken(PlainRecord()));
+        dialogs().files = {path};
+        dialogs().answers = {DlgAnswer::Yes};
+        e.btn_loadSVT->click();
+        return e;
+    }
+
 private slots:
     void init() {
         rig = std::make_unique<EditorRig>();
@@ -176,12 +187,8 @@ private slots:
     // --- "Open" -------------------------------------------------------------------------
 
     void openPlainFileAsksForTheCanOverride() {
-        const std::string path = rig->bench.home.file("Vehicle_from_the_field_with_a_long_name.msg");
-        WriteFile(path, MsgFile(0x3E9, 0x0ABC));
-        TfrmSVT& e = rig->ShowOn(Taken(PlainRecord()));
-        dialogs().files = {path};
-        dialogs().answers = {DlgAnswer::Yes};
-        e.btn_loadSVT->click();
+        std::string path;
+        TfrmSVT& e = OpenWithOverride(path);
         QCOMPARE(e.windowTitle(), QString::fromStdString("Edit :" + path));
         QCOMPARE(int(svtRecord.speedSignal().res()), 0x0ABC);
         QCOMPARE(int(svtRecord.alertSpeed()), 22700);
@@ -366,12 +373,8 @@ private slots:
     // records the file's name (at most 29 characters) in the module.
     void writeWithOverrideRecordsTheFileName() {
         QVERIFY(rig->bench.Connect());
-        const std::string path = rig->bench.home.file("Vehicle_from_the_field_with_a_long_name.msg");
-        WriteFile(path, MsgFile(0x3E9, 0x0ABC));
-        TfrmSVT& e = rig->ShowOn(Taken(PlainRecord()));
-        dialogs().files = {path};
-        dialogs().answers = {DlgAnswer::Yes};
-        e.btn_loadSVT->click();
+        std::string path;
+        TfrmSVT& e = OpenWithOverride(path);
         e.btn_ToECU->click();
         T_SVT_REC stored;
         std::memcpy(stored.image, rig->bench.module.svt(), kSvtSize);

@@ -244,6 +244,12 @@ private slots:
         QCOMPARE(int(svtRecord.oemWindowLower(kOemRes)), 248);
         e.RecordToControls();
         QCOMPARE(e.ed_RES_orm->text(), QString("48862"));
+
+        // A negative resistance counts as none at all.
+        SetText(e.ed_Coast_orm, "-680");
+        e.ControlsToRecord();
+        QCOMPARE(int(svtRecord.oemWindowUpper(kOemCancel)), 6);
+        QCOMPARE(int(svtRecord.oemWindowLower(kOemCancel)), 0);
     }
 
     // Windows that were only displayed keep their exact bytes, including
