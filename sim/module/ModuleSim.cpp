@@ -199,11 +199,16 @@ std::vector<uint8_t> ModuleSim::WriteSvt(const uint8_t* data, int size) {
     uint8_t plain[kSvtPlainSize];
     DecodeBuffer(data, kSvtPlainSize, plain);
     // Only the PC that identified this module in its last connect may write.
-    if (GetU32BE(plain) != challenge_ || GetU32BE(plain + 4) != options_.moduleId)
+    // A module without a type (type byte 0) takes the type it is programmed
+    // under: the downloader sends the customer's number as the type byte.
+    const uint32_t id = GetU32BE(plain + 4);
+    const bool untypedTakesType = (options_.moduleId >> 24) == 0 && (id >> 24) != 0 && (id & 0xFFFFFFu) == 0;
+    if (GetU32BE(plain) != challenge_ || (id != options_.moduleId && !untypedTakesType))
         return Negative(kSidWriteSvt, kNrcBadKey);
     const uint8_t* image = plain + 8;
     if (SvtCrc16(image, 86) != GetU16BE(image + 86)) return Negative(kSidWriteSvt, kNrcBadImage);
     std::memcpy(svt_, image, kSvtSize);
+    if (untypedTakesType) options_.moduleId = (id & 0xFF000000u) | (options_.moduleId & 0xFFFFFFu);
     changed_ = true;
     return Positive(kSidWriteSvt);
 }

@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <poll.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -139,6 +141,27 @@ Request::UrlParts Request::SplitUrl(const std::string& url) {
     return parts;
 }
 
+
+// A host that drops the connection attempt silently must not hold the
+// program for the system's two-minute connect limit.
+static bool ConnectWithin(int fd, const sockaddr_in& sa, int timeoutMs) {
+    const int flags = fcntl(fd, F_GETFL, 0);
+    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    int rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof sa);
+    if (rc < 0 && (errno == EINPROGRESS || errno == EINTR)) {
+        pollfd p{fd, POLLOUT, 0};
+        do {
+            rc = ::poll(&p, 1, timeoutMs);
+        } while (rc < 0 && errno == EINTR);
+        int err = 0;
+        socklen_t len = sizeof err;
+        if (rc == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0) rc = 0;
+        else rc = -1;
+    }
+    fcntl(fd, F_SETFL, flags);
+    return rc == 0;
+}
+
 int Request::SendRequest(bool post, const std::string& url, std::string& data, std::string& header,
                          std::string& body) {
     std::string extraHeader;
@@ -166,11 +189,7 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
     sa.sin_family = AF_INET;
     sa.sin_port = htons(parts.port);
     sa.sin_addr = *addr;
-    int rc;
-    do {
-        rc = ::connect(sock.fd(), reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    } while (rc < 0 && errno == EINTR);
-    if (rc < 0) return 4;
+    if (!ConnectWithin(sock.fd(), sa, connectTimeoutMs)) return 4;
 
     const std::string path = parts.path.empty() ? "/" : parts.path;
     std::vector<std::string> pieces;

@@ -34,6 +34,8 @@ public:
 
     // Each single receive waits at most this long.
     int receiveTimeoutMs = 4000;
+    // A connection attempt gives up after this long.
+    int connectTimeoutMs = 4000;
 
     // A body ends at the peer's close, a receive that times out, the
     // Content-Length of the header, or this many bytes.

@@ -138,6 +138,10 @@ private slots:
         QVERIFY(s.ChooseSomeCar());
         s.Program();
         QCOMPARE(VHApi.moduleId, 0x1A000000u);
+        // The module took the parameter set under its new type.
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        QCOMPARE(s.w.module.options().moduleId, 0x1A001234u);
     }
 
     void serviceGoneBetweenSearchAndGetCan() {

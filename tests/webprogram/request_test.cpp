@@ -306,6 +306,35 @@ TEST(Request, FailuresLeaveTheTextsAlone) {
     EXPECT_FALSE(server.Accepted());
 }
 
+// A listener whose queue is full drops further connection attempts
+// silently, as a host behind a dropping firewall does.
+TEST(Request, SilentlyDroppedConnectGivesUp) {
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+    socklen_t len = sizeof sa;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) { // never accepted: they fill the queue
+        int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(c, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+        fillers.push_back(c);
+    }
+    ::usleep(100000);
+
+    Request req;
+    req.connectTimeoutMs = 300;
+    std::string data = "d", header, body;
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(sa.sin_port)) + "/x";
+    EXPECT_EQ(req.SendRequest(true, url, data, header, body), 4);
+    EXPECT_EQ(data, "d");
+    for (int c : fillers) ::close(c);
+    ::close(listener);
+}
+
 TEST(Request, SplitUrl) {
     struct Case {
         std::string url, scheme, host;
