@@ -104,22 +104,9 @@ PedalLine PedalGraphLine(uint16_t from, uint16_t to, int w, int h) {
     return PedalLine{2, y(from), static_cast<int>(98LL * w / 100), y(to)};
 }
 
-namespace {
-// One catalogue text as a piece of a file name.
-std::string SafeNamePiece(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        if (c == '/' || c == '\\' || c == '\0' || static_cast<unsigned char>(c) < 0x20) c = '-';
-    return out;
-}
-} // namespace
-
 std::string SvtModelFilePath(const std::string& svtFolder, const std::string& manufacturer,
                              const std::string& carName, const std::string& modelText) {
-    // Without a separator the name is one entry of svtFolder; with the
-    // ".svt" ending it can be neither "." nor "..".
-    return svtFolder + SafeNamePiece(manufacturer) + "_" + SafeNamePiece(carName) + "_" +
-           SafeNamePiece(modelText) + ".svt";
+    return svtFolder + SvtSafeFileName(manufacturer + "_" + carName + "_" + modelText + ".svt");
 }
 
 void SvtFinishEdit(const uint8_t* before, bool accepted, bool overrideCan) {
