@@ -10,6 +10,7 @@
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
 #include "svt/Usvt.h"
+#include "svt/Usvtedit.h"
 
 #include <cstdio>
 
@@ -26,10 +27,6 @@ void ShowSelectionHint(WorkflowView& view) {
 
 // A catalogue text is one piece of a file name: no folder separators and
 // nothing that names a folder.
-bool SafeNamePiece(const std::string& s) {
-    return s.find('/') == std::string::npos && s.find('\0') == std::string::npos && s != "." && s != "..";
-}
-
 struct ChosenCar {
     const T_CarGroups* group = nullptr;
     const T_CarModels* model = nullptr;
@@ -60,18 +57,14 @@ std::string ProgramRecordText(const std::string& manufacturer, const std::string
 
 std::string CarSvtPath(const std::string& svtFolder, const std::string& manufacturer,
                        const std::string& carName, const std::string& modelText) {
-    const std::string name = manufacturer + "_" + carName + "_" + modelText + ".svt";
-    // The texts come from the web service; none may reach outside the folder.
-    if (!SafeNamePiece(manufacturer) || !SafeNamePiece(carName) || !SafeNamePiece(modelText) ||
-        !SafeNamePiece(name))
-        return std::string();
-    return svtFolder + name;
+    // The same name the editor's "Save Default" writes.
+    return SvtModelFilePath(svtFolder, manufacturer, carName, modelText);
 }
 
 bool LoadCarSvt(WorkflowView& view, const std::string& manufacturer, const std::string& carName,
                 const std::string& modelText) {
     const std::string path = CarSvtPath(VHApi.svtFolder, manufacturer, carName, modelText);
-    if (!path.empty() && FileExists(path)) {
+    if (FileExists(path)) {
         SvtLoadFile(path, true);
         Dump(path);
     } else {

@@ -9,8 +9,10 @@
 // start-up benchmark times.
 #include "app/Dialogs.h"
 #include "app/Umain.h"
+#include "module/Frmdiagnostic.h"
 #include "platform/Deployment.h"
 #include "platform/ProgramFolder.h"
+#include "svt/Frmsvtedit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -108,6 +110,13 @@ int main(int argc, char** argv) {
         if (form.closedAtConstruction()) return 0;
         // The SVT editor and the diagnostics window are created here, after
         // the main window, and live until the program ends.
+        DiagnosticOptions diagnosticOptions;
+        diagnosticOptions.dialogs = options.dialogs;
+        TfmDiagnostic diagnostic(diagnosticOptions, &form);
+        SvtEditorOptions editorOptions;
+        editorOptions.dialogs = options.dialogs;
+        TfrmSVT editor(&diagnostic, editorOptions, &form);
+        form.SetEditHandler([&](const CarSelection& car) { editor.EditFromMainWindow(car, form.dialogs()); });
         if (demo) {
             QObject::connect(
                 &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);

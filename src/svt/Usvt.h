@@ -215,3 +215,10 @@ void SvtKeepCanSection(uint8_t* newImage, const uint8_t* oldImage);
 bool SvtLoadFile(const std::string& path, bool keepCan);
 bool SvtSaveFile(const std::string& path);
 int SvtParseCanText(const std::string& text);
+
+// A file name built from catalogue texts, made safe to stand in the SVT
+// folder: folder separators, the marks no file system of the parameter files
+// accepts and control characters become "-"; UTF-8 bytes stay. With no
+// separator left and an ending added by the caller, the name can never leave
+// the folder.
+std::string SvtSafeFileName(const std::string& name);

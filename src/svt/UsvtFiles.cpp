@@ -149,3 +149,18 @@ bool SvtSaveFile(const std::string& path) {
     // Written beside the old file and renamed over it: a failed save keeps the old one.
     return ReplaceFileAtomically(path, std::string(reinterpret_cast<const char*>(file), sizeof file));
 }
+
+std::string SvtSafeFileName(const std::string& name) {
+    std::string out = name;
+    for (char& ch : out) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+            ch = '-';
+            break;
+        default:
+            if (c < 0x20 || c == 0x7F) ch = '-';
+        }
+    }
+    return out;
+}

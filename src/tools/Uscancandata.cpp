@@ -9,32 +9,13 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// A character that cannot stand in a file name on any of the systems the
-// parameter files travel to: the folder separators, the reserved marks and
-// the control characters. UTF-8 bytes of names stay as they are.
-bool IsUnsafeInFileName(unsigned char c) {
-    switch (c) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-        return true;
-    default:
-        return c < 0x20 || c == 0x7F;
-    }
-}
-
-std::string SafeFileNamePart(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (IsUnsafeInFileName(static_cast<unsigned char>(c))) c = '-';
-    return out;
-}
-
 } // namespace
 
 std::string ScanSvtFileName(const std::string& groupName, const std::string& carName, const std::string& modelText,
                             const std::string& busType) {
     // One path component that begins with "V2H_": with no separator left in
     // it, neither "." nor ".." can lead out of the folder.
-    return SafeFileNamePart("V2H_" + groupName + "_" + carName + "_" + modelText + "_" + busType + ".svt");
+    return SvtSafeFileName("V2H_" + groupName + "_" + carName + "_" + modelText + "_" + busType + ".svt");
 }
 
 CHNDBScan::CHNDBScan(TVHApi& api) : api(&api) {}

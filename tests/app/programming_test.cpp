@@ -110,9 +110,9 @@ TEST_F(Programming, LocalParameterFileIsPreferredToTheService) {
 
 TEST_F(Programming, CatalogueTextsStayInsideTheSvtFolder) {
     EXPECT_EQ(CarSvtPath("/p/SVT/", "Audi", "A4", "2008"), "/p/SVT/Audi_A4_2008.svt");
-    EXPECT_EQ(CarSvtPath("/p/SVT/", "..", "A4", "x"), "");
-    EXPECT_EQ(CarSvtPath("/p/SVT/", "Audi", "../../etc/passwd", "x"), "");
-    EXPECT_EQ(CarSvtPath("/p/SVT/", "Audi", "A4", "a/b"), "");
+    EXPECT_EQ(CarSvtPath("/p/SVT/", "..", "A4", "x"), "/p/SVT/.._A4_x.svt");
+    EXPECT_EQ(CarSvtPath("/p/SVT/", "Audi", "../../etc/passwd", "x"), "/p/SVT/Audi_..-..-etc-passwd_x.svt");
+    EXPECT_EQ(CarSvtPath("/p/SVT/", "Audi", "A4", "a/b"), "/p/SVT/Audi_A4_a-b.svt");
 }
 
 TEST_F(Programming, RecordTextAndModuleInformation) {

@@ -1,0 +1,469 @@
+// The SVT editor window: its controls, their layout and what a showing
+// enables. The conversions between the controls and svtRecord are in
+// FrmsvteditRecord.cpp, the button actions in FrmsvteditActions.cpp.
+#include "svt/Frmsvtedit.h"
+
+#include "app/QtDialogs.h"
+#include "service/Ctl_harlin.h"
+#include "svt/FrmsvteditControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace svtedit;
+
+namespace {
+
+constexpr int kCanSwitchFirmware = 0x300;
+constexpr int kNoWriteFirmware = 0x107;
+
+QComboBox* List(const QStringList& items, const char* name, bool editable = false) {
+    auto* c = new QComboBox;
+    c->setObjectName(name);
+    c->setEditable(editable);
+    c->addItems(items);
+    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QLineEdit* Edit(const char* name, int width = 70) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+QCheckBox* Check(const char* caption, const char* name) {
+    auto* c = new QCheckBox(caption);
+    c->setObjectName(name);
+    return c;
+}
+
+QPushButton* Button(const char* caption, const char* name, const char* hint) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    if (hint) b->setToolTip(hint);
+    b->setMinimumWidth(96);
+    return b;
+}
+
+const QStringList kAlertItems = {"80", "90", "100", "110", "120", "130", "140", "150", "DISABLE"};
+const QStringList kSplItems = {"Cruise Control only", "Cruise Control & Speed Limiter"};
+
+} // namespace
+
+// --- small controls ----------------------------------------------------------
+
+TPedalImage::TPedalImage(QWidget* parent) : QWidget(parent), image(180, 110, QImage::Format_RGB32) {
+    image.fill(Qt::white);
+    setFixedSize(image.size());
+}
+
+void TPedalImage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, image);
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget* parent)
+    : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
+    auto* l = new QVBoxLayout(this);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i]);
+        group_->addButton(b, i);
+        l->addWidget(b);
+    }
+    connect(group_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
+}
+
+int TRadioGroup::itemIndex() const { return group_->checkedId(); }
+QRadioButton* TRadioGroup::button(int index) const { return qobject_cast<QRadioButton*>(group_->button(index)); }
+void TRadioGroup::setItemIndex(int index) {
+    if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
+}
+
+// --- construction ------------------------------------------------------------
+
+TfrmSVT::TfrmSVT(TfmDiagnostic* diagnostic, const SvtEditorOptions& options, QWidget* parent)
+    : QDialog(parent), diagnostic_(diagnostic), options_(options) {
+    if (options_.dialogs) {
+        dialogs_ = options_.dialogs;
+    } else {
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    setObjectName("frmSVT");
+    setWindowTitle("Edit SVT");
+    BuildControls();
+
+    btn_loadECU->setVisible(true);
+    btn_ToECU->setVisible(true);
+    btn_diagnostic->setVisible(true);
+    for (QWidget* w : tolWidgets_) w->setVisible(VHApi.rpmlTol);
+    btn_toWeb->setVisible(VHApi.engineeringCode != 0);
+}
+
+TfrmSVT::~TfrmSVT() = default;
+
+void TfrmSVT::BuildControls() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 8);
+    root->setSpacing(8);
+
+    // Top panel: title and the rule of the window.
+    auto* top = new QFrame;
+    top->setObjectName("Panel1");
+    top->setFrameShape(QFrame::StyledPanel);
+    top->setStyleSheet("#Panel1 { background: #1f3d63; } #Panel1 QLabel { color: white; }");
+    auto* topLayout = new QHBoxLayout(top);
+    lb_title = new QLabel("Cruise Control Editor");
+    QFont titleFont = lb_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    lb_title->setFont(titleFont);
+    lb_canNote = new QLabel("CAN-bus parameters are not edittable");
+    topLayout->addWidget(lb_title);
+    topLayout->addStretch();
+    topLayout->addWidget(lb_canNote);
+    root->addWidget(top);
+
+    // Group "BAS": File, Configuration, Pedal Setup, CAN, Programmer.
+    auto* bas = new QWidget;
+    bas->setObjectName("BAS");
+    auto* basLayout = new QHBoxLayout(bas);
+    basLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* gbFile = new QGroupBox("File");
+    auto* fileLayout = new QVBoxLayout(gbFile);
+    btn_loadSVT = Button("Open", "btn_loadSVT", "Open settings on local drive");
+    btn_SaveModel = Button("Save Default", "btn_SaveModel", "Save settings on local drive as Model");
+    btn_toWeb = Button("Save Web", "btn_toWeb", "Save settings to Web");
+    btn_close = Button("Close", "btn_close", "Close window");
+    for (QPushButton* b : {btn_loadSVT, btn_SaveModel, btn_toWeb, btn_close}) fileLayout->addWidget(b);
+    fileLayout->addStretch();
+    basLayout->addWidget(gbFile);
+
+    auto* gbConfig = new QGroupBox("Configuration");
+    auto* config = new QGridLayout(gbConfig);
+    config->setHorizontalSpacing(10);
+    cb_spl_select = List(kSplItems, "cb_spl_select");
+    cb_FSPLopt = List({"Fixed Speed Limit", "Speed Alert 'sound only'"}, "cb_FSPLopt");
+    ed_alertSpeed = List(kAlertItems, "ed_alertSpeed", true);
+    ed_alertSpeed->setFixedWidth(90);
+    lb_SpeedUnit = new QLabel("Km/h");
+    lb_SpeedUnit->setObjectName("lb_SpeedUnit");
+    cb_fixSpeedAlert = Check("Fixed speed alert", "cb_fixSpeedAlert");
+    cb_RPMLopt = List({"No RPM Limit", "RPM Limit"}, "cb_RPMLopt");
+    cb_RPMLimit = List(QStringList{"DISABLE"} + Range(1500, 6000, 500), "cb_RPMLimit", true);
+    cb_RPMLimit->setFixedWidth(90);
+    cb_GearOpt = List({"Automatic Transmission", "Manual Transmission"}, "cb_GearOpt");
+    cb_buzzer_option =
+        List({"For Both Buzzer On", "Speed Limiter", "Cruise Control", "Both Off"}, "cb_buzzer_option");
+    cb_SpeedUnitOpt = List({"Kilometer", "Miles"}, "cb_SpeedUnitOpt");
+    cb_override = Check("Speed Limiter Override (kick down)", "cb_override");
+    cb_NSSF = Check("Neutral Clutch NSSF", "cb_NSSF");
+    cb_rpmsafetyoff = Check("RPM Safety Off", "cb_rpmsafetyoff");
+    cb_can_brakelocked = Check("Software Lock", "cb_can_brakelocked");
+    cb_can_brakelocked->setEnabled(false);
+    cb_Savior = Check("Savior", "cb_Savior");
+    cb_Savior->setVisible(false);
+    ed_gain = List(Range(3, 31, 1), "ed_gain", true);
+    ed_init = List(Range(1, 14, 1), "ed_init", true);
+    RPML_PedalOutputRate = List(Range(30, 100, 5), "RPML_PedalOutputRate", true);
+    RPML_TOLSpeedRange = List(Range(60, 170, 10), "RPML_TOLSpeedRange", true);
+    MTO_TOLSpeedRange = List(Range(60, 170, 10), "MTO_TOLSpeedRange", true);
+    for (QComboBox* c : {ed_gain, ed_init, RPML_PedalOutputRate, RPML_TOLSpeedRange, MTO_TOLSpeedRange})
+        c->setFixedWidth(70);
+
+    auto labelled = [](const char* text) {
+        auto* l = new QLabel(text);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    int row = 0;
+    config->addWidget(labelled("Function"), row, 0);
+    config->addWidget(cb_spl_select, row++, 1, 1, 3);
+    config->addWidget(labelled("Speed limit"), row, 0);
+    config->addWidget(cb_FSPLopt, row++, 1, 1, 3);
+    config->addWidget(labelled("Alert speed"), row, 0);
+    auto* alertRow = new QHBoxLayout;
+    alertRow->setSpacing(8);
+    alertRow->addWidget(ed_alertSpeed);
+    alertRow->addWidget(lb_SpeedUnit);
+    alertRow->addSpacing(12);
+    alertRow->addWidget(cb_fixSpeedAlert);
+    alertRow->addStretch();
+    config->addLayout(alertRow, row++, 1, 1, 3);
+    lb_RPMLopt_ = labelled("RPM limit");
+    config->addWidget(lb_RPMLopt_, row, 0);
+    config->addWidget(cb_RPMLopt, row, 1);
+    lb_RPMLimit_ = new QLabel("rpm");
+    auto* rpmRow = new QHBoxLayout;
+    rpmRow->addWidget(cb_RPMLimit);
+    rpmRow->addWidget(lb_RPMLimit_);
+    rpmRow->addStretch();
+    config->addLayout(rpmRow, row++, 2, 1, 2);
+    config->addWidget(labelled("Transmission"), row, 0);
+    config->addWidget(cb_GearOpt, row++, 1, 1, 3);
+    config->addWidget(labelled("Buzzer"), row, 0);
+    config->addWidget(cb_buzzer_option, row++, 1, 1, 3);
+    config->addWidget(labelled("Speed unit"), row, 0);
+    config->addWidget(cb_SpeedUnitOpt, row++, 1, 1, 3);
+
+    // Tuning rows share the label column of the rows above.
+    auto* gainRow = new QHBoxLayout;
+    gainRow->setSpacing(8);
+    gainRow->addWidget(ed_gain);
+    gainRow->addSpacing(12);
+    gainRow->addWidget(new QLabel("Init"));
+    gainRow->addWidget(ed_init);
+    gainRow->addStretch();
+    config->addWidget(labelled("Gain"), row, 0);
+    config->addLayout(gainRow, row++, 1, 1, 3);
+
+    auto* percent = new QLabel("%");
+    auto* rateRow = new QHBoxLayout;
+    rateRow->setSpacing(8);
+    rateRow->addWidget(RPML_PedalOutputRate);
+    rateRow->addWidget(percent);
+    rateRow->addStretch();
+    config->addWidget(labelled("MTO"), row, 0);
+    config->addLayout(rateRow, row++, 1, 1, 3);
+
+    auto* tolLabel = labelled("RPML TOL");
+    auto* tolUnit = new QLabel("Kmh");
+    auto* mtoLabel = new QLabel("MTO TOL");
+    auto* mtoUnit = new QLabel("Kmh");
+    auto* tolRow = new QHBoxLayout;
+    tolRow->setSpacing(8);
+    tolRow->addWidget(RPML_TOLSpeedRange);
+    tolRow->addWidget(tolUnit);
+    tolRow->addSpacing(12);
+    tolRow->addWidget(mtoLabel);
+    tolRow->addWidget(MTO_TOLSpeedRange);
+    tolRow->addWidget(mtoUnit);
+    tolRow->addStretch();
+    config->addWidget(tolLabel, row, 0);
+    config->addLayout(tolRow, row++, 1, 1, 3);
+    tolWidgets_[0] = RPML_TOLSpeedRange;
+    tolWidgets_[1] = MTO_TOLSpeedRange;
+    tolWidgets_[2] = tolUnit;
+    tolWidgets_[3] = mtoUnit;
+    tolWidgets_[4] = percent;
+    tolWidgets_[5] = tolLabel;
+    tolWidgets_[6] = mtoLabel;
+
+    auto* checks = new QGridLayout;
+    checks->addWidget(cb_override, 0, 0, 1, 2);
+    checks->addWidget(cb_NSSF, 1, 0);
+    checks->addWidget(cb_rpmsafetyoff, 1, 1);
+    checks->addWidget(cb_can_brakelocked, 2, 0);
+    checks->addWidget(cb_Savior, 2, 1);
+    config->addLayout(checks, row++, 0, 1, 4);
+    config->setRowStretch(row, 1);
+    basLayout->addWidget(gbConfig, 1);
+
+    auto* gbPedal = new QGroupBox("Pedal Setup");
+    auto* pedalLayout = new QVBoxLayout(gbPedal);
+    cb_PedalType = List({"Normal", "Tri-wire", "Cross_Comp", "PWM", "Switch_Hi", "Switch_Lo"}, "cb_PedalType");
+    im_tps = new TPedalImage;
+    im_tps->setObjectName("im_tps");
+    pedalLayout->addWidget(cb_PedalType);
+    pedalLayout->addWidget(im_tps);
+    pedalLayout->addStretch();
+
+    auto* gbCan = new QGroupBox("CAN");
+    auto* canLayout = new QVBoxLayout(gbCan);
+    cb_can_baudrate =
+        List({"500", "250", "125", "100", "94", "83", "50", "33", "20", "10", "5", "1000"}, "cb_can_baudrate", true);
+    auto* baudRow = new QHBoxLayout;
+    baudRow->addWidget(cb_can_baudrate);
+    baudRow->addWidget(new QLabel("kbit/s"));
+    canLayout->addLayout(baudRow);
+    cb_can_bspeed = Check("Speed", "cb_can_bspeed");
+    cb_can_brpm = Check("RPM", "cb_can_brpm");
+    cb_can_bbrake = Check("Brake", "cb_can_bbrake");
+    cb_can_bneutral = Check("Neutral / Clutch", "cb_can_bneutral");
+    cb_can_bspeed->setEnabled(false);
+    cb_can_bbrake->setEnabled(false);
+    for (QCheckBox* c : {cb_can_bspeed, cb_can_brpm, cb_can_bbrake, cb_can_bneutral}) canLayout->addWidget(c);
+    canLayout->addStretch();
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(gbPedal);
+    middle->addWidget(gbCan);
+    basLayout->addLayout(middle);
+
+    auto* gbProgrammer = new QGroupBox("Programmer");
+    auto* progLayout = new QVBoxLayout(gbProgrammer);
+    btn_loadECU = Button("Read", "btn_loadECU", "Load settings from ECU");
+    btn_ToECU = Button("Write", "btn_ToECU", nullptr);
+    btn_FromWeb = Button("Read Web", "btn_FromWeb", "Load settings from Web");
+    btn_connect = Button("ReConnect", "btn_connect", nullptr);
+    for (QPushButton* b : {btn_loadECU, btn_ToECU, btn_FromWeb, btn_connect}) progLayout->addWidget(b);
+    progLayout->addStretch();
+
+    auto* gbAnalysis = new QGroupBox("Analysis");
+    auto* analysisLayout = new QVBoxLayout(gbAnalysis);
+    btn_diagnostic = Button("Diagnostic", "btn_diagnostic", nullptr);
+    analysisLayout->addWidget(btn_diagnostic);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(gbProgrammer, 1);
+    right->addWidget(gbAnalysis);
+    basLayout->addLayout(right);
+    root->addWidget(bas);
+
+    // Group "Command Module".
+    auto* gbCm = new QGroupBox("Command Module");
+    auto* cmLayout = new QHBoxLayout(gbCm);
+    rg_cm_type = new TRadioGroup("CM_TYPE", {"OEM Type", "Standard"});
+    rg_cm_type->setObjectName("rg_cm_type");
+    auto* cmLeft = new QVBoxLayout;
+    cmLeft->addWidget(rg_cm_type);
+    auto* cmOptions = new QFormLayout;
+    cb_tapstep = List({"0.9 km/hr", "1 km/hr", "2 km/hr", "0.5 mph", "1 mph"}, "cb_tapstep");
+    cb_cm_setacc_button = List({"RES/ACCEL", "SET/ACCEL"}, "cb_cm_setacc_button");
+    cb_cm_toggle_type = List({"Toggle", "Momentary"}, "cb_cm_toggle_type");
+    cmOptions->addRow("Tap Step:", cb_tapstep);
+    cmOptions->addRow("Button configuration", cb_cm_setacc_button);
+    cmOptions->addRow("ON/OFF switch type", cb_cm_toggle_type);
+    cmLeft->addLayout(cmOptions);
+    cmLeft->addStretch();
+    cmLayout->addLayout(cmLeft);
+
+    CM_pagecontrol = new QTabWidget;
+    CM_pagecontrol->setObjectName("CM_pagecontrol");
+    auto* oemPage = new QWidget;
+    auto* oemLayout = new QGridLayout(oemPage);
+    cb_oem_list = List({"Mitsubishi", "BMW", "Toyota", "Mazda", "Hyundai", "Others", "Ix20"}, "cb_oem_list");
+    oemLayout->addWidget(new QLabel("Command module"), 0, 0);
+    oemLayout->addWidget(cb_oem_list, 0, 1, 1, 2);
+    ed_SET_orm = Edit("ed_SET_orm");
+    ed_RES_orm = Edit("ed_RES_orm");
+    ed_Coast_orm = Edit("ed_Coast_orm");
+    ed_ONOFF_orm = Edit("ed_ONOFF_orm");
+    ed_ONOFF2 = Edit("ed_ONOFF2");
+    const char* switchNames[5] = {"SET", "RES", "CANCEL", "ON/OFF", "ON/OFF2"};
+    const auto edits = resistorEdits();
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new QLabel(switchNames[i]);
+        auto* ohm = new QLabel("Ohm");
+        oemLayout->addWidget(label, 1 + i, 0);
+        oemLayout->addWidget(edits[i], 1 + i, 1);
+        oemLayout->addWidget(ohm, 1 + i, 2);
+        if (i == 4) {
+            onOff2Row_[0] = label;
+            onOff2Row_[1] = ohm;
+        }
+    }
+    oemLayout->setColumnStretch(3, 1);
+    oemLayout->setRowStretch(6, 1);
+    CM_pagecontrol->addTab(oemPage, "OEM type");
+
+    auto* stdPage = new QWidget;
+    auto* stdLayout = new QHBoxLayout(stdPage);
+    auto memoryGroup = [](const char* title, QLineEdit* m1, QLineEdit* m2, QLineEdit* m3) {
+        auto* g = new QGroupBox(title);
+        auto* f = new QFormLayout(g);
+        f->addRow("M1", m1);
+        f->addRow("M2", m2);
+        f->addRow("M3", m3);
+        return g;
+    };
+    ed_cm_mem1 = Edit("ed_cm_mem1");
+    ed_cm_mem2 = Edit("ed_cm_mem2");
+    ed_cm_mem3 = Edit("ed_cm_mem3");
+    ed_lmt_mem1 = Edit("ed_lmt_mem1");
+    ed_lmt_mem2 = Edit("ed_lmt_mem2");
+    ed_lmt_mem3 = Edit("ed_lmt_mem3");
+    gb_cruise = memoryGroup("Cruise control ", ed_cm_mem1, ed_cm_mem2, ed_cm_mem3);
+    gb_limiter = memoryGroup("Speed limiter", ed_lmt_mem1, ed_lmt_mem2, ed_lmt_mem3);
+    stdLayout->addWidget(gb_cruise);
+    stdLayout->addWidget(gb_limiter);
+    stdLayout->addStretch();
+    CM_pagecontrol->addTab(stdPage, "Standard");
+    cmLayout->addWidget(CM_pagecontrol, 1);
+    root->addWidget(gbCm);
+
+    connect(btn_loadSVT, &QPushButton::clicked, this, &TfrmSVT::btn_loadSVTClick);
+    connect(btn_SaveModel, &QPushButton::clicked, this, &TfrmSVT::btn_SaveModelClick);
+    connect(btn_toWeb, &QPushButton::clicked, this, &TfrmSVT::btn_toWebClick);
+    connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btn_loadECU, &QPushButton::clicked, this, &TfrmSVT::btn_loadECUClick);
+    connect(btn_ToECU, &QPushButton::clicked, this, &TfrmSVT::btn_ToECUClick);
+    connect(btn_FromWeb, &QPushButton::clicked, this, &TfrmSVT::btn_FromWebClick);
+    connect(btn_connect, &QPushButton::clicked, this, &TfrmSVT::btn_connectClick);
+    connect(btn_diagnostic, &QPushButton::clicked, this, &TfrmSVT::btn_diagnosticClick);
+    connect(cb_oem_list, &QComboBox::activated, this, &TfrmSVT::cb_oem_listChange);
+    connect(rg_cm_type, &TRadioGroup::clicked, this, &TfrmSVT::rg_cm_typeClick);
+    connect(cb_tapstep, &QComboBox::activated, this, &TfrmSVT::cb_tapstepSelect);
+    connect(cb_SpeedUnitOpt, &QComboBox::activated, this, &TfrmSVT::cb_SpeedUnitOptSelect);
+}
+
+std::array<QLineEdit*, 5> TfrmSVT::resistorEdits() const {
+    return {ed_SET_orm, ed_RES_orm, ed_Coast_orm, ed_ONOFF_orm, ed_ONOFF2};
+}
+
+// --- showing -----------------------------------------------------------------
+
+void TfrmSVT::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmSVT::FormShow() {
+    Guarded([&] {
+        const bool modelChosen = groupIndex >= 0 && modelIndex >= 0;
+        btn_FromWeb->setEnabled(modelChosen);
+        btn_toWeb->setEnabled(modelChosen);
+        btn_SaveModel->setEnabled(modelChosen);
+
+        const bool writable = !(VHApi.engineeringCode == 0 && VHApi.firmwareVersion == kNoWriteFirmware);
+        btn_diagnostic->setVisible(writable);
+        btn_ToECU->setVisible(writable);
+
+        const bool canSwitches = VHApi.firmwareVersion >= kCanSwitchFirmware;
+        cb_can_bspeed->setEnabled(canSwitches);
+        cb_can_bbrake->setEnabled(canSwitches);
+
+        ApplyFirmwareClass();
+        RecordToControls();
+    });
+}
+
+// The firmware decides what the limiter lists offer. The window lives across
+// connections, so a class that needs nothing special gets the usual lists back.
+void TfrmSVT::ApplyFirmwareClass() {
+    const int fw = VHApi.firmwareVersion;
+    if (IsLowSpeedLimiterFirmware(fw)) {
+        cb_FSPLopt->setCurrentIndex(0);
+        cb_FSPLopt->setEnabled(false);
+        ReplaceItems(ed_alertSpeed, Range(30, 55, 5), "40");
+        ReplaceItems(cb_spl_select, {"Low speed limiter", "Low speed limiter"}, "Low speed limiter");
+        cb_spl_select->setEnabled(false);
+        return;
+    }
+    cb_FSPLopt->setEnabled(true);
+    if (ed_alertSpeed->count() != kAlertItems.size() || ed_alertSpeed->itemText(0) != kAlertItems[0])
+        ReplaceItems(ed_alertSpeed, kAlertItems, ed_alertSpeed->currentText());
+    if (IsLimiterOnlyFirmware(fw)) {
+        ReplaceItems(cb_spl_select, {"Speed limiter only", "Speed limiter only"}, "Speed limiter only");
+        cb_spl_select->setEnabled(false);
+    } else {
+        if (cb_spl_select->itemText(0) != kSplItems[0]) ReplaceItems(cb_spl_select, kSplItems, kSplItems[0]);
+        cb_spl_select->setEnabled(true);
+    }
+}
