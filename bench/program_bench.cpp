@@ -29,6 +29,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <poll.h>
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -39,6 +41,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const std::string kBin = MR561_BINARY_DIR;
+constexpr double kGiveUpMs = 60000;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -131,8 +134,15 @@ Run RunProgram(const std::vector<std::string>& args, const std::string& readyLin
     }
     close(fds[1]);
     char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) {
+    for (;;) {
+        // A program that hangs (a message box nobody answers) is ended.
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 1000) == 0) {
+            if (Ms(Clock::now() - t0) > kGiveUpMs) kill(pid, SIGKILL);
+            continue;
+        }
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
         r.out.append(buf, static_cast<size_t>(n));
         if (r.readyMs < 0 && !readyLine.empty() && ("\n" + r.out).find("\n" + readyLine + "\n") != std::string::npos)
             r.readyMs = Ms(Clock::now() - t0);
