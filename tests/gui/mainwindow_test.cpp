@@ -122,6 +122,21 @@ private slots:
         QVERIFY(!s.form->btn_Programming->isEnabled());
     }
 
+    // "Edit" hands the editor the lists' choice as the user sees it.
+    void editPassesTheChosenCar() {
+        Started s(0x0300, 0);
+        QVERIFY(s.ok);
+        std::vector<CarSelection> calls;
+        s.form->SetEditHandler([&](const CarSelection& car) { calls.push_back(car); });
+        QVERIFY(s.form->ChooseCar("BMW", "320:E90:Hi"));
+        QTest::mouseClick(s.form->btn_editSVT, Qt::LeftButton);
+        QCOMPARE(calls.size(), size_t(1));
+        QCOMPARE(calls[0].manufacturerText, std::string("BMW"));
+        QCOMPARE(calls[0].modelText, std::string("320:E90:Hi"));
+        QCOMPARE(calls[0].manufacturerIndex, s.form->ComboBox1->currentIndex());
+        QCOMPARE(calls[0].modelIndex, 1);
+    }
+
     void emptyCatalogueAndManyEntries() {
         Started s(0x0300, 0);
         QVERIFY(s.ok);
