@@ -46,9 +46,14 @@ public:
     Dialogs& dialogs() override { return dialogs_; }
     void SetCaption(const std::string& caption) override { std::printf("caption: %s\n", caption.c_str()); }
     void ShowDownloadButton() override { std::printf("download: a newer version is published\n"); }
-    void EnterSvtOnlyMode() override { std::printf("mode: SVT only\n"); }
+    void EnterSvtOnlyMode() override {
+        svtOnly = true;
+        std::printf("mode: SVT only\n");
+    }
 
     std::array<std::string, 7> panels;
+    // The start-up left only the parameter set editable ("Programming" disabled).
+    bool svtOnly = false;
     Indicator indicator = Indicator::White;
 
 private:
@@ -101,6 +106,11 @@ int Program(const CliArgs& argsIn) {
     CliView view;
     if (StartupSequence(view).FormShow() != kStartupGoOn) {
         std::printf("result: start-up failed\n");
+        return 1;
+    }
+    // As in the window: without the web service there is nothing to program from.
+    if (view.svtOnly) {
+        std::printf("result: start-up failed: the web service did not answer, only the parameter set can be edited\n");
         return 1;
     }
     const CarSelection sel = SelectCar(args[0], args[1], args[2]);

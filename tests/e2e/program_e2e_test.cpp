@@ -67,6 +67,19 @@ TEST_F(ProgramE2e, CliProgramsTheModule) {
     EXPECT_NE(info.out.find("Audi_A42.0 TFSI 2011-2015"), std::string::npos) << info.out;
 }
 
+// A module with a serial number but no web service: the start-up ends in the
+// SVT-only mode, where the window allows no programming; the run stops there
+// instead of trying a car it has no catalogue for.
+TEST_F(ProgramE2e, CliStopsInTheSvtOnlyMode) {
+    WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim->port() +
+                                            "\nVANTOR=http://127.0.0.1:9/RA5VUVUZ/api/\n");
+    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015'");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("mode: SVT only"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Select car to program"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("result: start-up failed"), std::string::npos) << r.out;
+}
+
 TEST_F(ProgramE2e, WindowProgramProgramsTheModule) {
     if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
     const std::string shot = home.file("shot.png");
