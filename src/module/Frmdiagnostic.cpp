@@ -284,11 +284,11 @@ void TfmDiagnostic::tm_pollRs232Timer() {
     if (pollThread_.joinable() || QtBusy::Running()) return;
     if (!SerialPort.IsOpen()) return;
     if (options_.pollInline) {
-        PollDone(PollLiveData(frame_));
+        PollDone(PollLiveDataTick(frame_));
         return;
     }
     pollThread_ = std::thread([this] {
-        pollResult_ = PollLiveData(frame_);
+        pollResult_ = PollLiveDataTick(frame_);
         QMetaObject::invokeMethod(this, [this] { FinishPoll(); }, Qt::QueuedConnection);
     });
 }
@@ -299,8 +299,11 @@ void TfmDiagnostic::FinishPoll() {
     PollDone(pollResult_);
 }
 
-void TfmDiagnostic::PollDone(bool accepted) {
-    if (accepted) {
+void TfmDiagnostic::PollDone(LivePoll outcome) {
+    // A request the port did not take whole ends the tick: no reply was
+    // missed, so the count stays.
+    if (outcome == LivePoll::NotSent) return;
+    if (outcome == LivePoll::Accepted) {
         missedPolls = 0;
         Shape1->setFill(kPollGreen);
         ShowReply(frame_);

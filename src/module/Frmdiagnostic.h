@@ -106,7 +106,7 @@ protected:
 
 private:
     void BuildControls();
-    void PollDone(bool accepted);
+    void PollDone(LivePoll outcome);
     void SetPolling(bool on);
     void ShowOffset();
     // A typed offset that is not a whole number: the conversion error, and
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
     std::thread pollThread_;
-    std::atomic<bool> pollResult_{false};
+    std::atomic<LivePoll> pollResult_{LivePoll::NotSent};
     uint8_t frame_[kLiveDataFrameSize] = {};
     bool offsetTextInvalid_ = false;
 };

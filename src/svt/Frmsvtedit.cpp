@@ -301,10 +301,8 @@ void TfrmSVT::BuildControls() {
     for (QCheckBox* c : {cb_can_bspeed, cb_can_brpm, cb_can_bbrake, cb_can_bneutral}) canLayout->addWidget(c);
     canLayout->addStretch();
 
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(gbPedal);
-    middle->addWidget(gbCan);
-    basLayout->addLayout(middle);
+    basLayout->addWidget(gbPedal);
+    basLayout->addWidget(gbCan);
 
     auto* gbProgrammer = new QGroupBox("Programmer");
     auto* progLayout = new QVBoxLayout(gbProgrammer);
@@ -320,10 +318,7 @@ void TfrmSVT::BuildControls() {
     btn_diagnostic = Button("Diagnostic", "btn_diagnostic", nullptr);
     analysisLayout->addWidget(btn_diagnostic);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(gbProgrammer, 1);
-    right->addWidget(gbAnalysis);
-    basLayout->addLayout(right);
+    basLayout->addWidget(gbProgrammer);
     root->addWidget(bas);
 
     // Group "Command Module".
@@ -396,7 +391,12 @@ void TfrmSVT::BuildControls() {
     stdLayout->addStretch();
     CM_pagecontrol->addTab(stdPage, "Standard");
     cmLayout->addWidget(CM_pagecontrol, 1);
-    root->addWidget(gbCm);
+
+    // Below "BAS": the command module, then the analysis group.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(gbCm, 1);
+    bottom->addWidget(gbAnalysis, 0, Qt::AlignTop);
+    root->addLayout(bottom);
 
     connect(btn_loadSVT, &QPushButton::clicked, this, &TfrmSVT::btn_loadSVTClick);
     connect(btn_SaveModel, &QPushButton::clicked, this, &TfrmSVT::btn_SaveModelClick);

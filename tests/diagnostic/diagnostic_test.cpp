@@ -132,7 +132,7 @@ private slots:
     }
 
     // Two missed polls leave the last values; the third shows the module as
-    // silent. Here the cable is pulled while polling.
+    // silent. Here the module stops answering while polling.
     void thirdMissedPollClearsTheDisplays() {
         QVERIFY(bench->Connect());
         VHApi.engineeringCode = 1;
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(rpm != "0");
         QVERIFY(w.rb_ign->isChecked());
 
-        bench->port->plugged = false;
+        bench->module.options().silent = true;
         for (int miss = 1; miss <= 2; ++miss) {
             w.tm_pollRs232Timer();
             QCOMPARE(missedPolls, miss);
@@ -163,10 +163,36 @@ private slots:
         for (QCheckBox* c : w.checkBoxes()) QVERIFY(!c->isChecked());
         QCOMPARE(w.lb_p1->text(), p1);
 
-        bench->port->plugged = true;
+        bench->module.options().silent = false;
         w.tm_pollRs232Timer();
         QCOMPARE(missedPolls, 0);
         QVERIFY(w.ed_rpm->text() != "0");
+    }
+
+    // A request the port does not take whole ends the tick without a missed
+    // poll: however often it happens, the values and the indicator stay.
+    void unsentRequestIsNoMissedPoll_data() {
+        QTest::addColumn<bool>("pulled");
+        QTest::newRow("short write") << false;
+        QTest::newRow("cable pulled") << true;
+    }
+    void unsentRequestIsNoMissedPoll() {
+        QFETCH(bool, pulled);
+        QVERIFY(bench->Connect());
+        TfmDiagnostic& w = ShowOn(Window(), Km());
+        w.btn_active->click();
+        bench->clock.Advance(20000);
+        w.tm_pollRs232Timer();
+        const QString rpm = w.ed_rpm->text();
+        QVERIFY(rpm != "0");
+        missedPolls = 2; // two misses already
+        if (pulled) bench->port->plugged = false;
+        else bench->port->maxWrite = 3;
+        for (int tick = 0; tick < 4; ++tick) w.tm_pollRs232Timer();
+        QCOMPARE(missedPolls, 2);
+        QCOMPARE(w.ed_rpm->text(), rpm);
+        QVERIFY(w.rb_ign->isChecked());
+        QCOMPARE(w.Shape1->fill(), QColor(0x00, 0x80, 0x00));
     }
 
     // A poll that falls due while another exchange runs is skipped.

@@ -3,6 +3,8 @@
 #include "QtTestMain.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -459,6 +461,39 @@ private slots:
         QVERIFY(e.cb_can_bspeed->isEnabled());
         QVERIFY(e.btn_FromWeb->isEnabled());
         QVERIFY(e.btn_SaveModel->isEnabled());
+    }
+
+    // The groups stand where the installer expects them: File, Configuration,
+    // Pedal Setup, CAN and Programmer side by side in "BAS"; below it the
+    // command module and the analysis group.
+    void groupsInTheirPlaces() {
+        TfrmSVT& e = rig->ShowOn(PlainRecord());
+        e.layout()->activate();
+        auto* bas = e.findChild<QWidget*>("BAS");
+        QVERIFY(bas);
+        auto group = [&](const QString& title) -> QGroupBox* {
+            for (QGroupBox* g : e.findChildren<QGroupBox*>())
+                if (g->title() == title) return g;
+            return nullptr;
+        };
+        auto at = [&](QWidget* w) { return w->mapTo(&e, QPoint(0, 0)); };
+        int right = -1;
+        for (const char* title : {"File", "Configuration", "Pedal Setup", "CAN", "Programmer"}) {
+            QGroupBox* g = group(title);
+            QVERIFY2(g && bas->isAncestorOf(g), title);
+            QVERIFY2(at(g).x() > right, title);
+            right = at(g).x() + g->width() - 1;
+        }
+        const int basBottom = at(bas).y() + bas->height();
+        QGroupBox* cm = group("Command Module");
+        QGroupBox* analysis = group("Analysis");
+        QVERIFY(cm && analysis);
+        QVERIFY(!bas->isAncestorOf(analysis));
+        QVERIFY(analysis->isAncestorOf(e.btn_diagnostic));
+        QVERIFY(at(cm).y() >= basBottom);
+        QVERIFY(at(analysis).y() >= basBottom);
+        QVERIFY(at(analysis).x() > at(cm).x() + cm->width() - 1);
+        QVERIFY(at(e.cb_PedalType).y() < at(e.im_tps).y());
     }
 
     void saveWebShownInEngineering() {
