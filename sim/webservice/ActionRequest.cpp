@@ -2,6 +2,7 @@
 
 #include "web/CXMLFile.h"
 #include "webservice/ServiceCrypto.h"
+#include "webservice/XmlReply.h"
 
 std::string ActionRequest::Attr(const std::string& name) const {
     auto it = attributes.find(name);
@@ -29,7 +30,7 @@ ActionRequest ReadActionRequest(const std::string& text) {
         out.hasAction = true;
         for (CXMLElement* c = action->FirstChild(); c; c = action->NextChild()) {
             if (c->GetType() != XML_ATTRIBUTE) continue;
-            out.attributes.emplace(std::string(c->GetName()), std::string(c->GetValue()));
+            out.attributes.emplace(std::string(c->GetName()), XmlUnescape(std::string(c->GetValue())));
         }
         out.action = out.Attr("var");
     }

@@ -10,7 +10,7 @@
 struct ActionRequest {
     bool hasAction = false;
     std::string action;                            // "var" of the action element
-    std::map<std::string, std::string> attributes; // of the action element, first of each name
+    std::map<std::string, std::string> attributes; // of the action element, first of each name, references decoded
     bool hasUnixtime = false;
     std::string unixtime;
     bool hasSecurityKey = false;

@@ -1,5 +1,7 @@
 #include "webservice/SecurityKeys.h"
 
+#include "webservice/XmlReply.h"
+
 #include "webservice/ServiceCrypto.h"
 
 namespace {
@@ -34,7 +36,9 @@ bool CheckStandardKey(const KeyCheckInput& in, const DeploymentValues& d) {
 
 bool CheckDoneKey(const KeyCheckInput& in, const std::string& carmodel, const DeploymentValues& d) {
     if (in.key.empty() || !IsStampText(in.stamp)) return false;
-    std::string plain = ServiceDecrypt(in.key, d.doneKeyText, d.ivText, true);
+    // The client enciphers the names as it holds them, references included;
+    // the request's carmodel arrives decoded.
+    std::string plain = XmlUnescape(ServiceDecrypt(in.key, d.doneKeyText, d.ivText, true));
     // Every way of cutting carmodel at two of its underscores gives a
     // candidate "manufacturer car name model text".
     for (size_t a = carmodel.find('_'); a != std::string::npos; a = carmodel.find('_', a + 1)) {

@@ -12,6 +12,11 @@ using XmlAttributes = std::vector<std::pair<std::string, std::string>>;
 // reference, which the client's decoder would read as hexadecimal).
 std::string XmlEscape(const std::string& text);
 
+// The other way: the five named references and decimal or hexadecimal
+// character references become their characters; anything else stays as it
+// is. Request attributes arrive with the client's references in them.
+std::string XmlUnescape(const std::string& text);
+
 // name='value' pairs, each preceded by a blank, values escaped.
 std::string XmlAttributeText(const XmlAttributes& attributes);
 

@@ -184,6 +184,34 @@ TEST_F(WebServiceE2E, ParameterSetRoundTripAndVersion) {
     EXPECT_EQ(VHApi.resultText, kDefaultPublishedVersion);
 }
 
+// Names as the catalogue hands them out (its references unreplaced) and as a
+// user types them (escaped by the client) reach the service's store as the
+// plain names, and the done report's key still matches.
+TEST_F(WebServiceE2E, NamesWithQuotesAndAmpersandsTravelBothWays) {
+    const std::string mfg = "O&apos;Neil &amp; Sons", car = "Van", model = "Cargo 2'0 <L>";
+    const std::string plainMfg = "O'Neil & Sons", plainModel = "Cargo 2'0 <L>";
+    T_SVT_REC sample;
+    sample.setABD(9);
+    sample.refreshCheckValue();
+    svtRecord = sample;
+    VHApi.SetSvt(mfg, car, model);
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    std::string stored;
+    EXPECT_TRUE(store.GetSvt(plainMfg, car, plainModel, stored));
+
+    svtRecord = T_SVT_REC{};
+    VHApi.GetSvt(mfg, car, model);
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    EXPECT_EQ(svtRecord.ABD(), 9);
+
+    const size_t before = store.DoneReports().size();
+    VHApi.Done(mfg, car, model);
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    const std::vector<ServiceReport> done = store.DoneReports();
+    ASSERT_EQ(done.size(), before + 1);
+    EXPECT_EQ(done.back().carmodel, plainMfg + "_" + car + "_" + plainModel);
+}
+
 TEST_F(WebServiceE2E, InstructionLinkArrivesWithAPlainAmpersand) {
     const ModelRecord m = StoredModel(0, 1);
     ASSERT_NE(m.model.instructionPath.find('&'), std::string::npos);
