@@ -66,7 +66,14 @@ public:
     }
     ~HandlerScope() {
         if (!entered_) return;
-        if (--f_.handlerDepth_ == 0 && f_.closePending_) {
+        if (--f_.handlerDepth_ != 0) return;
+        // A page that finished loading while the handler ran is reported now,
+        // after the handler's own status texts, as the user expects.
+        if (f_.navigatedPending_) {
+            f_.navigatedPending_ = false;
+            f_.CppWebBrowser1NavigateComplete2(f_.navigatedAddress_);
+        }
+        if (f_.closePending_) {
             f_.closePending_ = false;
             QTimer::singleShot(0, &f_, &QWidget::close);
         }
@@ -452,6 +459,11 @@ void TForm1::SpeedButton1Click() { CppWebBrowser1->Back(); }
 void TForm1::SpeedButton2Click() { CppWebBrowser1->Forward(); }
 
 void TForm1::CppWebBrowser1NavigateComplete2(const QString& address) {
+    if (busy()) {
+        navigatedPending_ = true;
+        navigatedAddress_ = address;
+        return;
+    }
     if (VHApi.engineeringCode != 0) panels[2]->setText(address);
 }
 

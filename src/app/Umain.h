@@ -156,6 +156,8 @@ private:
     QLabel* progressText_;
     int handlerDepth_ = 0;
     bool closePending_ = false;
+    bool navigatedPending_ = false; // a page finished loading during a handler
+    QString navigatedAddress_;
     bool shown_ = false;
     bool startupDone_ = false;
     bool closedAtConstruction_ = false;

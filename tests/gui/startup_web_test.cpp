@@ -115,6 +115,16 @@ private slots:
         QCOMPARE(s.w.browser->navigations, (QStringList{QString(), QString()}));
     }
 
+    // A page that finishes loading while the start-up still runs reports its
+    // address (engineering displays on) after the start-up's own texts, so
+    // the start page's address is what panel 2 shows at the end.
+    void pageLoadedDuringTheStartupIsShownAfterIt() {
+        WebWorld s("3.62", 2, "JVT=1\n");
+        QVERIFY(s.Start());
+        QTest::qWait(20);
+        QCOMPARE(s.form->panelText(2), QString::fromStdString(VHApi.startPage));
+    }
+
     // With the trace on, the start-up opens it with a blank line pair and
     // the initialization header.
     void traceHeader() {
