@@ -107,7 +107,8 @@ int Live(int count) {
     for (int i = 0; i < count; ++i) {
         uint64_t due = CurrentClock().NowMs() + kPollMs;
         uint8_t frame[kLiveDataFrameSize];
-        if (PollLiveData(frame)) {
+        const LivePoll poll = PollLiveDataTick(frame);
+        if (poll == LivePoll::Accepted) {
             LiveDataValues v = DecodeLiveData(frame);
             std::printf("speed=%u rpm=%u throttle=%s cruiseSet=%u limiterSet=%u engaged=%d cm=%02X inputs=%02X "
                         "error=%u\n",
@@ -115,7 +116,8 @@ int Live(int count) {
                         v.engaged ? 1 : 0, v.cmBits, v.inputBits, v.lastError);
             ++accepted;
         } else {
-            std::printf("missed\n");
+            // A request the port did not take whole is no missed reply.
+            std::printf(poll == LivePoll::Missed ? "missed\n" : "not sent\n");
         }
         std::fflush(stdout);
         if (i + 1 < count) {
