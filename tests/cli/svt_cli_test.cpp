@@ -7,27 +7,13 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sys/wait.h>
 
 namespace {
 
-struct CliResult {
-    int status = -1;
-    std::string out;
-};
-
-// Runs the companion with --home and the given arguments (already quoted).
+// Runs the companion in home; errFile receives what it printed on standard error.
 CliResult Cli(const TempDir& home, const std::string& args, const std::string& errFile) {
-    const std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home '" + home.path() + "' " + args +
-                            " 2>'" + errFile + "'";
-    CliResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    CliResult r = RunCli(home.path(), args);
+    WriteFile(errFile, r.err);
     return r;
 }
 
