@@ -109,13 +109,8 @@ void LogReply(FILE* log, const std::vector<uint8_t>& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    if (!TakeHomeArgument(argc, argv, error)) {
-        std::fprintf(stderr, "mr561-module-sim: %s\n", error.c_str());
-        return 2;
-    }
     // The cipher's codeword key and round constant come from the program folder.
-    ReloadDeployment();
+    if (!EnterProgramFolder(argc, argv, "mr561-module-sim")) return 2;
     Config config;
     if (!ParseArguments(argc, argv, config)) {
         Usage();
@@ -138,6 +133,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     PtyServer server;
+    std::string error;
     if (!server.Open(error)) {
         std::fprintf(stderr, "mr561-module-sim: %s\n", error.c_str());
         return 1;

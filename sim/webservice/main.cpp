@@ -14,11 +14,9 @@
 #include <pthread.h>
 
 int main(int argc, char** argv) {
+    // Keys and the service login come from the program folder's deployment values.
+    if (!EnterProgramFolder(argc, argv, "mr561-webservice")) return 2;
     std::string error;
-    if (!TakeHomeArgument(argc, argv, error)) {
-        std::cerr << "mr561-webservice: " << error << "\n";
-        return 2;
-    }
     ServiceCommandLine cmd;
     if (!ParseServiceCommandLine(std::vector<std::string>(argv + 1, argv + argc), cmd, error)) {
         std::cerr << "mr561-webservice: " << error << "\n" << kServiceUsage;
@@ -38,7 +36,6 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    ReloadDeployment();
     XteaReloadKey();
 
     WebServiceOptions options;

@@ -79,12 +79,7 @@ void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    if (!TakeHomeArgument(argc, argv, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    ReloadDeployment();
+    if (!EnterProgramFolder(argc, argv, "mr561ci")) return 2;
     std::string demoCar, demoShot;
     const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
     TakeOption(argc, argv, "--demo-shot", demoShot);

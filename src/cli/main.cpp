@@ -54,12 +54,7 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
 }
 
 int main(int argc, char** argv) {
-    std::string error;
-    if (!TakeHomeArgument(argc, argv, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    ReloadDeployment();
+    if (!EnterProgramFolder(argc, argv, "mr561ci-cli")) return 2;
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "help") {
         Usage();
         return argc < 2 ? 2 : 0;

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -65,4 +66,14 @@ void ReloadDeployment() {
 void SetDeployment(const DeploymentValues& values) {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_values = values;
+}
+
+bool EnterProgramFolder(int& argc, char** argv, const char* program) {
+    std::string error;
+    if (!TakeHomeArgument(argc, argv, error)) {
+        std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        return false;
+    }
+    ReloadDeployment();
+    return true;
 }

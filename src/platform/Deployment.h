@@ -33,5 +33,10 @@ const DeploymentValues& Deployment();
 void ReloadDeployment();
 void SetDeployment(const DeploymentValues& values);
 
+// What every program does first: take "--home DIR" out of argv (the program
+// folder) and read that folder's deployment values. On a bad --home it prints
+// "<program>: <why>" to standard error and returns false.
+bool EnterProgramFolder(int& argc, char** argv, const char* program);
+
 // Host part of the built-in service addresses.
 inline constexpr const char* kDefaultServiceHost = "http://127.0.0.1:8561";
