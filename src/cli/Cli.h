@@ -23,6 +23,12 @@ void CliLoadSettings();
 
 // Prints "errorCode: N" and "errorText: ..." of VHApi to standard error.
 void CliPrintError();
+// CliPrintError, then the failing exit status 1.
+int CliFail();
+
+// Connect with the retries of an interactive caller: up to 6 attempts,
+// 300 ms apart. True when a module (or its simulation) answered.
+bool CliConnectModule();
 
 // Prints "image: " and the 176 upper-case hex digits of svtRecord's image.
 void CliPrintImageLine();

@@ -16,19 +16,13 @@
 
 namespace {
 
-constexpr int kConnectAttempts = 6;
 constexpr int kSvtAttempts = 5;
 constexpr int kRetryWaitMs = 300;
 constexpr int kPollMs = 200;
 
-int Fail() {
-    CliPrintError();
-    return 1;
-}
-
 bool ConnectModule() {
     CliLoadSettings();
-    return RepeatModuleOperation(kConnectAttempts, kRetryWaitMs, [] { VHApi.Connect(); });
+    return CliConnectModule();
 }
 
 int Connect() {
@@ -40,7 +34,7 @@ int Connect() {
 }
 
 int ReadSvt(const std::string& out) {
-    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); })) return Fail();
+    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); })) return CliFail();
     CliPrintImageLine();
     if (!out.empty() && !SvtSaveFile(out)) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
@@ -50,7 +44,7 @@ int ReadSvt(const std::string& out) {
 }
 
 int WriteSvt() {
-    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.WriteSVT(); })) return Fail();
+    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.WriteSVT(); })) return CliFail();
     CliPrintImageLine();
     return 0;
 }
@@ -62,14 +56,14 @@ int TooOld(const char* what) {
 
 int ReadInfo() {
     std::string text;
-    if (!ReadProgramInfo(text)) return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : Fail();
+    if (!ReadProgramInfo(text)) return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : CliFail();
     std::printf("info: %s\n", text.c_str());
     return 0;
 }
 
 int WriteInfo(const std::string& text) {
     if (!WriteProgramInfo(text))
-        return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : Fail();
+        return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : CliFail();
     std::printf("info: %s\n", GetProgramText().c_str());
     return 0;
 }
@@ -78,7 +72,7 @@ int ReadTroubleCodes() {
     if (VHApi.firmwareVersion < kServiceFirmware) return TooOld("trouble-code counters");
     VHApi.errorCode = 0;
     const int8_t* counters = ReadDtc();
-    if (VHApi.errorCode != 0) return Fail();
+    if (VHApi.errorCode != 0) return CliFail();
     int stored = 0;
     for (int i = 0; i < kDtcCount; ++i) {
         if (counters[i] <= 0) continue;
@@ -94,7 +88,7 @@ int ClearTroubleCodes() {
         std::printf("cleared\n");
         return 0;
     }
-    return VHApi.firmwareVersion < kClearDtcFirmware ? TooOld("clearing of trouble codes") : Fail();
+    return VHApi.firmwareVersion < kClearDtcFirmware ? TooOld("clearing of trouble codes") : CliFail();
 }
 
 // Throttle in tenths, in its shortest form: 120 shows 12, 123 shows 12.3.
@@ -167,7 +161,7 @@ int RunModule(const CliArgs& input) {
             return 1;
         }
     }
-    if (!ConnectModule()) return Fail();
+    if (!ConnectModule()) return CliFail();
 
     if (cmd == "connect") return Connect();
     if (cmd == "read-svt") return ReadSvt(n == 2 ? args[1] : "");

@@ -4,7 +4,6 @@
 
 #include "platform/Deployment.h"
 #include "service/Ctl_harlin.h"
-#include "service/ModuleRetry.h"
 #include "svt/Usvt.h"
 #include "tools/Uscancandata.h"
 
@@ -12,19 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kConnectAttempts = 6;
-constexpr int kConnectWaitMs = 300;
-
-int Fail() {
-    CliPrintError();
-    return 1;
-}
-
-// getcan and getinstruction need a module (or its simulation).
-bool ConnectModule() {
-    return RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); });
-}
 
 // The command line has no start-up sequence whose connect would load the
 // key texts, and the service refuses keys made without them.
@@ -40,7 +26,7 @@ void LoadDefaultSvt() {
 }
 
 int Search() {
-    if (VHApi.Search("") != 0) return Fail();
+    if (VHApi.Search("") != 0) return CliFail();
     for (int g = 0; g < VHApi.groupCount; ++g) {
         const T_CarGroups& group = VHApi.carGroups[g];
         for (const T_CarModels& m : group.models)
@@ -52,7 +38,7 @@ int Search() {
 
 int Version() {
     VHApi.GetVersionRecord();
-    if (VHApi.errorCode != 0) return Fail();
+    if (VHApi.errorCode != 0) return CliFail();
     std::printf("version: %s\n", VHApi.resultText.c_str());
     return 0;
 }
@@ -60,7 +46,7 @@ int Version() {
 int GetSvt(const CliArgs& a) {
     LoadDefaultSvt();
     VHApi.GetSvt(a[1], a[2], a[3]);
-    if (VHApi.errorCode != 0) return Fail();
+    if (VHApi.errorCode != 0) return CliFail();
     CliPrintImageLine();
     if (a.size() == 5 && !SvtSaveFile(a[4])) {
         std::fprintf(stderr, "cannot write %s\n", a[4].c_str());
@@ -76,24 +62,24 @@ int SetSvt(const CliArgs& a) {
         return 1;
     }
     VHApi.SetSvt(a[1], a[2], a[3]);
-    if (VHApi.errorCode != 0) return Fail();
+    if (VHApi.errorCode != 0) return CliFail();
     std::printf("stored\n");
     return 0;
 }
 
 int GetCan(const CliArgs& a) {
     LoadDefaultSvt();
-    if (!ConnectModule()) return Fail();
+    if (!CliConnectModule()) return CliFail();
     const std::string canText = VHApi.GetCan(a[1], a[2], a[3], a[4], false);
-    if (VHApi.errorCode != 0) return Fail();
+    if (VHApi.errorCode != 0) return CliFail();
     std::printf("can: %s\n", canText.c_str());
     CliPrintImageLine();
     return 0;
 }
 
 int Instruction(const CliArgs& a) {
-    if (!ConnectModule()) return Fail();
-    if (VHApi.GetInstruction(a[1]) != 0) return Fail();
+    if (!CliConnectModule()) return CliFail();
+    if (VHApi.GetInstruction(a[1]) != 0) return CliFail();
     std::printf("link: %s\n", VHApi.instructionLink.c_str());
     return 0;
 }
@@ -131,8 +117,8 @@ int RunScan(bool svtOnly) {
     CliLoadSettings();
     LoadKeyTexts();
     LoadDefaultSvt();
-    if (VHApi.Search("") != 0) return Fail();
-    if (!svtOnly && !ConnectModule()) return Fail();
+    if (VHApi.Search("") != 0) return CliFail();
+    if (!svtOnly && !CliConnectModule()) return CliFail();
     CHNDBScan scan(VHApi);
     if (svtOnly)
         scan.ScanSvt();

@@ -5,6 +5,7 @@
 #include "platform/Deployment.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
+#include "service/ModuleRetry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +44,17 @@ void CliLoadSettings() {
 
 void CliPrintError() {
     std::fprintf(stderr, "errorCode: %d\nerrorText: %s\n", VHApi.errorCode, VHApi.errorText.c_str());
+}
+
+int CliFail() {
+    CliPrintError();
+    return 1;
+}
+
+bool CliConnectModule() {
+    constexpr int kConnectAttempts = 6;
+    constexpr int kConnectWaitMs = 300;
+    return RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); });
 }
 
 bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
