@@ -1,6 +1,10 @@
 #include "app/Frmlogin.h"
 
 #include "app/QtDialogs.h"
+#include "app/QtLanguage.h"
+
+#include <QEvent>
+#include <algorithm>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,19 +41,21 @@ TfmLogin::TfmLogin(QWidget* owner, Dialogs* dialogs, std::vector<DealerEntry> ta
 TfmLogin::~TfmLogin() = default;
 
 void TfmLogin::Build() {
-    setWindowTitle("CustomerID Installation");
+    TrTitle(this, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "CustomerID Installation"));
     QFont f("MS Sans Serif");
     f.setPixelSize(11);
     setFont(f);
     setFixedSize(305, 202);
     move(449, 137);
 
-    Label1 = new QLabel("Name: ", this);
+    Label1 = new QLabel(this);
+    TrText(Label1, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "Name: "));
     Label1->move(48, 32);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(88, 32, 145, 21);
-    Label2 = new QLabel("PWD:", this);
+    Label2 = new QLabel(this);
+    TrText(Label2, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "PWD:"));
     Label2->move(48, 72);
     ed_pwd = new QLineEdit(this);
     ed_pwd->setObjectName("ed_pwd");
@@ -58,16 +64,19 @@ void TfmLogin::Build() {
     mask->setParent(ed_pwd);
     ed_pwd->setStyle(mask);
     ed_pwd->setEchoMode(QLineEdit::Password);
-    Button1 = new QPushButton("Login", this);
+    Button1 = new QPushButton(this);
+    TrText(Button1, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "Login"));
     Button1->setGeometry(56, 112, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton("Cancel", this);
+    Button2 = new QPushButton(this);
+    TrText(Button2, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "Cancel"));
     Button2->setGeometry(160, 112, 75, 25);
 
     setTabOrder(ed_pwd, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Edit1);
     ed_pwd->setFocus();
+    FitLabels();
 
     connect(Button1, &QPushButton::clicked, this, &TfmLogin::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfmLogin::Button2Click);
@@ -83,10 +92,26 @@ void TfmLogin::Button1Click() {
         accept();
         return;
     }
-    dialogs_->Tell("Invalid user, input again", "INFO");
+    dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Invalid user, input again"), QT_TRANSLATE_NOOP("Messages", "INFO"));
 }
 
 void TfmLogin::Button2Click() {
     tag_ = 0;
     reject();
+}
+
+// The two labels size themselves to their text, up to the edit fields.
+void TfmLogin::FitLabels() {
+    for (QLabel* l : {Label1, Label2}) {
+        l->adjustSize();
+        l->resize(std::min(l->width(), 40), l->height());
+    }
+}
+
+void TfmLogin::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTree(this);
+        FitLabels();
+    }
+    QDialog::changeEvent(event);
 }

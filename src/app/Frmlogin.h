@@ -36,8 +36,12 @@ public slots:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Build();
+    void FitLabels();
 
     std::vector<DealerEntry> table_;
     std::unique_ptr<Dialogs> ownDialogs_;

@@ -4,6 +4,7 @@
 #include "app/Programming.h"
 
 #include "app/CarLists.h"
+#include "app/UiText.h"
 #include "module/Udump.h"
 #include "platform/Files.h"
 #include "service/Ctl_harlin.h"
@@ -68,11 +69,11 @@ bool LoadCarSvt(WorkflowView& view, const std::string& manufacturer, const std::
         SvtLoadFile(path, true);
         Dump(path);
     } else {
-        view.RunBlocking("Loading the car's parameter set",
+        view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Loading the car's parameter set"),
                          [&] { VHApi.GetSvt(manufacturer, carName, modelText); });
         if (VHApi.errorCode == 0) {
             view.SetPanel(2, VHApi.errorText);
-            view.SetPanel(1, "Download SVT Success");
+            view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Download SVT Success"));
             Dump(" SVT from web ");
         }
     }
@@ -87,8 +88,8 @@ void ShowModuleInfo(WorkflowView& view) {
 }
 
 bool AskProgramSameCarAgain(Dialogs& dialogs) {
-    if (!dialogs.Ask("Do you want to program another unit?", kConfirmTitle)) return false;
-    return dialogs.Ask("Same car model?", kConfirmTitle);
+    if (!dialogs.Ask(QT_TRANSLATE_NOOP("Messages", "Do you want to program another unit?"), kConfirmTitle)) return false;
+    return dialogs.Ask(QT_TRANSLATE_NOOP("Messages", "Same car model?"), kConfirmTitle);
 }
 
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear) {
@@ -97,7 +98,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         return ProgramOutcome::NoSelection;
     }
     view.SetIndicator(Indicator::White);
-    view.SetPanel(0, "Programming");
+    view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Programming"));
 
     ChosenCar chosen;
     if (!FindChosenCar(car, chosen)) {
@@ -105,10 +106,10 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         return ProgramOutcome::NoSelection;
     }
     const std::string confirm = "Programming \n\n" + chosen.group->name + "\n\n" + car.modelText;
-    view.SetPanel(0, "Programming");
-    view.SetPanel(1, "Confirm Model");
+    view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Programming"));
+    view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Confirm Model"));
     if (!view.dialogs().Ask(confirm, kConfirmTitle)) {
-        view.SetPanel(2, "CANCEL");
+        view.SetPanel(2, QT_TRANSLATE_NOOP("Messages", "CANCEL"));
         return ProgramOutcome::Cancelled;
     }
     view.SetPanel(2, confirm);
@@ -120,11 +121,11 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     const std::string modelCode = ModelCode(*chosen.group, *chosen.model);
 
     bool connected = false;
-    view.RunBlocking("Connecting to the module", [&] {
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Connecting to the module"), [&] {
         connected = RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); });
     });
     if (!connected) {
-        view.SetPanel(1, "Device error");
+        view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Device error"));
         view.SetPanel(2, VHApi.errorText);
         view.SetIndicator(Indicator::Red);
         return ProgramOutcome::DeviceError;
@@ -136,7 +137,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     if ((VHApi.moduleId >> 24) == 0)
         VHApi.moduleId = static_cast<uint32_t>(static_cast<uint8_t>(VHApi.customerId)) << 24;
 
-    view.RunBlocking("Reading the programming record", [] {
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the programming record"), [] {
         std::string text;
         ReadProgramInfo(text);
     });
@@ -145,42 +146,42 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     SvtApplyFirmwareDefaults(VHApi.firmwareVersion);
     if ((VHApi.moduleId >> 24) == kType15) SvtApplyType15Defaults();
 
-    view.RunBlocking("Programming the module", [&] {
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
         VHApi.GetCan(manufacturer, carName, modelText, modelCode, true);
     });
     if (VHApi.errorCode != 0) {
-        view.SetPanel(0, "Get CAN");
+        view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get CAN"));
         view.SetPanel(1, "Error: " + std::to_string(VHApi.errorCode));
         view.SetPanel(2, VHApi.errorText);
         view.SetIndicator(Indicator::Red);
         return ProgramOutcome::CanError;
     }
 
-    view.RunBlocking("Writing the programming record",
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Writing the programming record"),
                      [&] { WriteProgramInfo(ProgramRecordText(manufacturer, carName, modelText)); });
 
-    view.SetPanel(1, pedalLearned ? "Successfully programmming"
-                                  : "Successfully programm, make sure learn pedal before operation");
+    view.SetPanel(1, pedalLearned ? QT_TRANSLATE_NOOP("Messages", "Successfully programmming")
+                                  : QT_TRANSLATE_NOOP("Messages", "Successfully programm, make sure learn pedal before operation"));
     view.SetPanel(2, "");
     VHApi.instructionLink.clear();
 
     if (!VHApi.instructionShown) {
-        view.RunBlocking("Asking for the instruction",
+        view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"),
                          [&] { VHApi.GetInstruction(modelCode); });
-        view.SetPanel(0, "Get instruction");
+        view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));
         if (VHApi.errorCode != 0) {
-            view.SetPanel(1, "Not found");
+            view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Not found"));
             view.SetPanel(2, VHApi.errorText);
         } else {
-            view.SetPanel(1, "Link");
+            view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
             view.Navigate(VHApi.instructionLink);
             VHApi.instructionShown = true;
-            view.SetInstructionButton("Logout", true);
+            view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), true);
         }
     }
     view.SetIndicator(Indicator::Green);
     if (!pedalLearned)
-        view.dialogs().Ask("Successfully programmming\nPlease learn pedal before operation!", "Pedal Warning");
+        view.dialogs().Ask(QT_TRANSLATE_NOOP("Messages", "Successfully programmming\nPlease learn pedal before operation!"), QT_TRANSLATE_NOOP("Messages", "Pedal Warning"));
     view.SetIndicator(Indicator::Green);
     ShowModuleInfo(view);
     return ProgramOutcome::Success;
@@ -191,13 +192,13 @@ void InstructionClick(WorkflowView& view, const CarSelection& car) {
         // No logout page is assigned: the browser is given an empty address.
         view.Navigate("");
         VHApi.instructionShown = false;
-        if (VHApi.engineeringCode != 0) view.SetInstructionButton("Instruction", true);
-        else view.SetInstructionButton("Logout", false);
+        if (VHApi.engineeringCode != 0) view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Instruction"), true);
+        else view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), false);
         return;
     }
     if (VHApi.engineeringCode == 0) return;
     if (car.manufacturerIndex < 1 || car.modelIndex < 1) {
-        view.SetPanel(2, " Select manufacturer and car model before get instruction ");
+        view.SetPanel(2, QT_TRANSLATE_NOOP("Messages", " Select manufacturer and car model before get instruction "));
         return;
     }
     ChosenCar chosen;
@@ -207,23 +208,23 @@ void InstructionClick(WorkflowView& view, const CarSelection& car) {
     }
     const std::string question = "Get instruction \n\n" + chosen.group->name + "\n" + car.modelText;
     if (!view.dialogs().Ask(question, kConfirmTitle)) {
-        view.SetPanel(2, "CANCEL");
+        view.SetPanel(2, QT_TRANSLATE_NOOP("Messages", "CANCEL"));
         return;
     }
     view.SetPanel(2, question);
     const std::string modelCode = ModelCode(*chosen.group, *chosen.model);
     VHApi.connected = true;
-    view.RunBlocking("Asking for the instruction", [&] { VHApi.GetInstruction(modelCode); });
-    view.SetPanel(0, "Get instruction");
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"), [&] { VHApi.GetInstruction(modelCode); });
+    view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));
     if (VHApi.errorCode != 0) {
-        view.SetPanel(1, "Error");
+        view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Error"));
         view.SetPanel(2, VHApi.errorText);
-        view.dialogs().Tell(VHApi.errorText, "Error");
+        view.dialogs().Tell(VHApi.errorText, QT_TRANSLATE_NOOP("Messages", "Error"));
         return;
     }
-    view.SetPanel(1, "Link");
+    view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
     view.SetPanel(2, "");
     view.Navigate(VHApi.instructionLink);
     VHApi.instructionShown = true;
-    view.SetInstructionButton("Logout", true);
+    view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), true);
 }

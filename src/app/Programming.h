@@ -3,6 +3,7 @@
 // the car's parameter set and the module information, without any window:
 // the main window and the command-line companion both run them through a
 // WorkflowView.
+#include "app/UiText.h"
 #include "app/WorkflowView.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ std::string ProgramRecordText(const std::string& manufacturer, const std::string
 
 // Texts the main window shows.
 inline constexpr const char* kSelectionHintBox =
-    "Select car to program\n\n1: Select manufacture\n\n2: Select car model";
+    QT_TRANSLATE_NOOP("Messages", "Select car to program\n\n1: Select manufacture\n\n2: Select car model");
 inline constexpr const char* kSelectionHintPanel =
-    " Select the manufacture and car model before programming ";
-inline constexpr const char* kConfirmTitle = "Confirm selection";
+    QT_TRANSLATE_NOOP("Messages", " Select the manufacture and car model before programming ");
+inline constexpr const char* kConfirmTitle = QT_TRANSLATE_NOOP("Messages", "Confirm selection");

@@ -1,13 +1,16 @@
 #include "app/QtDialogs.h"
 
+#include "app/QtLanguage.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
 DlgAnswer QtDialogs::Message(const std::string& text, const std::string& title, DlgButtons buttons) {
-    const QString t = QString::fromStdString(title);
-    const QString m = QString::fromStdString(text);
+    // Shown in the language of the windows; the caller keeps the English text.
+    const QString t = TrMessage(title);
+    const QString m = TrMessage(text);
     // Texts can come from the web service: never read them as markup.
     QMessageBox box(buttons == DlgButtons::Ok ? QMessageBox::Information : QMessageBox::Question, t, m,
                     buttons == DlgButtons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), owner_);
@@ -19,7 +22,7 @@ DlgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
 
 bool QtDialogs::Input(const std::string& caption, const std::string& prompt, std::string& value) {
     bool ok = false;
-    QString v = QInputDialog::getText(owner_, QString::fromStdString(caption), QString::fromStdString(prompt),
+    QString v = QInputDialog::getText(owner_, TrMessage(caption), TrMessage(prompt),
                                       QLineEdit::Normal, QString::fromStdString(value), &ok);
     if (ok) value = v.toStdString();
     return ok;

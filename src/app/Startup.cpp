@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CarLists.h"
+#include "app/UiText.h"
 #include "app/DataLinkDriver.h"
 #include "app/Programming.h"
 #include "module/Udump.h"
@@ -34,7 +35,7 @@ std::string WebErrorQuestion(const std::string& ending) {
 } // namespace
 
 void StartupSequence::ConnectWithRetries() {
-    view_.RunBlocking("Connecting to the module", [this] {
+    view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Connecting to the module"), [this] {
         VHApi.Connect();
         ++attempts_;
         // The retries are counted over the whole start: after "Try again"
@@ -51,10 +52,10 @@ void StartupSequence::ConnectWithRetries() {
 // GetVersionRecord and, when it answered, the catalogue. True when both answered.
 bool StartupSequence::WebCheck() {
     bool versionRead = false;
-    view_.RunBlocking("Asking the web service", [&versionRead] {
+    view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the web service"), [&versionRead] {
         VHApi.GetVersionRecord();
         if (VHApi.errorCode != 0) {
-            VHApi.errorText = "Local Web is not accessible!";
+            VHApi.errorText = QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!");
             return;
         }
         versionRead = true;
@@ -93,7 +94,7 @@ int StartupSequence::Run() {
         if (!view_.dialogs().Ask(text, kStartupTitle)) return kStartupNoModule;
     }
 
-    view_.RunBlocking("Reading the programming record", [] {
+    view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the programming record"), [] {
         std::string text;
         ReadProgramInfo(text);
     });
@@ -101,7 +102,7 @@ int StartupSequence::Run() {
     view_.SetCaption(std::string(" MR561Ci DOWNLOAD PROGRAM ") + " VER:" + kProgramVersion);
 
     while (!WebCheck()) {
-        view_.SetPanel(1, "Server link");
+        view_.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Server link"));
         view_.SetPanel(2, VHApi.errorText);
         const bool serial = SerialNumber() != 0;
         const std::string text = WebErrorQuestion(serial ? "\n\n Yes: Retry\n\n No: Maintain SVT only."
@@ -120,8 +121,8 @@ int StartupSequence::Run() {
 int StartupSequence::FormShow() {
     int r = Run();
     if (r != kStartupGoOn) return r;
-    view_.RunBlocking("Reading the parameter set", [] { VHApi.ReadSVT(); });
-    if (VHApi.errorCode != 0) view_.SetPanel(2, "Error load from ECU");
+    view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the parameter set"), [] { VHApi.ReadSVT(); });
+    if (VHApi.errorCode != 0) view_.SetPanel(2, QT_TRANSLATE_NOOP("Messages", "Error load from ECU"));
     view_.SetEngineeringButtons(VHApi.engineeringCode == kEngineeringCode &&
                                 VHApi.moduleId == kEngineeringModuleId);
     ShowModuleInfo(view_);
@@ -130,13 +131,13 @@ int StartupSequence::FormShow() {
 
 void StartupSequence::Refresh() {
     for (;;) {
-        view_.RunBlocking("Asking the web service", [] {
+        view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the web service"), [] {
             VHApi.GetVersionRecord();
             VHApi.Search("");
         });
         if (VHApi.resultText != kProgramVersion) view_.ShowDownloadButton();
         if (VHApi.errorCode == 0) break;
-        view_.SetPanel(1, "Server link");
+        view_.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Server link"));
         view_.SetPanel(2, VHApi.errorText);
         if (!view_.dialogs().Ask(WebErrorQuestion("\n\n Yes: Retry\n\n No: Keep the lists as they are."),
                                  kStartupTitle))

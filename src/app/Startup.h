@@ -2,6 +2,7 @@
 // The start-up sequence that runs when the main window is first shown, and
 // the refresh of its lists ("Reflash_List"). Every failure is put to the user
 // as a Yes/No question: retry, the SVT-only mode, or the end of the program.
+#include "app/UiText.h"
 #include "app/WorkflowView.h"
 
 #include <string>
@@ -43,6 +44,6 @@ private:
 };
 
 // Texts of the start-up that tests look for.
-inline constexpr const char* kStartupTitle = "MR561Ci CAN downloader";
+inline constexpr const char* kStartupTitle = QT_TRANSLATE_NOOP("Messages", "MR561Ci CAN downloader");
 inline constexpr const char* kNoDriverQuestion =
-    "There is no data link driver present\n Would you like to install the driver?";
+    QT_TRANSLATE_NOOP("Messages", "There is no data link driver present\n Would you like to install the driver?");

@@ -6,6 +6,7 @@
 #include "app/QtBrowser.h"
 #include "app/QtBusy.h"
 #include "app/QtDialogs.h"
+#include "app/QtLanguage.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "module/Udump.h"
@@ -16,6 +17,7 @@
 #include "tools/Uscancandata.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -107,6 +109,10 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     rb_automatic->setChecked(!s.gear);
     const int lang = LanguageIndex(VHApi.language);
     if (lang >= 0) cb_language->setCurrentIndex(lang);
+    // The windows speak the stored language from the start (the login too);
+    // an unknown code keeps English.
+    UiLanguage::Select(VHApi.language);
+    Retranslate();
 
     SetDumpEnabled(VHApi.engineeringCode != 0);
 
@@ -154,14 +160,20 @@ void TForm1::BuildControls() {
         w->setGeometry(x, y, width > 0 ? width : w->width(), height > 0 ? height : w->height());
     };
     auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(text, Panel1);
+        auto* b = new QPushButton(Panel1);
         b->setObjectName(name);
+        TrText(b, "TForm1", text);
         return b;
     };
+    auto label = [this](const char* text) {
+        auto* l = new QLabel(Panel1);
+        TrText(l, "TForm1", text);
+        return l;
+    };
 
-    Label1 = new QLabel("Manufacture", Panel1);
-    Label2 = new QLabel("Model", Panel1);
-    Label3 = new QLabel("Transmission", Panel1);
+    Label1 = label(QT_TRANSLATE_NOOP("TForm1", "Manufacture"));
+    Label2 = label(QT_TRANSLATE_NOOP("TForm1", "Model"));
+    Label3 = label(QT_TRANSLATE_NOOP("TForm1", "Transmission"));
     place(Label1, 8, 16);
     place(Label2, 8, 48);
     place(Label3, 8, 80);
@@ -175,13 +187,15 @@ void TForm1::BuildControls() {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMaxVisibleItems(30);
     }
-    ComboBox1->addItem("Select manufacturer");
-    ComboBox2->addItem("Select car model");
+    ResetManufacturerList();
+    ResetModelList();
     place(ComboBox1, 112, 16, 225, 24);
     place(ComboBox2, 112, 48, 225, 24);
 
-    rb_manual = new QRadioButton("Manual", Panel1);
-    rb_automatic = new QRadioButton("Automatic", Panel1);
+    rb_manual = new QRadioButton(Panel1);
+    TrText(rb_manual, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Manual"));
+    rb_automatic = new QRadioButton(Panel1);
+    TrText(rb_automatic, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Automatic"));
     rb_manual->setChecked(true);
     place(rb_manual, 112, 80);
     place(rb_automatic, 232, 80);
@@ -189,7 +203,7 @@ void TForm1::BuildControls() {
     sh_indication = new TShape(Panel1);
     place(sh_indication, 360, 32, 41, 33);
 
-    btn_Programming = button("btn_Programming", "Programming");
+    btn_Programming = button("btn_Programming", QT_TRANSLATE_NOOP("TForm1", "Programming"));
     QFont bold = font;
     bold.setBold(true);
     btn_Programming->setFont(bold);
@@ -198,43 +212,49 @@ void TForm1::BuildControls() {
     bp.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 102, 204));
     bp.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 102, 204));
     btn_Programming->setPalette(bp);
-    btn_Programming->setToolTip("Program data in cruise control");
+    TrTip(btn_Programming, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Program data in cruise control"));
     btn_Programming->setEnabled(false);
     place(btn_Programming, 408, 32, 113, 33);
 
     SpeedButton1 = new QToolButton(Panel1);
     SpeedButton1->setArrowType(Qt::LeftArrow);
-    SpeedButton1->setToolTip("Goback");
+    TrTip(SpeedButton1, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Goback"));
     place(SpeedButton1, 416, 80, 23, 22);
     SpeedButton2 = new QToolButton(Panel1);
     SpeedButton2->setArrowType(Qt::RightArrow);
-    SpeedButton2->setToolTip("Goforward");
+    TrTip(SpeedButton2, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Goforward"));
     place(SpeedButton2, 448, 80, 23, 22);
 
-    btn_scansvt = button("btn_scansvt", "SCAN_SVT");
+    btn_scansvt = button("btn_scansvt", QT_TRANSLATE_NOOP("TForm1", "SCAN_SVT"));
     place(btn_scansvt, 480, 80, 89, 33);
     btn_scansvt->hide();
 
-    btn_editSVT = button("btn_editSVT", "Edit");
-    btn_editSVT->setToolTip("Edit cruise control parameters");
+    btn_editSVT = button("btn_editSVT", QT_TRANSLATE_NOOP("TForm1", "Edit"));
+    TrTip(btn_editSVT, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Edit cruise control parameters"));
     place(btn_editSVT, 528, 32, 73, 33);
 
-    btn_Scan = button("btn_Scan", "SCAN");
+    btn_Scan = button("btn_Scan", QT_TRANSLATE_NOOP("TForm1", "SCAN"));
     place(btn_Scan, 576, 80, 81, 33);
 
     cb_language = new QComboBox(Panel1);
     cb_language->setObjectName("cb_language");
-    for (const char* name : kLanguageNames) cb_language->addItem(name);
+    // Each language is named in the language of the windows.
+    TrItems(cb_language, "TForm1",
+            {QT_TRANSLATE_NOOP("TForm1", "English"), QT_TRANSLATE_NOOP("TForm1", "German"),
+             QT_TRANSLATE_NOOP("TForm1", "Spanish"), QT_TRANSLATE_NOOP("TForm1", "French"),
+             QT_TRANSLATE_NOOP("TForm1", "Italian"), QT_TRANSLATE_NOOP("TForm1", "Netherlands")});
     place(cb_language, 608, 32, 89, 24);
 
-    btn_download = button("btn_download", "Download");
+    btn_download = button("btn_download", QT_TRANSLATE_NOOP("TForm1", "Download"));
     place(btn_download, 712, 32, 89, 33);
     btn_download->hide();
 
-    btn_Reflash = button("btn_Reflash", "Reflash_List");
+    btn_Reflash = button("btn_Reflash", QT_TRANSLATE_NOOP("TForm1", "Reflash_List"));
     place(btn_Reflash, 816, 32, 97, 33);
 
-    btn_GetInstruction = button("btn_GetInstruction", "Instruction");
+    btn_GetInstruction = button("btn_GetInstruction", nullptr);
+    // The workflows change this caption, so it speaks as they do.
+    TrText(btn_GetInstruction, "Messages", QT_TRANSLATE_NOOP("Messages", "Instruction"));
     place(btn_GetInstruction, 936, 32, 97, 33);
     btn_GetInstruction->hide();
     btn_GetInstruction->setEnabled(false);
@@ -289,7 +309,7 @@ void TForm1::BuildControls() {
 // --- WorkflowView -----------------------------------------------------------
 
 void TForm1::SetPanel(int index, const std::string& text) {
-    if (index >= 0 && index < 7) panels[index]->setText(Q(text));
+    if (index >= 0 && index < 7) TrText(panels[index], "Messages", Q(text));
 }
 
 QString TForm1::panelText(int index) const { return index >= 0 && index < 7 ? panels[index]->text() : QString(); }
@@ -311,7 +331,7 @@ void TForm1::SetIndicator(Indicator colour) {
 void TForm1::Navigate(const std::string& address) { CppWebBrowser1->Navigate(Q(address)); }
 
 void TForm1::RunBlocking(const std::string& activity, const std::function<void()>& call) {
-    progressText_->setText(Q(activity));
+    TrText(progressText_, "Messages", Q(activity));
     progressText_->show();
     progress_->show();
     try {
@@ -327,21 +347,25 @@ void TForm1::RunBlocking(const std::string& activity, const std::function<void()
 
 void TForm1::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
 
-void TForm1::ShowManufacturers(const std::vector<std::string>& entries) {
+void TForm1::ResetManufacturerList() {
     ComboBox1->clear();
-    ComboBox1->addItem("Select manufacturer");
+    TrItems(ComboBox1, "TForm1", {QT_TRANSLATE_NOOP("TForm1", "Select manufacturer")});
+}
+
+void TForm1::ShowManufacturers(const std::vector<std::string>& entries) {
+    ResetManufacturerList();
     for (const std::string& e : entries) ComboBox1->addItem(Q(e));
     ComboBox1->setCurrentIndex(0);
 }
 
 void TForm1::ResetModelList() {
     ComboBox2->clear();
-    ComboBox2->addItem("Select car model");
+    TrItems(ComboBox2, "TForm1", {QT_TRANSLATE_NOOP("TForm1", "Select car model")});
     ComboBox2->setCurrentIndex(0);
 }
 
 void TForm1::SetInstructionButton(const std::string& caption, bool enabled) {
-    btn_GetInstruction->setText(Q(caption));
+    TrText(btn_GetInstruction, "Messages", Q(caption));
     btn_GetInstruction->setEnabled(enabled);
 }
 
@@ -437,8 +461,7 @@ void TForm1::FormClose() { WriteCloseSettings(SettingsFilePath(), VHApi.language
 void TForm1::ComboBox1Select(int index) {
     std::vector<std::string> entries;
     if (!ModelEntries(VHApi, index, S(ComboBox1->currentText()), entries)) return;
-    ComboBox2->clear();
-    ComboBox2->addItem("Select car model");
+    ResetModelList();
     for (const std::string& e : entries) ComboBox2->addItem(Q(e));
     ComboBox2->setCurrentIndex(0);
     btn_Programming->setEnabled(false);
@@ -452,7 +475,27 @@ void TForm1::ComboBox2Select(int index) {
 }
 
 void TForm1::cb_languageChange(int index) {
-    if (index >= 0 && index < 6) VHApi.language = kLanguageCodes[index];
+    if (index < 0 || index >= 6) return;
+    VHApi.language = kLanguageCodes[index];
+    // Every open window follows at once (LanguageChange).
+    UiLanguage::Select(VHApi.language);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::Retranslate() {
+    RetranslateTree(this);
+    // Labels and radio buttons size themselves to their text, within the room
+    // up to the next control on their row.
+    const std::pair<QWidget*, int> fitted[] = {
+        {Label1, 104}, {Label2, 104}, {Label3, 104}, {rb_manual, 120}, {rb_automatic, 128}};
+    for (const auto& [w, room] : fitted) {
+        w->adjustSize();
+        w->resize(std::min(w->width(), room), w->height());
+    }
 }
 
 void TForm1::SpeedButton1Click() { CppWebBrowser1->Back(); }
@@ -470,19 +513,19 @@ void TForm1::CppWebBrowser1NavigateComplete2(const QString& address) {
 void TForm1::btn_ProgrammingClick() {
     HandlerScope scope(*this);
     if (!scope.entered()) return;
-    if (btn_Programming->text() != "Programming" && !AskProgramSameCarAgain(dialogs())) {
+    if (TrSource(btn_Programming) != "Programming" && !AskProgramSameCarAgain(dialogs())) {
         ResetProgramming();
         return;
     }
     if (ProgramCar(*this, Selection(), rb_manual->isChecked()) == ProgramOutcome::Success)
-        btn_Programming->setText("Next");
+        TrText(btn_Programming, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Next"));
 }
 
 void TForm1::ResetProgramming() {
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
     InstructionClick(*this, Selection());
-    btn_Programming->setText("Programming");
+    TrText(btn_Programming, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Programming"));
 }
 
 void TForm1::btn_GetInstructionClick() {
@@ -515,13 +558,15 @@ void TForm1::btn_scansvtClick() { RunScan(true); }
 void TForm1::RunScan(bool svtScan) {
     HandlerScope scope(*this);
     if (!scope.entered() || !EngineeringMode()) return;
-    QProgressDialog progress(svtScan ? "Checking the parameter sets of the catalogue..."
-                                     : "Scanning the CAN data of the catalogue...",
+    QProgressDialog progress(svtScan ? tr("Checking the parameter sets of the catalogue...")
+                                     : tr("Scanning the CAN data of the catalogue..."),
                              QString(), 0, 0, this);
-    progress.setWindowTitle(svtScan ? "SCAN_SVT" : "SCAN");
+    progress.setWindowTitle(svtScan ? tr("SCAN_SVT") : tr("SCAN"));
     progress.setMinimumDuration(0);
     progress.show();
-    RunBlocking(svtScan ? "Scanning parameter sets" : "Scanning CAN data", [svtScan] {
+    RunBlocking(svtScan ? QT_TRANSLATE_NOOP("Messages", "Scanning parameter sets")
+                        : QT_TRANSLATE_NOOP("Messages", "Scanning CAN data"),
+                [svtScan] {
         CHNDBScan scan(VHApi);
         if (svtScan) scan.ScanSvt();
         else scan.Scan();

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -140,10 +141,13 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class HandlerScope;
     void BuildControls();
+    void ResetManufacturerList();
+    void Retranslate();
     void FormClose();
     void ResetProgramming();
     bool EngineeringMode() const;

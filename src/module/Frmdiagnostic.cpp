@@ -4,6 +4,7 @@
 
 #include "app/QtBusy.h"
 #include "app/QtDialogs.h"
+#include "app/QtLanguage.h"
 #include "app/Umain.h"
 #include "module/QtSpeedChart.h"
 #include "module/Udiagnostic.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,7 +50,8 @@ QLineEdit* Display(const char* name) {
 }
 
 QCheckBox* Input(const char* caption, const char* name) {
-    auto* c = new QCheckBox(caption);
+    auto* c = new QCheckBox;
+    TrText(c, "TfmDiagnostic", caption);
     c->setObjectName(name);
     // Shows the module's inputs; the user does not set them.
     c->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -57,7 +60,8 @@ QCheckBox* Input(const char* caption, const char* name) {
 }
 
 QPushButton* Button(const char* caption, const char* name) {
-    auto* b = new QPushButton(caption);
+    auto* b = new QPushButton;
+    TrText(b, "TfmDiagnostic", caption);
     b->setObjectName(name);
     return b;
 }
@@ -73,7 +77,7 @@ TfmDiagnostic::TfmDiagnostic(const DiagnosticOptions& options, QWidget* parent)
         dialogs_ = ownDialogs_.get();
     }
     setObjectName("fmDiagnostic");
-    setWindowTitle("Diagnostics");
+    TrTitle(this, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Diagnostics"));
     BuildControls();
     tm_pollRs232 = new QTimer(this);
     tm_pollRs232->setObjectName("tm_pollRs232");
@@ -94,7 +98,8 @@ void TfmDiagnostic::BuildControls() {
     auto* top = new QHBoxLayout;
 
     // Values.
-    auto* gbValues = new QGroupBox("Live data");
+    auto* gbValues = new QGroupBox;
+    TrText(gbValues, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Live data"));
     auto* values = new QGridLayout(gbValues);
     ed_speed = Display("ed_speed");
     lb_unit = new QLabel("km/h");
@@ -110,37 +115,40 @@ void TfmDiagnostic::BuildControls() {
     ed_errorcode = Display("ed_errorcode");
     int row = 0;
     auto addRow = [&](const char* label, QLineEdit* edit, QWidget* after = nullptr, QWidget* after2 = nullptr) {
-        values->addWidget(new QLabel(label), row, 0);
+        auto* l = new QLabel;
+        TrText(l, "TfmDiagnostic", label);
+        values->addWidget(l, row, 0);
         values->addWidget(edit, row, 1);
         if (after) values->addWidget(after, row, 2);
         if (after2) values->addWidget(after2, row, 3);
         ++row;
     };
-    addRow("Vehicle Speed:", ed_speed, lb_unit);
-    addRow("RPM:", ed_rpm);
-    addRow("Throttle position", ed_tps, lb_p1, lb_p2);
-    addRow("Cruise Set speed", ed_EP);
-    addRow("Speed limiter set speed", ed_SPL);
-    addRow("Last Error Code:", ed_errorcode);
+    addRow(QT_TRANSLATE_NOOP("TfmDiagnostic", "Vehicle Speed:"), ed_speed, lb_unit);
+    addRow(QT_TRANSLATE_NOOP("TfmDiagnostic", "RPM:"), ed_rpm);
+    addRow(QT_TRANSLATE_NOOP("TfmDiagnostic", "Throttle position"), ed_tps, lb_p1, lb_p2);
+    addRow(QT_TRANSLATE_NOOP("TfmDiagnostic", "Cruise Set speed"), ed_EP);
+    addRow(QT_TRANSLATE_NOOP("TfmDiagnostic", "Speed limiter set speed"), ed_SPL);
+    addRow(QT_TRANSLATE_NOOP("TfmDiagnostic", "Last Error Code:"), ed_errorcode);
     values->setColumnStretch(4, 1);
     values->setRowStretch(row, 1);
     top->addWidget(gbValues, 3);
 
     // Inputs.
-    auto* gbInputs = new QGroupBox("Inputs");
+    auto* gbInputs = new QGroupBox;
+    TrText(gbInputs, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Inputs"));
     auto* inputs = new QGridLayout(gbInputs);
-    rb_ign = Input("IGN on", "rb_ign");
-    rb_cmonoff = Input("CM on/off", "rb_cmonoff");
-    rb_cmset = Input("CM set", "rb_cmset");
-    rb_cmm1 = Input("CM M1", "rb_cmm1");
-    rb_brake = Input("Brake", "rb_brake");
-    rb_s1 = Input("S1", "rb_s1");
-    cb_engage = Input("Engage", "cb_engage");
-    rb_cmres = Input("CM res", "rb_cmres");
-    rb_cmm2 = Input("CM M2", "rb_cmm2");
-    rb_neutral = Input("Neutral", "rb_neutral");
-    rb_cmcoast = Input("CM coast", "rb_cmcoast");
-    rb_cmm3 = Input("CM M3", "rb_cmm3");
+    rb_ign = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "IGN on"), "rb_ign");
+    rb_cmonoff = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "CM on/off"), "rb_cmonoff");
+    rb_cmset = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "CM set"), "rb_cmset");
+    rb_cmm1 = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "CM M1"), "rb_cmm1");
+    rb_brake = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "Brake"), "rb_brake");
+    rb_s1 = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "S1"), "rb_s1");
+    cb_engage = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "Engage"), "cb_engage");
+    rb_cmres = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "CM res"), "rb_cmres");
+    rb_cmm2 = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "CM M2"), "rb_cmm2");
+    rb_neutral = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "Neutral"), "rb_neutral");
+    rb_cmcoast = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "CM coast"), "rb_cmcoast");
+    rb_cmm3 = Input(QT_TRANSLATE_NOOP("TfmDiagnostic", "CM M3"), "rb_cmm3");
     // Vehicle inputs on the left, command module on the right.
     const QCheckBox* layout[4][3] = {{rb_ign, rb_cmonoff, rb_cmm1},
                                      {rb_brake, rb_cmset, rb_cmm2},
@@ -154,18 +162,19 @@ void TfmDiagnostic::BuildControls() {
     // Controls.
     auto* controls = new QVBoxLayout;
     auto* pollRow = new QHBoxLayout;
-    btn_active = Button("Enable", "btn_active");
+    btn_active = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Enable"), "btn_active");
     Shape1 = new TShape;
     Shape1->setFixedSize(22, 22);
     Shape1->setObjectName("Shape1");
     pollRow->addWidget(btn_active, 1);
     pollRow->addWidget(Shape1);
     controls->addLayout(pollRow);
-    btn_readdtc = Button("Read DTC", "btn_readdtc");
-    btn_cleardtc = Button("Clear DTC", "btn_cleardtc");
+    btn_readdtc = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Read DTC"), "btn_readdtc");
+    btn_cleardtc = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Clear DTC"), "btn_cleardtc");
     controls->addWidget(btn_readdtc);
     controls->addWidget(btn_cleardtc);
-    auto* gbOffset = new QGroupBox("Speed Offset");
+    auto* gbOffset = new QGroupBox;
+    TrText(gbOffset, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Speed Offset"));
     auto* offset = new QGridLayout(gbOffset);
     ed_speed_offset = new QComboBox;
     ed_speed_offset->setObjectName("ed_speed_offset");
@@ -174,18 +183,18 @@ void TfmDiagnostic::BuildControls() {
     for (int v = kSpeedOffsetMin; v <= kSpeedOffsetMax; ++v) ed_speed_offset->addItem(QString::number(v));
     ed_speed_offset->setCurrentIndex(ed_speed_offset->findText("0"));
     ed_speed_offset->setMinimumWidth(64);
-    btn_speedoffset_add = Button("+", "btn_speedoffset_add");
-    btn_speedoffset_minus = Button("-", "btn_speedoffset_minus");
+    btn_speedoffset_add = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "+"), "btn_speedoffset_add");
+    btn_speedoffset_minus = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "-"), "btn_speedoffset_minus");
     btn_speedoffset_add->setFixedWidth(32);
     btn_speedoffset_minus->setFixedWidth(32);
-    btn_tune = Button("TUNE", "btn_tune");
+    btn_tune = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "TUNE"), "btn_tune");
     offset->addWidget(ed_speed_offset, 0, 0);
     offset->addWidget(btn_speedoffset_minus, 0, 1);
     offset->addWidget(btn_speedoffset_add, 0, 2);
     offset->addWidget(btn_tune, 1, 0, 1, 3);
     controls->addWidget(gbOffset);
     controls->addStretch();
-    Button2 = Button("Close", "Button2");
+    Button2 = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Close"), "Button2");
     controls->addWidget(Button2);
     top->addLayout(controls, 2);
     root->addLayout(top);
@@ -194,11 +203,12 @@ void TfmDiagnostic::BuildControls() {
     chart->setObjectName("chart");
     root->addWidget(chart, 1);
 
-    auto* gbDtc = new QGroupBox("DTC list");
+    auto* gbDtc = new QGroupBox;
+    TrText(gbDtc, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "DTC list"));
     auto* dtc = new QVBoxLayout(gbDtc);
     ValueListEditor1 = new QTableWidget(0, 2);
     ValueListEditor1->setObjectName("ValueListEditor1");
-    ValueListEditor1->setHorizontalHeaderLabels({"DTC CODE ", "ERROR COUNT"});
+    TrHeader(ValueListEditor1, "TfmDiagnostic", {QT_TRANSLATE_NOOP("TfmDiagnostic", "DTC CODE "), QT_TRANSLATE_NOOP("TfmDiagnostic", "ERROR COUNT")});
     ValueListEditor1->verticalHeader()->setVisible(false);
     ValueListEditor1->setColumnWidth(0, 500);
     ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
@@ -220,6 +230,19 @@ void TfmDiagnostic::BuildControls() {
     connect(ed_speed_offset->lineEdit(), &QLineEdit::editingFinished, this, &TfmDiagnostic::ed_speed_offsetExit);
 
     resize(675, 640);
+}
+
+// A trouble code's row: number and meaning, in the language of the windows.
+QString TfmDiagnostic::DtcCaption(int index) { return QString::number(index) + ": " + TrMessage(std::string(DtcText(index))); }
+
+void TfmDiagnostic::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTree(this);
+        for (int row = 0; row < ValueListEditor1->rowCount(); ++row)
+            if (QTableWidgetItem* item = ValueListEditor1->item(row, 0))
+                item->setText(DtcCaption(item->data(Qt::UserRole).toInt()));
+    }
+    QDialog::changeEvent(event);
 }
 
 std::array<QCheckBox*, 12> TfmDiagnostic::checkBoxes() const {
@@ -267,7 +290,7 @@ void TfmDiagnostic::FormClose() {
 // --- polling -----------------------------------------------------------------------
 
 void TfmDiagnostic::SetPolling(bool on) {
-    btn_active->setText(on ? "Disable" : "Enable");
+    TrText(btn_active, "TfmDiagnostic", on ? QT_TRANSLATE_NOOP("TfmDiagnostic", "Disable") : QT_TRANSLATE_NOOP("TfmDiagnostic", "Enable"));
     if (on) {
         tm_pollRs232->start();
     } else {
@@ -277,7 +300,7 @@ void TfmDiagnostic::SetPolling(bool on) {
     Shape1->setFill(on ? kPollGreen : kPollWhite);
 }
 
-void TfmDiagnostic::btn_activeClick() { SetPolling(btn_active->text() == "Enable"); }
+void TfmDiagnostic::btn_activeClick() { SetPolling(TrSource(btn_active) == "Enable"); }
 
 void TfmDiagnostic::tm_pollRs232Timer() {
     // Skipped, not queued: the port carries one exchange at a time.
@@ -356,7 +379,9 @@ void TfmDiagnostic::btn_readdtcClick() {
         if (counters[i] <= 0) continue;
         const int row = ValueListEditor1->rowCount();
         ValueListEditor1->insertRow(row);
-        ValueListEditor1->setItem(row, 0, new QTableWidgetItem(QString::number(i) + ": " + DtcText(i)));
+        auto* item = new QTableWidgetItem(DtcCaption(i));
+        item->setData(Qt::UserRole, i);
+        ValueListEditor1->setItem(row, 0, item);
         ValueListEditor1->setItem(row, 1, new QTableWidgetItem(QString::number(counters[i])));
     }
 }
@@ -419,5 +444,5 @@ void TfmDiagnostic::btn_tuneClick() {
     bool ok = false;
     RunBlocking([&] { ok = RepeatModuleOperation(kTuneAttempts, kTuneWaitMs, [] { VHApi.WriteSVT(); }); });
     if (!ok)
-        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")", "Error Report");
+        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")", QT_TRANSLATE_NOOP("Messages", "Error Report"));
 }

@@ -103,9 +103,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
+    static QString DtcCaption(int index);
     void PollDone(LivePoll outcome);
     void SetPolling(bool on);
     void ShowOffset();

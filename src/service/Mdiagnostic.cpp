@@ -2,6 +2,7 @@
 
 #include "service/Ctl_harlin.h"
 #include "service/ModuleRetry.h"
+#include "app/UiText.h"
 
 #include <cstring>
 
@@ -13,30 +14,30 @@ int8_t g_dtc[kDtcCount];
 constexpr int kAttempts = 3;
 
 const char* const kDtcTexts[kDtcCount] = {
-    "NA",
-    "Command module key is hold over 20 seconds",
-    "Acceleration speed is over 9 Km/hr",
-    "Speed drops down below 33 Km/hr",
-    "Speed runs up over 250 Km/hr",
-    "Speed drops down below 75% set speed",
-    "Speed runs up over 150% set speed",
-    "Pedal signals error",
-    "RPM increase abnormally",
-    "NA",
-    "NA",
-    "Pedal voltage too high",
-    "Pedal voltage too low",
-    "Software clutch reason 1",
-    "Software clutch reason 2",
-    "Software clutch reason 3",
-    "Software clutch reason 4",
-    "Software clutch reason 5",
-    "Software clutch reason 6",
-    "NA",
-    "NA",
-    "NA",
-    "NA",
-    "NA",
+    QT_TRANSLATE_NOOP("Messages", "NA"),
+    QT_TRANSLATE_NOOP("Messages", "Command module key is hold over 20 seconds"),
+    QT_TRANSLATE_NOOP("Messages", "Acceleration speed is over 9 Km/hr"),
+    QT_TRANSLATE_NOOP("Messages", "Speed drops down below 33 Km/hr"),
+    QT_TRANSLATE_NOOP("Messages", "Speed runs up over 250 Km/hr"),
+    QT_TRANSLATE_NOOP("Messages", "Speed drops down below 75% set speed"),
+    QT_TRANSLATE_NOOP("Messages", "Speed runs up over 150% set speed"),
+    QT_TRANSLATE_NOOP("Messages", "Pedal signals error"),
+    QT_TRANSLATE_NOOP("Messages", "RPM increase abnormally"),
+    QT_TRANSLATE_NOOP("Messages", "NA"),
+    QT_TRANSLATE_NOOP("Messages", "NA"),
+    QT_TRANSLATE_NOOP("Messages", "Pedal voltage too high"),
+    QT_TRANSLATE_NOOP("Messages", "Pedal voltage too low"),
+    QT_TRANSLATE_NOOP("Messages", "Software clutch reason 1"),
+    QT_TRANSLATE_NOOP("Messages", "Software clutch reason 2"),
+    QT_TRANSLATE_NOOP("Messages", "Software clutch reason 3"),
+    QT_TRANSLATE_NOOP("Messages", "Software clutch reason 4"),
+    QT_TRANSLATE_NOOP("Messages", "Software clutch reason 5"),
+    QT_TRANSLATE_NOOP("Messages", "Software clutch reason 6"),
+    QT_TRANSLATE_NOOP("Messages", "NA"),
+    QT_TRANSLATE_NOOP("Messages", "NA"),
+    QT_TRANSLATE_NOOP("Messages", "NA"),
+    QT_TRANSLATE_NOOP("Messages", "NA"),
+    QT_TRANSLATE_NOOP("Messages", "NA"),
 };
 
 bool WriteWithRetries(const uint8_t* data, uint16_t address, int count) {

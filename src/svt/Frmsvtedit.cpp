@@ -4,6 +4,7 @@
 #include "svt/Frmsvtedit.h"
 
 #include "app/QtDialogs.h"
+#include "app/QtLanguage.h"
 #include "service/Ctl_harlin.h"
 #include "svt/FrmsvteditControls.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -44,22 +46,45 @@ QLineEdit* Edit(const char* name, int width = 70) {
     return e;
 }
 
+// A list of words, shown in the language of the windows.
+QComboBox* TrList(const QStringList& items, const char* name) {
+    auto* c = new QComboBox;
+    c->setObjectName(name);
+    TrItems(c, "TfrmSVT", items);
+    c->setCurrentIndex(0);
+    return c;
+}
+
+// New entries for a list of words; text (English) selects one.
+void ReplaceTrItems(QComboBox* c, const QStringList& items, const QString& text) {
+    ReplaceItems(c, items, text);
+    TrItems(c, "TfrmSVT", items);
+}
+
+QLabel* Label(const char* text) {
+    auto* l = new QLabel;
+    TrText(l, "TfrmSVT", text);
+    return l;
+}
+
 QCheckBox* Check(const char* caption, const char* name) {
-    auto* c = new QCheckBox(caption);
+    auto* c = new QCheckBox;
+    TrText(c, "TfrmSVT", caption);
     c->setObjectName(name);
     return c;
 }
 
 QPushButton* Button(const char* caption, const char* name, const char* hint) {
-    auto* b = new QPushButton(caption);
+    auto* b = new QPushButton;
     b->setObjectName(name);
-    if (hint) b->setToolTip(hint);
+    TrText(b, "TfrmSVT", caption);
+    if (hint) TrTip(b, "TfrmSVT", hint);
     b->setMinimumWidth(96);
     return b;
 }
 
 const QStringList kAlertItems = {"80", "90", "100", "110", "120", "130", "140", "150", "DISABLE"};
-const QStringList kSplItems = {"Cruise Control only", "Cruise Control & Speed Limiter"};
+const QStringList kSplItems = {QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control only"), QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control & Speed Limiter")};
 
 } // namespace
 
@@ -81,7 +106,8 @@ TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
     auto* l = new QVBoxLayout(this);
     for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i]);
+        auto* b = new QRadioButton;
+        TrText(b, "TfrmSVT", items[i]);
         group_->addButton(b, i);
         l->addWidget(b);
     }
@@ -105,7 +131,7 @@ TfrmSVT::TfrmSVT(TfmDiagnostic* diagnostic, const SvtEditorOptions& options, QWi
         dialogs_ = ownDialogs_.get();
     }
     setObjectName("frmSVT");
-    setWindowTitle("Edit SVT");
+    TrTitle(this, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Edit SVT"));
     BuildControls();
 
     btn_loadECU->setVisible(true);
@@ -128,12 +154,12 @@ void TfrmSVT::BuildControls() {
     top->setFrameShape(QFrame::StyledPanel);
     top->setStyleSheet("#Panel1 { background: #1f3d63; } #Panel1 QLabel { color: white; }");
     auto* topLayout = new QHBoxLayout(top);
-    lb_title = new QLabel("Cruise Control Editor");
+    lb_title = Label(QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control Editor"));
     QFont titleFont = lb_title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     lb_title->setFont(titleFont);
-    lb_canNote = new QLabel("CAN-bus parameters are not edittable");
+    lb_canNote = Label(QT_TRANSLATE_NOOP("TfrmSVT", "CAN-bus parameters are not edittable"));
     topLayout->addWidget(lb_title);
     topLayout->addStretch();
     topLayout->addWidget(lb_canNote);
@@ -145,39 +171,41 @@ void TfrmSVT::BuildControls() {
     auto* basLayout = new QHBoxLayout(bas);
     basLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto* gbFile = new QGroupBox("File");
+    auto* gbFile = new QGroupBox;
+    TrText(gbFile, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "File"));
     auto* fileLayout = new QVBoxLayout(gbFile);
-    btn_loadSVT = Button("Open", "btn_loadSVT", "Open settings on local drive");
-    btn_SaveModel = Button("Save Default", "btn_SaveModel", "Save settings on local drive as Model");
-    btn_toWeb = Button("Save Web", "btn_toWeb", "Save settings to Web");
-    btn_close = Button("Close", "btn_close", "Close window");
+    btn_loadSVT = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Open"), "btn_loadSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Open settings on local drive"));
+    btn_SaveModel = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Save Default"), "btn_SaveModel", QT_TRANSLATE_NOOP("TfrmSVT", "Save settings on local drive as Model"));
+    btn_toWeb = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Save Web"), "btn_toWeb", QT_TRANSLATE_NOOP("TfrmSVT", "Save settings to Web"));
+    btn_close = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Close"), "btn_close", QT_TRANSLATE_NOOP("TfrmSVT", "Close window"));
     for (QPushButton* b : {btn_loadSVT, btn_SaveModel, btn_toWeb, btn_close}) fileLayout->addWidget(b);
     fileLayout->addStretch();
     basLayout->addWidget(gbFile);
 
-    auto* gbConfig = new QGroupBox("Configuration");
+    auto* gbConfig = new QGroupBox;
+    TrText(gbConfig, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Configuration"));
     auto* config = new QGridLayout(gbConfig);
     config->setHorizontalSpacing(10);
-    cb_spl_select = List(kSplItems, "cb_spl_select");
-    cb_FSPLopt = List({"Fixed Speed Limit", "Speed Alert 'sound only'"}, "cb_FSPLopt");
+    cb_spl_select = TrList(kSplItems, "cb_spl_select");
+    cb_FSPLopt = TrList({QT_TRANSLATE_NOOP("TfrmSVT", "Fixed Speed Limit"), QT_TRANSLATE_NOOP("TfrmSVT", "Speed Alert 'sound only'")}, "cb_FSPLopt");
     ed_alertSpeed = List(kAlertItems, "ed_alertSpeed", true);
     ed_alertSpeed->setFixedWidth(90);
     lb_SpeedUnit = new QLabel("Km/h");
     lb_SpeedUnit->setObjectName("lb_SpeedUnit");
-    cb_fixSpeedAlert = Check("Fixed speed alert", "cb_fixSpeedAlert");
-    cb_RPMLopt = List({"No RPM Limit", "RPM Limit"}, "cb_RPMLopt");
+    cb_fixSpeedAlert = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Fixed speed alert"), "cb_fixSpeedAlert");
+    cb_RPMLopt = TrList({QT_TRANSLATE_NOOP("TfrmSVT", "No RPM Limit"), QT_TRANSLATE_NOOP("TfrmSVT", "RPM Limit")}, "cb_RPMLopt");
     cb_RPMLimit = List(QStringList{"DISABLE"} + Range(1500, 6000, 500), "cb_RPMLimit", true);
     cb_RPMLimit->setFixedWidth(90);
-    cb_GearOpt = List({"Automatic Transmission", "Manual Transmission"}, "cb_GearOpt");
+    cb_GearOpt = TrList({QT_TRANSLATE_NOOP("TfrmSVT", "Automatic Transmission"), QT_TRANSLATE_NOOP("TfrmSVT", "Manual Transmission")}, "cb_GearOpt");
     cb_buzzer_option =
-        List({"For Both Buzzer On", "Speed Limiter", "Cruise Control", "Both Off"}, "cb_buzzer_option");
-    cb_SpeedUnitOpt = List({"Kilometer", "Miles"}, "cb_SpeedUnitOpt");
-    cb_override = Check("Speed Limiter Override (kick down)", "cb_override");
-    cb_NSSF = Check("Neutral Clutch NSSF", "cb_NSSF");
-    cb_rpmsafetyoff = Check("RPM Safety Off", "cb_rpmsafetyoff");
-    cb_can_brakelocked = Check("Software Lock", "cb_can_brakelocked");
+        TrList({QT_TRANSLATE_NOOP("TfrmSVT", "For Both Buzzer On"), QT_TRANSLATE_NOOP("TfrmSVT", "Speed Limiter"), QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control"), QT_TRANSLATE_NOOP("TfrmSVT", "Both Off")}, "cb_buzzer_option");
+    cb_SpeedUnitOpt = TrList({QT_TRANSLATE_NOOP("TfrmSVT", "Kilometer"), QT_TRANSLATE_NOOP("TfrmSVT", "Miles")}, "cb_SpeedUnitOpt");
+    cb_override = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Speed Limiter Override (kick down)"), "cb_override");
+    cb_NSSF = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Neutral Clutch NSSF"), "cb_NSSF");
+    cb_rpmsafetyoff = Check(QT_TRANSLATE_NOOP("TfrmSVT", "RPM Safety Off"), "cb_rpmsafetyoff");
+    cb_can_brakelocked = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Software Lock"), "cb_can_brakelocked");
     cb_can_brakelocked->setEnabled(false);
-    cb_Savior = Check("Savior", "cb_Savior");
+    cb_Savior = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Savior"), "cb_Savior");
     cb_Savior->setVisible(false);
     ed_gain = List(Range(3, 31, 1), "ed_gain", true);
     ed_init = List(Range(1, 14, 1), "ed_init", true);
@@ -188,16 +216,16 @@ void TfrmSVT::BuildControls() {
         c->setFixedWidth(70);
 
     auto labelled = [](const char* text) {
-        auto* l = new QLabel(text);
+        auto* l = Label(text);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
     int row = 0;
-    config->addWidget(labelled("Function"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "Function")), row, 0);
     config->addWidget(cb_spl_select, row++, 1, 1, 3);
-    config->addWidget(labelled("Speed limit"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "Speed limit")), row, 0);
     config->addWidget(cb_FSPLopt, row++, 1, 1, 3);
-    config->addWidget(labelled("Alert speed"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "Alert speed")), row, 0);
     auto* alertRow = new QHBoxLayout;
     alertRow->setSpacing(8);
     alertRow->addWidget(ed_alertSpeed);
@@ -206,7 +234,7 @@ void TfrmSVT::BuildControls() {
     alertRow->addWidget(cb_fixSpeedAlert);
     alertRow->addStretch();
     config->addLayout(alertRow, row++, 1, 1, 3);
-    lb_RPMLopt_ = labelled("RPM limit");
+    lb_RPMLopt_ = labelled(QT_TRANSLATE_NOOP("TfrmSVT", "RPM limit"));
     config->addWidget(lb_RPMLopt_, row, 0);
     config->addWidget(cb_RPMLopt, row, 1);
     lb_RPMLimit_ = new QLabel("rpm");
@@ -215,11 +243,11 @@ void TfrmSVT::BuildControls() {
     rpmRow->addWidget(lb_RPMLimit_);
     rpmRow->addStretch();
     config->addLayout(rpmRow, row++, 2, 1, 2);
-    config->addWidget(labelled("Transmission"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "Transmission")), row, 0);
     config->addWidget(cb_GearOpt, row++, 1, 1, 3);
-    config->addWidget(labelled("Buzzer"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "Buzzer")), row, 0);
     config->addWidget(cb_buzzer_option, row++, 1, 1, 3);
-    config->addWidget(labelled("Speed unit"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "Speed unit")), row, 0);
     config->addWidget(cb_SpeedUnitOpt, row++, 1, 1, 3);
 
     // Tuning rows share the label column of the rows above.
@@ -227,10 +255,10 @@ void TfrmSVT::BuildControls() {
     gainRow->setSpacing(8);
     gainRow->addWidget(ed_gain);
     gainRow->addSpacing(12);
-    gainRow->addWidget(new QLabel("Init"));
+    gainRow->addWidget(Label(QT_TRANSLATE_NOOP("TfrmSVT", "Init")));
     gainRow->addWidget(ed_init);
     gainRow->addStretch();
-    config->addWidget(labelled("Gain"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "Gain")), row, 0);
     config->addLayout(gainRow, row++, 1, 1, 3);
 
     auto* percent = new QLabel("%");
@@ -239,12 +267,12 @@ void TfrmSVT::BuildControls() {
     rateRow->addWidget(RPML_PedalOutputRate);
     rateRow->addWidget(percent);
     rateRow->addStretch();
-    config->addWidget(labelled("MTO"), row, 0);
+    config->addWidget(labelled(QT_TRANSLATE_NOOP("TfrmSVT", "MTO")), row, 0);
     config->addLayout(rateRow, row++, 1, 1, 3);
 
-    auto* tolLabel = labelled("RPML TOL");
+    auto* tolLabel = labelled(QT_TRANSLATE_NOOP("TfrmSVT", "RPML TOL"));
     auto* tolUnit = new QLabel("Kmh");
-    auto* mtoLabel = new QLabel("MTO TOL");
+    auto* mtoLabel = Label(QT_TRANSLATE_NOOP("TfrmSVT", "MTO TOL"));
     auto* mtoUnit = new QLabel("Kmh");
     auto* tolRow = new QHBoxLayout;
     tolRow->setSpacing(8);
@@ -275,16 +303,18 @@ void TfrmSVT::BuildControls() {
     config->setRowStretch(row, 1);
     basLayout->addWidget(gbConfig, 1);
 
-    auto* gbPedal = new QGroupBox("Pedal Setup");
+    auto* gbPedal = new QGroupBox;
+    TrText(gbPedal, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Pedal Setup"));
     auto* pedalLayout = new QVBoxLayout(gbPedal);
-    cb_PedalType = List({"Normal", "Tri-wire", "Cross_Comp", "PWM", "Switch_Hi", "Switch_Lo"}, "cb_PedalType");
+    cb_PedalType = TrList({QT_TRANSLATE_NOOP("TfrmSVT", "Normal"), QT_TRANSLATE_NOOP("TfrmSVT", "Tri-wire"), QT_TRANSLATE_NOOP("TfrmSVT", "Cross_Comp"), QT_TRANSLATE_NOOP("TfrmSVT", "PWM"), QT_TRANSLATE_NOOP("TfrmSVT", "Switch_Hi"), QT_TRANSLATE_NOOP("TfrmSVT", "Switch_Lo")}, "cb_PedalType");
     im_tps = new TPedalImage;
     im_tps->setObjectName("im_tps");
     pedalLayout->addWidget(cb_PedalType);
     pedalLayout->addWidget(im_tps);
     pedalLayout->addStretch();
 
-    auto* gbCan = new QGroupBox("CAN");
+    auto* gbCan = new QGroupBox;
+    TrText(gbCan, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "CAN"));
     auto* canLayout = new QVBoxLayout(gbCan);
     cb_can_baudrate =
         List({"500", "250", "125", "100", "94", "83", "50", "33", "20", "10", "5", "1000"}, "cb_can_baudrate", true);
@@ -292,10 +322,10 @@ void TfrmSVT::BuildControls() {
     baudRow->addWidget(cb_can_baudrate);
     baudRow->addWidget(new QLabel("kbit/s"));
     canLayout->addLayout(baudRow);
-    cb_can_bspeed = Check("Speed", "cb_can_bspeed");
-    cb_can_brpm = Check("RPM", "cb_can_brpm");
-    cb_can_bbrake = Check("Brake", "cb_can_bbrake");
-    cb_can_bneutral = Check("Neutral / Clutch", "cb_can_bneutral");
+    cb_can_bspeed = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Speed"), "cb_can_bspeed");
+    cb_can_brpm = Check(QT_TRANSLATE_NOOP("TfrmSVT", "RPM"), "cb_can_brpm");
+    cb_can_bbrake = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Brake"), "cb_can_bbrake");
+    cb_can_bneutral = Check(QT_TRANSLATE_NOOP("TfrmSVT", "Neutral / Clutch"), "cb_can_bneutral");
     cb_can_bspeed->setEnabled(false);
     cb_can_bbrake->setEnabled(false);
     for (QCheckBox* c : {cb_can_bspeed, cb_can_brpm, cb_can_bbrake, cb_can_bneutral}) canLayout->addWidget(c);
@@ -304,37 +334,40 @@ void TfrmSVT::BuildControls() {
     basLayout->addWidget(gbPedal);
     basLayout->addWidget(gbCan);
 
-    auto* gbProgrammer = new QGroupBox("Programmer");
+    auto* gbProgrammer = new QGroupBox;
+    TrText(gbProgrammer, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Programmer"));
     auto* progLayout = new QVBoxLayout(gbProgrammer);
-    btn_loadECU = Button("Read", "btn_loadECU", "Load settings from ECU");
-    btn_ToECU = Button("Write", "btn_ToECU", nullptr);
-    btn_FromWeb = Button("Read Web", "btn_FromWeb", "Load settings from Web");
-    btn_connect = Button("ReConnect", "btn_connect", nullptr);
+    btn_loadECU = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Read"), "btn_loadECU", QT_TRANSLATE_NOOP("TfrmSVT", "Load settings from ECU"));
+    btn_ToECU = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Write"), "btn_ToECU", nullptr);
+    btn_FromWeb = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Read Web"), "btn_FromWeb", QT_TRANSLATE_NOOP("TfrmSVT", "Load settings from Web"));
+    btn_connect = Button(QT_TRANSLATE_NOOP("TfrmSVT", "ReConnect"), "btn_connect", nullptr);
     for (QPushButton* b : {btn_loadECU, btn_ToECU, btn_FromWeb, btn_connect}) progLayout->addWidget(b);
     progLayout->addStretch();
 
-    auto* gbAnalysis = new QGroupBox("Analysis");
+    auto* gbAnalysis = new QGroupBox;
+    TrText(gbAnalysis, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Analysis"));
     auto* analysisLayout = new QVBoxLayout(gbAnalysis);
-    btn_diagnostic = Button("Diagnostic", "btn_diagnostic", nullptr);
+    btn_diagnostic = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Diagnostic"), "btn_diagnostic", nullptr);
     analysisLayout->addWidget(btn_diagnostic);
 
     basLayout->addWidget(gbProgrammer);
     root->addWidget(bas);
 
     // Group "Command Module".
-    auto* gbCm = new QGroupBox("Command Module");
+    auto* gbCm = new QGroupBox;
+    TrText(gbCm, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Command Module"));
     auto* cmLayout = new QHBoxLayout(gbCm);
-    rg_cm_type = new TRadioGroup("CM_TYPE", {"OEM Type", "Standard"});
+    rg_cm_type = new TRadioGroup("CM_TYPE", {QT_TRANSLATE_NOOP("TfrmSVT", "OEM Type"), QT_TRANSLATE_NOOP("TfrmSVT", "Standard")});
     rg_cm_type->setObjectName("rg_cm_type");
     auto* cmLeft = new QVBoxLayout;
     cmLeft->addWidget(rg_cm_type);
     auto* cmOptions = new QFormLayout;
     cb_tapstep = List({"0.9 km/hr", "1 km/hr", "2 km/hr", "0.5 mph", "1 mph"}, "cb_tapstep");
     cb_cm_setacc_button = List({"RES/ACCEL", "SET/ACCEL"}, "cb_cm_setacc_button");
-    cb_cm_toggle_type = List({"Toggle", "Momentary"}, "cb_cm_toggle_type");
-    cmOptions->addRow("Tap Step:", cb_tapstep);
-    cmOptions->addRow("Button configuration", cb_cm_setacc_button);
-    cmOptions->addRow("ON/OFF switch type", cb_cm_toggle_type);
+    cb_cm_toggle_type = TrList({QT_TRANSLATE_NOOP("TfrmSVT", "Toggle"), QT_TRANSLATE_NOOP("TfrmSVT", "Momentary")}, "cb_cm_toggle_type");
+    cmOptions->addRow(Label(QT_TRANSLATE_NOOP("TfrmSVT", "Tap Step:")), cb_tapstep);
+    cmOptions->addRow(Label(QT_TRANSLATE_NOOP("TfrmSVT", "Button configuration")), cb_cm_setacc_button);
+    cmOptions->addRow(Label(QT_TRANSLATE_NOOP("TfrmSVT", "ON/OFF switch type")), cb_cm_toggle_type);
     cmLeft->addLayout(cmOptions);
     cmLeft->addStretch();
     cmLayout->addLayout(cmLeft);
@@ -343,8 +376,8 @@ void TfrmSVT::BuildControls() {
     CM_pagecontrol->setObjectName("CM_pagecontrol");
     auto* oemPage = new QWidget;
     auto* oemLayout = new QGridLayout(oemPage);
-    cb_oem_list = List({"Mitsubishi", "BMW", "Toyota", "Mazda", "Hyundai", "Others", "Ix20"}, "cb_oem_list");
-    oemLayout->addWidget(new QLabel("Command module"), 0, 0);
+    cb_oem_list = TrList({QT_TRANSLATE_NOOP("TfrmSVT", "Mitsubishi"), QT_TRANSLATE_NOOP("TfrmSVT", "BMW"), QT_TRANSLATE_NOOP("TfrmSVT", "Toyota"), QT_TRANSLATE_NOOP("TfrmSVT", "Mazda"), QT_TRANSLATE_NOOP("TfrmSVT", "Hyundai"), QT_TRANSLATE_NOOP("TfrmSVT", "Others"), QT_TRANSLATE_NOOP("TfrmSVT", "Ix20")}, "cb_oem_list");
+    oemLayout->addWidget(Label(QT_TRANSLATE_NOOP("TfrmSVT", "Command module")), 0, 0);
     oemLayout->addWidget(cb_oem_list, 0, 1, 1, 2);
     ed_SET_orm = Edit("ed_SET_orm");
     ed_RES_orm = Edit("ed_RES_orm");
@@ -366,12 +399,13 @@ void TfrmSVT::BuildControls() {
     }
     oemLayout->setColumnStretch(3, 1);
     oemLayout->setRowStretch(6, 1);
-    CM_pagecontrol->addTab(oemPage, "OEM type");
+    CM_pagecontrol->addTab(oemPage, QString());
 
     auto* stdPage = new QWidget;
     auto* stdLayout = new QHBoxLayout(stdPage);
     auto memoryGroup = [](const char* title, QLineEdit* m1, QLineEdit* m2, QLineEdit* m3) {
-        auto* g = new QGroupBox(title);
+        auto* g = new QGroupBox;
+        TrText(g, "TfrmSVT", title);
         auto* f = new QFormLayout(g);
         f->addRow("M1", m1);
         f->addRow("M2", m2);
@@ -384,12 +418,13 @@ void TfrmSVT::BuildControls() {
     ed_lmt_mem1 = Edit("ed_lmt_mem1");
     ed_lmt_mem2 = Edit("ed_lmt_mem2");
     ed_lmt_mem3 = Edit("ed_lmt_mem3");
-    gb_cruise = memoryGroup("Cruise control ", ed_cm_mem1, ed_cm_mem2, ed_cm_mem3);
-    gb_limiter = memoryGroup("Speed limiter", ed_lmt_mem1, ed_lmt_mem2, ed_lmt_mem3);
+    gb_cruise = memoryGroup(QT_TRANSLATE_NOOP("TfrmSVT", "Cruise control "), ed_cm_mem1, ed_cm_mem2, ed_cm_mem3);
+    gb_limiter = memoryGroup(QT_TRANSLATE_NOOP("TfrmSVT", "Speed limiter"), ed_lmt_mem1, ed_lmt_mem2, ed_lmt_mem3);
     stdLayout->addWidget(gb_cruise);
     stdLayout->addWidget(gb_limiter);
     stdLayout->addStretch();
-    CM_pagecontrol->addTab(stdPage, "Standard");
+    CM_pagecontrol->addTab(stdPage, QString());
+    TrTabs(CM_pagecontrol, "TfrmSVT", {QT_TRANSLATE_NOOP("TfrmSVT", "OEM type"), QT_TRANSLATE_NOOP("TfrmSVT", "Standard")});
     cmLayout->addWidget(CM_pagecontrol, 1);
 
     // Below "BAS": the command module, then the analysis group.
@@ -418,6 +453,11 @@ std::array<QLineEdit*, 5> TfrmSVT::resistorEdits() const {
 }
 
 // --- showing -----------------------------------------------------------------
+
+void TfrmSVT::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateTree(this);
+    QDialog::changeEvent(event);
+}
 
 void TfrmSVT::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -452,7 +492,7 @@ void TfrmSVT::ApplyFirmwareClass() {
         cb_FSPLopt->setCurrentIndex(0);
         cb_FSPLopt->setEnabled(false);
         ReplaceItems(ed_alertSpeed, Range(30, 55, 5), "40");
-        ReplaceItems(cb_spl_select, {"Low speed limiter", "Low speed limiter"}, "Low speed limiter");
+        ReplaceTrItems(cb_spl_select, {QT_TRANSLATE_NOOP("TfrmSVT", "Low speed limiter"), QT_TRANSLATE_NOOP("TfrmSVT", "Low speed limiter")}, "Low speed limiter");
         cb_spl_select->setEnabled(false);
         return;
     }
@@ -460,10 +500,10 @@ void TfrmSVT::ApplyFirmwareClass() {
     if (ed_alertSpeed->count() != kAlertItems.size() || ed_alertSpeed->itemText(0) != kAlertItems[0])
         ReplaceItems(ed_alertSpeed, kAlertItems, ed_alertSpeed->currentText());
     if (IsLimiterOnlyFirmware(fw)) {
-        ReplaceItems(cb_spl_select, {"Speed limiter only", "Speed limiter only"}, "Speed limiter only");
+        ReplaceTrItems(cb_spl_select, {QT_TRANSLATE_NOOP("TfrmSVT", "Speed limiter only"), QT_TRANSLATE_NOOP("TfrmSVT", "Speed limiter only")}, "Speed limiter only");
         cb_spl_select->setEnabled(false);
     } else {
-        if (cb_spl_select->itemText(0) != kSplItems[0]) ReplaceItems(cb_spl_select, kSplItems, kSplItems[0]);
+        if (TrSourceItems(cb_spl_select).value(0) != kSplItems[0]) ReplaceTrItems(cb_spl_select, kSplItems, kSplItems[0]);
         cb_spl_select->setEnabled(true);
     }
 }

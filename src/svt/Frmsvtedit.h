@@ -174,6 +174,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
@@ -199,5 +200,5 @@ private:
 };
 
 // Texts of the editor that tests look for.
-inline constexpr const char* kEditorCaption = " Edit SVT ";
+inline constexpr const char* kEditorCaption = QT_TRANSLATE_NOOP("Messages", " Edit SVT ");
 inline constexpr const char* kSvtFileFilter = "SVT|*.svt|MSG|*.msg";

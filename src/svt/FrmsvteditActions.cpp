@@ -5,6 +5,8 @@
 
 #include "app/CarLists.h"
 #include "app/QtBusy.h"
+#include "app/QtLanguage.h"
+#include "app/UiText.h"
 #include "module/Frmdiagnostic.h"
 #include "platform/Files.h"
 #include "service/Ctl_harlin.h"
@@ -67,14 +69,14 @@ void TfrmSVT::EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDi
                                      VHApi.firmwareVersion)
                          : -1;
     }
-    setWindowTitle(kEditorCaption);
+    TrTitle(this, "Messages", kEditorCaption);
 
     uint8_t before[kSvtSize];
     SvtGetImage(before);
     const int result = RunModal(*this);
     if (result == QDialog::Accepted) {
         const bool overrideCan =
-            VHApi.engineeringCode == kEngineeringCode && ownerDialogs.Ask("Override CAN?", "Confirm selection");
+            VHApi.engineeringCode == kEngineeringCode && ownerDialogs.Ask(QT_TRANSLATE_NOOP("Messages", "Override CAN?"), QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
         SvtFinishEdit(before, true, overrideCan);
     } else {
         SvtFinishEdit(before, false, false);
@@ -88,14 +90,14 @@ void TfrmSVT::btn_loadSVTClick() {
         std::string path;
         if (!dialogs_->OpenFile(kSvtFileFilter, VHApi.svtFolder, path)) return;
         if (SvtLoadFile(path, false)) {
-            setWindowTitle(Q("Edit :" + path));
+            TrTitle(this, "Messages", Q("Edit :" + path));
             SvtApplyFirmwareDefaults(kOpenMarker);
             RecordToControls();
         } else {
-            dialogs_->Message("Incorrect file", "Warning", DlgButtons::YesNo);
+            dialogs_->Message(QT_TRANSLATE_NOOP("Messages", "Incorrect file"), QT_TRANSLATE_NOOP("Messages", "Warning"), DlgButtons::YesNo);
         }
         if (SvtOrigin == 1 || VHApi.engineeringCode == kEngineeringCode) {
-            if (dialogs_->Ask("Do you want to override CAN data?", "CONFIRM")) {
+            if (dialogs_->Ask(QT_TRANSLATE_NOOP("Messages", "Do you want to override CAN data?"), QT_TRANSLATE_NOOP("Messages", "CONFIRM"))) {
                 SvtOrigin = 5;
                 const size_t slash = path.find_last_of('/');
                 overrideFileName = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -110,9 +112,9 @@ void TfrmSVT::btn_SaveModelClick() {
     const bool converted = Guarded([&] {
         const std::string path = SvtModelFilePath(VHApi.svtFolder, manufacturer, carName, modelText);
         ControlsToRecord();
-        if (FileExists(path) && !dialogs_->Ask("Already exists! Overwrite?", "Confirm override")) return;
+        if (FileExists(path) && !dialogs_->Ask(QT_TRANSLATE_NOOP("Messages", "Already exists! Overwrite?"), QT_TRANSLATE_NOOP("Messages", "Confirm override"))) return;
         // A model file that did not get written is worth a word before the window closes.
-        if (!SvtSaveFile(path)) dialogs_->Tell("Could not save " + path, "Warning");
+        if (!SvtSaveFile(path)) dialogs_->Tell("Could not save " + path, QT_TRANSLATE_NOOP("Messages", "Warning"));
     });
     if (converted) done(QDialog::Accepted);
 }
@@ -121,11 +123,11 @@ void TfrmSVT::btn_toWebClick() {
     Guarded([&] {
         std::string manufacturer, carName, modelText;
         if (!ChosenCar(manufacturer, carName, modelText)) return;
-        if (!dialogs_->Ask(manufacturer + ":" + carName + ":" + modelText, "Confirm selection")) return;
+        if (!dialogs_->Ask(manufacturer + ":" + carName + ":" + modelText, QT_TRANSLATE_NOOP("Messages", "Confirm selection"))) return;
         ControlsToRecord();
         RunBlocking([&] { VHApi.SetSvt(manufacturer, carName, modelText); });
         if (VHApi.errorCode != 0)
-            dialogs_->Tell(VHApi.errorText + " (Fail:" + std::to_string(VHApi.errorCode) + ")", "Error Report");
+            dialogs_->Tell(VHApi.errorText + " (Fail:" + std::to_string(VHApi.errorCode) + ")", QT_TRANSLATE_NOOP("Messages", "Error Report"));
     });
 }
 
@@ -139,10 +141,10 @@ void TfrmSVT::btn_loadECUClick() {
             if (ok) infoRead = ReadProgramInfo(info);
         });
         if (!ok) {
-            dialogs_->Tell("Error load from ECU", "Confirm selection");
+            dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Error load from ECU"), QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
             return;
         }
-        if (infoRead && !info.empty()) setWindowTitle(Q(info));
+        if (infoRead && !info.empty()) TrTitle(this, "Messages", Q(info));
         RecordToControls();
     });
 }
@@ -156,7 +158,7 @@ void TfrmSVT::btn_ToECUClick() {
         RunBlocking([&] { ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.WriteSVT(); }); });
         const std::string fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
         if (!ok) {
-            dialogs_->Tell(VHApi.errorText + fail, "Error Report");
+            dialogs_->Tell(VHApi.errorText + fail, QT_TRANSLATE_NOOP("Messages", "Error Report"));
             return;
         }
         if (SvtOrigin != 5) return;
@@ -170,13 +172,13 @@ void TfrmSVT::btn_ToECUClick() {
             });
             if (written == readBack) {
                 dialogs_->Tell("Successfully (" + std::to_string(n) + ")write Prgramming Information:" + written,
-                               "Error Report");
+                               QT_TRANSLATE_NOOP("Messages", "Error Report"));
                 return;
             }
         }
         dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")" +
                            ": Write Prgramming Information",
-                       "Error Report");
+                       QT_TRANSLATE_NOOP("Messages", "Error Report"));
     });
 }
 
@@ -188,9 +190,9 @@ void TfrmSVT::btn_FromWebClick() {
         if (VHApi.errorCode == 0) {
             RecordToControls();
             SvtOrigin = 4;
-            dialogs_->Tell("Done:", "Done confirm");
+            dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Done:"), QT_TRANSLATE_NOOP("Messages", "Done confirm"));
         } else {
-            dialogs_->Tell(VHApi.errorText + " (Fail:" + std::to_string(VHApi.errorCode) + ")", "Error Report");
+            dialogs_->Tell(VHApi.errorText + " (Fail:" + std::to_string(VHApi.errorCode) + ")", QT_TRANSLATE_NOOP("Messages", "Error Report"));
         }
     });
 }

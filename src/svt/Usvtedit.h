@@ -4,6 +4,7 @@
 // resistor formulas, the pedal graph's geometry, the model file name and the
 // end of an edit (which parts of it remain). The editor window reads and
 // writes its controls with these.
+#include "app/UiText.h"
 #include "svt/Usvt.h"
 
 #include <array>
@@ -19,7 +20,7 @@ public:
 };
 
 // Title of the box that shows a conversion error.
-inline constexpr const char* kConversionErrorTitle = "MR561Ci CAN downloader";
+inline constexpr const char* kConversionErrorTitle = QT_TRANSLATE_NOOP("Messages", "MR561Ci CAN downloader");
 
 // A decimal whole number with an optional sign (blanks around it allowed);
 // anything else, or a value outside 32 bits, throws EConvertError.
