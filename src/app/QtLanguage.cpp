@@ -124,9 +124,10 @@ const std::vector<Pattern>& Patterns() {
     static const std::vector<Pattern> all = [] {
         std::vector<Pattern> v;
         for (const char* p : kPatterns) {
-            QString re = QRegularExpression::escape(QString::fromUtf8(p));
-            re.replace(QRegularExpression("%(\\d)"), "(.*)");
-            // escape() writes "%1" as "\%1" only for special characters; % is not one.
+            QStringList pieces;
+            for (const QString& piece : QString::fromUtf8(p).split(QRegularExpression("%\\d")))
+                pieces << QRegularExpression::escape(piece);
+            const QString re = pieces.join("(.*)");
             v.push_back({QRegularExpression("^" + re + "$", QRegularExpression::DotMatchesEverythingOption), p});
         }
         return v;

@@ -1,0 +1,303 @@
+// The windows in the six languages of the language list: the stored LANG at
+// start, switching every open window at once, message boxes in the chosen
+// language, and every caption fitting its control in every language.
+#include "GuiTest.h"
+
+#include "app/Frmlogin.h"
+#include "app/QtLanguage.h"
+#include "app/Settings.h"
+#include "module/Frmdiagnostic.h"
+#include "service/Ctl_harlin.h"
+#include "svt/Frmsvtedit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* kCodes[6] = {"en", "de", "es", "fr", "it", "nl"};
+
+void UseBuiltTranslations() { UiLanguage::SetFolder(QString(MR561_BINARY_DIR) + "/translations"); }
+
+// Lets the posted LanguageChange events reach the windows.
+void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+}
+
+struct Box {
+    QString title;
+    QString text;
+};
+
+// Runs trigger, which shows one message box; reads and closes it.
+Box NextBox(const std::function<void()>& trigger) {
+    Box seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {box->windowTitle(), box->text()};
+        box->done(QMessageBox::No);
+    });
+    poll.start();
+    trigger();
+    return seen;
+}
+
+// Every window of the program, built with real message boxes.
+struct AllWindows {
+    explicit AllWindows(GuiWorld& w) {
+        MainWindowOptions o;
+        o.browser = new RecordingBrowser;
+        form = std::make_unique<TForm1>(o);
+        diagnostic = std::make_unique<TfmDiagnostic>(DiagnosticOptions{}, form.get());
+        editor = std::make_unique<TfrmSVT>(diagnostic.get(), SvtEditorOptions{}, form.get());
+        login = std::make_unique<TfmLogin>(form.get(), nullptr, std::vector<DealerEntry>{});
+        (void)w;
+    }
+    ~AllWindows() {
+        login.reset();
+        editor.reset();
+        diagnostic.reset();
+        form.reset();
+    }
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TfmDiagnostic> diagnostic;
+    std::unique_ptr<TfrmSVT> editor;
+    std::unique_ptr<TfmLogin> login;
+};
+
+// How wide a control's text may be, and how wide it is.
+struct Fit {
+    int room = 0;
+    int needed = 0;
+};
+
+Fit ButtonFit(QAbstractButton* b, const QString& text) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = text;
+    QStyle::SubElement content = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(b)) content = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(b)) content = QStyle::SE_RadioButtonContents;
+    const int room = b->style()->subElementRect(content, &opt, b).width();
+    return {room, b->fontMetrics().horizontalAdvance(text)};
+}
+
+Fit ComboFit(QComboBox* c) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    return {field.width(), c->fontMetrics().horizontalAdvance(c->currentText())};
+}
+
+Fit LabelFit(QLabel* l) {
+    int needed = 0;
+    for (const QString& line : l->text().split('\n')) needed = std::max(needed, l->fontMetrics().horizontalAdvance(line));
+    return {l->contentsRect().width() - 2 * l->margin(), needed};
+}
+
+Fit GroupFit(QGroupBox* g) {
+    // The title sits inside the frame with a little room on either side.
+    return {g->width() - 16, g->fontMetrics().horizontalAdvance(g->title())};
+}
+
+// Controls of a window whose text does not fit, as "name: text (needed > room)".
+QStringList CutOff(QWidget* window, const std::vector<std::pair<QAbstractButton*, QString>>& otherCaptions = {}) {
+    QStringList out;
+    auto check = [&](QWidget* w, const QString& text, Fit f) {
+        if (text.isEmpty() || f.needed <= f.room) return;
+        out << QString("%1 '%2' (%3 > %4)")
+                   .arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), text)
+                   .arg(f.needed)
+                   .arg(f.room);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QToolButton*>(w))
+            check(b, b->text(), ButtonFit(b, b->text()));
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
+            check(c, c->currentText(), ComboFit(c));
+        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().isEmpty() &&
+                                                       !l->parentWidget()->inherits("QStatusBar"))
+            check(l, l->text(), LabelFit(l));
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            check(g, g->title(), GroupFit(g));
+    }
+    for (const auto& [b, text] : otherCaptions) check(b, text, ButtonFit(b, text));
+    return out;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { UseBuiltTranslations(); }
+    void cleanup() {
+        UiLanguage::Select("en");
+        Settle();
+    }
+
+    // The stored LANG is spoken from the start; an unknown one keeps English
+    // in the windows and stays the stored code until the user picks another.
+    void storedLanguageAtStart_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("fr") << "fr" << "Marque" << "Français" << "fr";
+        QTest::newRow("nl") << "nl" << "Merk" << "Nederlands" << "nl";
+        QTest::newRow("unknown") << "xx" << "Manufacture" << "English" << "en";
+        QTest::newRow("en") << "en" << "Manufacture" << "English" << "en";
+    }
+    void storedLanguageAtStart() {
+        QFETCH(QString, lang);
+        QFETCH(QString, label);
+        QFETCH(QString, entry);
+        QFETCH(QString, spoken);
+        GuiWorld w("[Form]\nCUSTOMERID=2\nLANG=" + lang.toStdString() + "\n" + GuiWorld::DeadServiceSettings());
+        auto form = w.MakeWindow();
+        QCOMPARE(form->Label1->text(), label);
+        QCOMPARE(form->cb_language->currentText(), entry);
+        QCOMPARE(QString::fromStdString(UiLanguage::Current()), spoken);
+        QCOMPARE(QString::fromStdString(VHApi.language), lang);
+    }
+
+    // Choosing each entry of the language list turns every open window into
+    // that language at once, message boxes included; English comes back exact.
+    void switchingTurnsEveryWindow() {
+        struct Expected {
+            const char* manufacture;
+            const char* programming;
+            const char* entry;
+            const char* diagnostics;
+            const char* enable;
+            const char* open;
+            const char* editorTitle;
+            const char* login;
+            const char* confirmTitle;
+            const char* invalidUser;
+            const char* notInteger;
+        };
+        const Expected expected[6] = {
+            {"Manufacture", "Programming", "English", "Diagnostics", "Enable", "Open", "Edit SVT", "Login",
+             "Confirm selection", "Invalid user, input again", "'x1' is not a valid integer value"},
+            {"Hersteller", "Aufspielen", "Deutsch", "Diagnose", "Aktivieren", "Öffnen", "SVT bearbeiten",
+             "Anmelden", "Auswahl bestätigen", "Ungültiger Benutzer, bitte erneut eingeben",
+             "'x1' ist keine gültige ganze Zahl"},
+            {"Fabricante", "Programar", "Español", "Diagnóstico", "Activar", "Abrir", "Editar SVT", "Entrar",
+             "Confirmar selección", "Usuario no válido, introdúzcalo de nuevo",
+             "'x1' no es un número entero válido"},
+            {"Marque", "Programmer", "Français", "Diagnostic", "Activer", "Ouvrir", "Modifier le SVT", "Connexion",
+             "Confirmer la sélection", "Utilisateur invalide, veuillez ressaisir",
+             "'x1' n'est pas un nombre entier valide"},
+            {"Marca", "Programma", "Italiano", "Diagnosi", "Attiva", "Apri", "Modifica SVT", "Accedi",
+             "Conferma selezione", "Utente non valido, reinserire", "'x1' non è un numero intero valido"},
+            {"Merk", "Programmeer", "Nederlands", "Diagnose", "Inschakelen", "Openen", "SVT bewerken", "Inloggen",
+             "Keuze bevestigen", "Ongeldige gebruiker, opnieuw invoeren", "'x1' is geen geldig geheel getal"},
+        };
+        GuiWorld w;
+        AllWindows all(w);
+        for (int pass = 0; pass < 7; ++pass) {
+            const int i = pass % 6; // ends on English again
+            all.form->cb_language->setCurrentIndex(i);
+            emit all.form->cb_language->activated(i);
+            Settle();
+            const Expected& e = expected[i];
+            QCOMPARE(QString::fromStdString(VHApi.language), QString(kCodes[i]));
+            QCOMPARE(all.form->Label1->text(), QString(e.manufacture));
+            QCOMPARE(all.form->btn_Programming->text(), QString(e.programming));
+            QCOMPARE(all.form->cb_language->currentText(), QString(e.entry));
+            QCOMPARE(all.diagnostic->windowTitle(), QString(e.diagnostics));
+            QCOMPARE(all.diagnostic->btn_active->text(), QString(e.enable));
+            QCOMPARE(all.editor->btn_loadSVT->text(), QString(e.open));
+            QCOMPARE(all.editor->windowTitle(), QString(e.editorTitle));
+            QCOMPARE(all.login->Button1->text(), QString(e.login));
+
+            // The main window: "Programming" with no car chosen.
+            Box box = NextBox([&] { all.form->btn_ProgrammingClick(); });
+            QCOMPARE(box.title, QString(e.confirmTitle));
+            QCOMPARE(box.text, TrMessage(std::string(kSelectionHintBox)));
+            if (i == 0) QCOMPARE(box.text, QString(kSelectionHintBox));
+            else QVERIFY(box.text != QString(kSelectionHintBox));
+            // The login: no dealer matches.
+            box = NextBox([&] { all.login->Button1Click(); });
+            QCOMPARE(box.text, QString(e.invalidUser));
+            // The diagnostics window: an offset that is no number.
+            box = NextBox([&] {
+                all.diagnostic->ed_speed_offset->lineEdit()->setText("x1");
+                all.diagnostic->ed_speed_offsetChange("x1");
+                emit all.diagnostic->ed_speed_offset->lineEdit()->editingFinished();
+            });
+            QCOMPARE(box.text, QString(e.notInteger));
+            // The editor: a gain that is no number, met by "Write".
+            box = NextBox([&] {
+                all.editor->ed_gain->setEditText("x1");
+                all.editor->btn_ToECUClick();
+            });
+            QCOMPARE(box.text, QString(e.notInteger));
+        }
+        // The handlers still know their buttons in any language.
+        QCOMPARE(TrSource(all.form->btn_Programming), QString("Programming"));
+    }
+
+    // Texts put together by the workflows are translated piece by piece; what
+    // the module or the service said stays as it came.
+    void builtTextsTranslatePieceByPiece() {
+        UiLanguage::Select("de");
+        QCOMPARE(TrMessage(std::string("Device Error:Timeout 3 Try again?\n\n *Make sure MR561Ci module linking to "
+                                       "this computer.* \n\n")),
+                 QString("Gerätefehler: Timeout 3 Erneut versuchen?\n\n *Prüfen Sie, ob das MR561Ci-Modul mit "
+                         "diesem Computer verbunden ist.* \n\n"));
+        QCOMPARE(TrMessage(std::string("Local Web is not accessible! (Fail:3)")),
+                 QString("Lokaler Webdienst nicht erreichbar! (Fehler 3)"));
+        QCOMPARE(TrMessage(std::string("Programming \n\nCitroën\n\nC4:2010")),
+                 QString("Programmieren \n\nCitroën\n\nC4:2010"));
+        QCOMPARE(TrMessage(std::string("Connection refused by 10.0.0.1")), QString("Connection refused by 10.0.0.1"));
+    }
+
+    // Offscreen, in every language: no caption is wider than its control.
+    void captionsFitTheirControls() {
+        GuiWorld w;
+        AllWindows all(w);
+        // The main window is measured unshown: showing it runs the start-up.
+        // Its controls stand at fixed places and sizes.
+        for (QWidget* c : all.form->findChildren<QWidget*>()) c->ensurePolished();
+        // The buttons that only some modes show are measured too.
+        for (QWidget* b : {static_cast<QWidget*>(all.form->btn_download), static_cast<QWidget*>(all.form->btn_Scan),
+                           static_cast<QWidget*>(all.form->btn_scansvt),
+                           static_cast<QWidget*>(all.form->btn_GetInstruction)})
+            b->show();
+        all.diagnostic->show();
+        all.editor->show();
+        all.login->show();
+        QStringList failures;
+        for (int i = 0; i < 6; ++i) {
+            all.form->cb_languageChange(i);
+            Settle();
+            auto tr = [](const char* ctx, const char* s) { return QCoreApplication::translate(ctx, s); };
+            const QStringList cut =
+                CutOff(all.form.get(), {{all.form->btn_Programming, tr("TForm1", "Next")},
+                                        {all.form->btn_GetInstruction, TrMessage(std::string("Logout"))}}) +
+                CutOff(all.diagnostic.get(), {{all.diagnostic->btn_active, tr("TfmDiagnostic", "Disable")}}) +
+                CutOff(all.editor.get()) + CutOff(all.login.get());
+            for (const QString& c : cut) failures << QString(kCodes[i]) + ": " + c;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+    }
+};
+
+GUI_TEST(LanguageTest);
+#include "language_test.moc"
