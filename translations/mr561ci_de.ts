@@ -361,6 +361,29 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         </message>
     </context>
     <context>
+        <name>QtSpeedChart</name>
+        <message>
+            <source>Vehicle speed</source>
+            <translation>Geschw.</translation>
+        </message>
+        <message>
+            <source>Engine speed</source>
+            <translation>Drehzahl</translation>
+        </message>
+        <message>
+            <source>Throttle</source>
+            <translation>Gaspedal</translation>
+        </message>
+        <message>
+            <source>-60 s</source>
+            <translation>-60 s</translation>
+        </message>
+        <message>
+            <source>now</source>
+            <translation>jetzt</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>Manufacture</source>

@@ -361,6 +361,29 @@ Please learn pedal before operation!</source>
         </message>
     </context>
     <context>
+        <name>QtSpeedChart</name>
+        <message>
+            <source>Vehicle speed</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>Engine speed</source>
+            <translation>Régimen</translation>
+        </message>
+        <message>
+            <source>Throttle</source>
+            <translation>Acelerador</translation>
+        </message>
+        <message>
+            <source>-60 s</source>
+            <translation>-60 s</translation>
+        </message>
+        <message>
+            <source>now</source>
+            <translation>ahora</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>Manufacture</source>

@@ -361,6 +361,29 @@ Veuillez faire l'apprentissage de la pédale avant utilisation !</translation>
         </message>
     </context>
     <context>
+        <name>QtSpeedChart</name>
+        <message>
+            <source>Vehicle speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Engine speed</source>
+            <translation>Régime</translation>
+        </message>
+        <message>
+            <source>Throttle</source>
+            <translation>Accélérateur</translation>
+        </message>
+        <message>
+            <source>-60 s</source>
+            <translation>-60 s</translation>
+        </message>
+        <message>
+            <source>now</source>
+            <translation>maintenant</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>Manufacture</source>

@@ -361,6 +361,29 @@ Apprendere il pedale prima dell'uso!</translation>
         </message>
     </context>
     <context>
+        <name>QtSpeedChart</name>
+        <message>
+            <source>Vehicle speed</source>
+            <translation>Velocità</translation>
+        </message>
+        <message>
+            <source>Engine speed</source>
+            <translation>Giri motore</translation>
+        </message>
+        <message>
+            <source>Throttle</source>
+            <translation>Acceleratore</translation>
+        </message>
+        <message>
+            <source>-60 s</source>
+            <translation>-60 s</translation>
+        </message>
+        <message>
+            <source>now</source>
+            <translation>adesso</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>Manufacture</source>

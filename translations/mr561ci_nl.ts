@@ -361,6 +361,29 @@ Leer het pedaal in vóór gebruik!</translation>
         </message>
     </context>
     <context>
+        <name>QtSpeedChart</name>
+        <message>
+            <source>Vehicle speed</source>
+            <translation>Snelheid</translation>
+        </message>
+        <message>
+            <source>Engine speed</source>
+            <translation>Toerental</translation>
+        </message>
+        <message>
+            <source>Throttle</source>
+            <translation>Gaspedaal</translation>
+        </message>
+        <message>
+            <source>-60 s</source>
+            <translation>-60 s</translation>
+        </message>
+        <message>
+            <source>now</source>
+            <translation>nu</translation>
+        </message>
+    </context>
+    <context>
         <name>TForm1</name>
         <message>
             <source>Manufacture</source>
@@ -436,7 +459,7 @@ Leer het pedaal in vóór gebruik!</translation>
         </message>
         <message>
             <source>Netherlands</source>
-            <translation>Nederlands</translation>
+            <translation>Nederl.</translation>
         </message>
         <message>
             <source>Download</source>

@@ -238,6 +238,7 @@ QString TfmDiagnostic::DtcCaption(int index) { return QString::number(index) + "
 void TfmDiagnostic::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateTree(this);
+        chart->update();
         for (int row = 0; row < ValueListEditor1->rowCount(); ++row)
             if (QTableWidgetItem* item = ValueListEditor1->item(row, 0))
                 item->setText(DtcCaption(item->data(Qt::UserRole).toInt()));

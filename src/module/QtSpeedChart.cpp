@@ -20,7 +20,7 @@ double NiceTop(double value, double floor) {
 }
 
 struct Lane {
-    const char* title;
+    QString title;
     QString unit;
     QColor colour;
     double LiveTrend::Sample::*value;
@@ -69,9 +69,9 @@ void QtSpeedChart::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 
     const Lane lanes[3] = {
-        {"Vehicle speed", speedUnit_, QColor(30, 90, 200), &LiveTrend::Sample::speed, 40, false},
-        {"Engine speed", "rpm", QColor(200, 60, 40), &LiveTrend::Sample::rpm, 1000, false},
-        {"Throttle", "%", QColor(0, 128, 0), &LiveTrend::Sample::throttle, 100, true},
+        {tr("Vehicle speed"), speedUnit_, QColor(30, 90, 200), &LiveTrend::Sample::speed, 40, false},
+        {tr("Engine speed"), "rpm", QColor(200, 60, 40), &LiveTrend::Sample::rpm, 1000, false},
+        {tr("Throttle"), "%", QColor(0, 128, 0), &LiveTrend::Sample::throttle, 100, true},
     };
     const int left = 120, right = 10, top = 6, bottom = 18;
     const int plotW = width() - left - right;
@@ -141,6 +141,6 @@ void QtSpeedChart::paintEvent(QPaintEvent*) {
     p.setFont(small);
     p.setPen(QColor(120, 126, 136));
     const int axisY = top + 3 * laneH;
-    p.drawText(QRect(left, axisY, 80, 16), Qt::AlignLeft | Qt::AlignVCenter, "-60 s");
-    p.drawText(QRect(left + plotW - 80, axisY, 80, 16), Qt::AlignRight | Qt::AlignVCenter, "now");
+    p.drawText(QRect(left, axisY, 80, 16), Qt::AlignLeft | Qt::AlignVCenter, tr("-60 s"));
+    p.drawText(QRect(left + plotW - 80, axisY, 80, 16), Qt::AlignRight | Qt::AlignVCenter, tr("now"));
 }

@@ -158,7 +158,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("fr") << "fr" << "Marque" << "Français" << "fr";
-        QTest::newRow("nl") << "nl" << "Merk" << "Nederlands" << "nl";
+        QTest::newRow("nl") << "nl" << "Merk" << "Nederl." << "nl";
         QTest::newRow("unknown") << "xx" << "Manufacture" << "English" << "en";
         QTest::newRow("en") << "en" << "Manufacture" << "English" << "en";
     }
@@ -205,7 +205,7 @@ private slots:
              "'x1' n'est pas un nombre entier valide"},
             {"Marca", "Programma", "Italiano", "Diagnosi", "Attiva", "Apri", "Modifica SVT", "Accedi",
              "Conferma selezione", "Utente non valido, reinserire", "'x1' non è un numero intero valido"},
-            {"Merk", "Programmeer", "Nederlands", "Diagnose", "Inschakelen", "Openen", "SVT bewerken", "Inloggen",
+            {"Merk", "Programmeer", "Nederl.", "Diagnose", "Inschakelen", "Openen", "SVT bewerken", "Inloggen",
              "Keuze bevestigen", "Ongeldige gebruiker, opnieuw invoeren", "'x1' is geen geldig geheel getal"},
         };
         GuiWorld w;
@@ -285,6 +285,7 @@ private slots:
         all.login->show();
         QStringList failures;
         for (int i = 0; i < 6; ++i) {
+            all.form->cb_language->setCurrentIndex(i);
             all.form->cb_languageChange(i);
             Settle();
             auto tr = [](const char* ctx, const char* s) { return QCoreApplication::translate(ctx, s); };
@@ -294,6 +295,15 @@ private slots:
                 CutOff(all.diagnostic.get(), {{all.diagnostic->btn_active, tr("TfmDiagnostic", "Disable")}}) +
                 CutOff(all.editor.get()) + CutOff(all.login.get());
             for (const QString& c : cut) failures << QString(kCodes[i]) + ": " + c;
+            // MR561_LANGUAGE_SHOTS=DIR keeps a picture of each window for a look by eye.
+            const QString shots = qEnvironmentVariable("MR561_LANGUAGE_SHOTS");
+            if (!shots.isEmpty()) {
+                const QString code = kCodes[i];
+                all.form->grab().save(shots + "/main_" + code + ".png");
+                all.editor->grab().save(shots + "/editor_" + code + ".png");
+                all.diagnostic->grab().save(shots + "/diagnostics_" + code + ".png");
+                all.login->grab().save(shots + "/login_" + code + ".png");
+            }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }
