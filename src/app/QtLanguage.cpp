@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -28,6 +29,7 @@ constexpr const char* kItemsProperty = "mr561TrItems";
 constexpr const char* kMessageContext = "Messages";
 
 std::unique_ptr<QTranslator> installed;
+std::unique_ptr<QTranslator> installedQt; // Qt's own texts: Yes, No, Cancel, ...
 std::string current = "en";
 QString firstFolder;
 
@@ -177,8 +179,17 @@ std::string Select(const std::string& code) {
         current = "en";
         return current;
     }
+    if (installedQt) QCoreApplication::removeTranslator(installedQt.get());
+    installedQt.reset();
+    if (next) {
+        // Where Debian's Qt keeps it; without it the standard buttons stay English.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load("qtbase_" + QString::fromStdString(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            installedQt = std::move(qt);
+    }
     if (installed) QCoreApplication::removeTranslator(installed.get());
     installed = std::move(next);
+    if (installedQt) QCoreApplication::installTranslator(installedQt.get());
     if (installed) QCoreApplication::installTranslator(installed.get());
     current = installed ? code : "en";
     return current;

@@ -4,6 +4,7 @@
 #include "GuiTest.h"
 
 #include "app/Frmlogin.h"
+#include "app/QtDialogs.h"
 #include "app/QtLanguage.h"
 #include "app/Settings.h"
 #include "module/Frmdiagnostic.h"
@@ -36,6 +37,7 @@ void Settle() {
 struct Box {
     QString title;
     QString text;
+    QStringList buttons;
 };
 
 // Runs trigger, which shows one message box; reads and closes it.
@@ -46,7 +48,8 @@ Box NextBox(const std::function<void()>& trigger) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        seen = {box->windowTitle(), box->text()};
+        seen = {box->windowTitle(), box->text(), {}};
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text().remove('&');
         box->done(QMessageBox::No);
     });
     poll.start();
@@ -190,23 +193,24 @@ private slots:
             const char* confirmTitle;
             const char* invalidUser;
             const char* notInteger;
+            const char* yesNo; // the question box's buttons, sorted
         };
         const Expected expected[6] = {
             {"Manufacture", "Programming", "English", "Diagnostics", "Enable", "Open", "Edit SVT", "Login",
-             "Confirm selection", "Invalid user, input again", "'x1' is not a valid integer value"},
+             "Confirm selection", "Invalid user, input again", "'x1' is not a valid integer value", "No|Yes"},
             {"Hersteller", "Aufspielen", "Deutsch", "Diagnose", "Aktivieren", "Öffnen", "SVT bearbeiten",
              "Anmelden", "Auswahl bestätigen", "Ungültiger Benutzer, bitte erneut eingeben",
-             "'x1' ist keine gültige ganze Zahl"},
+             "'x1' ist keine gültige ganze Zahl", "Ja|Nein"},
             {"Fabricante", "Programar", "Español", "Diagnóstico", "Activar", "Abrir", "Editar SVT", "Entrar",
              "Confirmar selección", "Usuario no válido, introdúzcalo de nuevo",
-             "'x1' no es un número entero válido"},
+             "'x1' no es un número entero válido", "No|Sí"},
             {"Marque", "Programmer", "Français", "Diagnostic", "Activer", "Ouvrir", "Modifier le SVT", "Connexion",
              "Confirmer la sélection", "Utilisateur invalide, veuillez ressaisir",
-             "'x1' n'est pas un nombre entier valide"},
+             "'x1' n'est pas un nombre entier valide", "Non|Oui"},
             {"Marca", "Programma", "Italiano", "Diagnosi", "Attiva", "Apri", "Modifica SVT", "Accedi",
-             "Conferma selezione", "Utente non valido, reinserire", "'x1' non è un numero intero valido"},
+             "Conferma selezione", "Utente non valido, reinserire", "'x1' non è un numero intero valido", "No|Sì"},
             {"Merk", "Programmeer", "Nederl.", "Diagnose", "Inschakelen", "Openen", "SVT bewerken", "Inloggen",
-             "Keuze bevestigen", "Ongeldige gebruiker, opnieuw invoeren", "'x1' is geen geldig geheel getal"},
+             "Keuze bevestigen", "Ongeldige gebruiker, opnieuw invoeren", "'x1' is geen geldig geheel getal", "Ja|Nee"},
         };
         GuiWorld w;
         AllWindows all(w);
@@ -235,6 +239,12 @@ private slots:
             // The login: no dealer matches.
             box = NextBox([&] { all.login->Button1Click(); });
             QCOMPARE(box.text, QString(e.invalidUser));
+            // A question: Qt's own button texts follow too.
+            QtDialogs questions(all.form.get());
+            box = NextBox([&] { questions.Ask("Same car model?", kConfirmTitle); });
+            QCOMPARE(box.text, TrMessage(std::string("Same car model?")));
+            box.buttons.sort();
+            QCOMPARE(box.buttons.join('|'), QString(e.yesNo));
             // The diagnostics window: an offset that is no number.
             box = NextBox([&] {
                 all.diagnostic->ed_speed_offset->lineEdit()->setText("x1");
