@@ -1,5 +1,6 @@
 #include "webservice/WebPages.h"
 
+#include "webservice/PageTexts.h"
 #include "webservice/ServiceCrypto.h"
 #include "webservice/XmlReply.h"
 
@@ -20,14 +21,23 @@ const char* kStyle =
     "li{margin:6px 0}.note{background:#fff7e0;border-left:4px solid #e0a800;padding:8px 12px}"
     "footer{text-align:center;color:#8896a5;font-size:12px;margin:16px}";
 
-HttpResponse Page(const std::string& title, const std::string& subtitle, const std::string& content) {
+HttpResponse Page(const PageTexts& t, const std::string& title, const std::string& subtitle,
+                  const std::string& content) {
     HttpResponse r;
     r.contentType = "text/html; charset=utf-8";
-    r.body = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>" + HtmlEscape(title) +
-             "</title>\n<style>" + kStyle + "</style></head>\n<body>\n<header><h1>" + HtmlEscape(title) +
-             "</h1><p>" + HtmlEscape(subtitle) + "</p></header>\n<main>\n" + content +
-             "</main>\n<footer>MR561Ci cruise control and speed limiter</footer>\n</body></html>\n";
+    r.body = "<!DOCTYPE html>\n<html lang=\"" + std::string(t.code) + "\"><head><meta charset=\"utf-8\">\n<title>" +
+             HtmlEscape(title) + "</title>\n<style>" + kStyle + "</style></head>\n<body>\n<header><h1>" +
+             HtmlEscape(title) + "</h1><p>" + HtmlEscape(subtitle) + "</p></header>\n<main>\n" + content +
+             "</main>\n<footer>" + t.footer + "</footer>\n</body></html>\n";
     return r;
+}
+
+// A page text with its one "%s" filled in.
+std::string Fill(const char* text, const std::string& value) {
+    std::string out = text;
+    const size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, value);
+    return out;
 }
 
 std::string Hex2(int v) {
@@ -80,53 +90,50 @@ int CustomerFromPath(const std::string& rest) {
     return static_cast<int>(std::strtol(digits.c_str(), nullptr, 16));
 }
 
-HttpResponse DownloadPage(const std::string& publishedVersion) {
+HttpResponse DownloadPage(const std::string& publishedVersion, const std::string& lang) {
+    const PageTexts& t = PageTextsFor(lang);
     std::string content =
-        "<h2>MR561Ci downloader " + HtmlEscape(publishedVersion) + "</h2>\n"
-        "<p>This is the current release of the program that installers use to program, edit and "
-        "diagnose MR561Ci modules.</p>\n"
-        "<table><tr><th>Version</th><td>" + HtmlEscape(publishedVersion) + "</td></tr>\n"
-        "<tr><th>Requires</th><td>the USB data-link cable and its driver</td></tr></table>\n"
-        "<h2>Updating</h2>\n<ol><li>Close the downloader.</li>\n"
-        "<li>Ask your distributor for the installer of this version and run it.</li>\n"
-        "<li>Start the downloader again; the title bar shows the new version.</li></ol>\n"
-        "<p class=\"note\">Your settings and parameter files stay where they are.</p>\n";
-    return Page("MR561Ci downloader", "Program download", content);
+        "<h2>" + std::string(t.downloadTitle) + " " + HtmlEscape(publishedVersion) + "</h2>\n"
+        "<p>" + t.downloadIntro + "</p>\n"
+        "<table><tr><th>" + t.version + "</th><td>" + HtmlEscape(publishedVersion) + "</td></tr>\n"
+        "<tr><th>" + t.requirement + "</th><td>" + t.requiresWhat + "</td></tr></table>\n"
+        "<h2>" + t.updating + "</h2>\n<ol><li>" + t.updateSteps[0] + "</li>\n"
+        "<li>" + t.updateSteps[1] + "</li>\n"
+        "<li>" + t.updateSteps[2] + "</li></ol>\n"
+        "<p class=\"note\">" + t.downloadNote + "</p>\n";
+    return Page(t, t.downloadTitle, t.downloadSubtitle, content);
 }
 
-HttpResponse CustomerPage(int customer) {
+HttpResponse CustomerPage(int customer, const std::string& lang) {
+    const PageTexts& t = PageTextsFor(lang);
     const char* name = CustomerName(customer);
     std::string who = name ? std::string(name) : "Customer " + Hex2(customer);
     std::string content =
-        "<h2>Welcome, " + HtmlEscape(who) + "</h2>\n"
-        "<p>Customer page " + Hex2(customer) + ". Connect the module with the data-link cable, "
-        "choose the manufacturer and the car model, then press <b>Programming</b>.</p>\n"
-        "<h2>Before you start</h2>\n<ul><li>Switch the ignition on and leave the engine off.</li>\n"
-        "<li>Keep the computer connected to the internet while programming.</li>\n"
-        "<li>After programming, the installation instruction of the car opens here.</li></ul>\n";
-    return Page("MR561Ci", who, content);
+        "<h2>" + Fill(t.welcome, HtmlEscape(who)) + "</h2>\n"
+        "<p>" + t.customerPage + " " + Hex2(customer) + ". " + t.customerIntro + "</p>\n"
+        "<h2>" + t.beforeYouStart + "</h2>\n<ul><li>" + t.beforeSteps[0] + "</li>\n"
+        "<li>" + t.beforeSteps[1] + "</li>\n"
+        "<li>" + t.beforeSteps[2] + "</li></ul>\n";
+    return Page(t, "MR561Ci", who, content);
 }
 
 HttpResponse InstructionPage(const ModelRecord& model, const std::string& sheet, const std::string& lang) {
+    const PageTexts& t = PageTextsFor(lang);
     const CatalogueModel& m = model.model;
-    std::string bus = m.bustype == "0" ? "High-speed CAN" : "Low-speed CAN";
+    std::string bus = m.bustype == "0" ? t.highSpeed : t.lowSpeed;
+    auto row = [](const char* head, const std::string& value) {
+        return "<tr><th>" + std::string(head) + "</th><td>" + value + "</td></tr>";
+    };
     std::string content =
-        "<h2>Installation instruction</h2>\n<table>"
-        "<tr><th>Manufacturer</th><td>" + HtmlEscape(model.manufacturer) + "</td></tr>\n"
-        "<tr><th>Car</th><td>" + HtmlEscape(m.name) + "</td></tr>\n"
-        "<tr><th>Model</th><td>" + HtmlEscape(m.model) + "</td></tr>\n"
-        "<tr><th>Bus</th><td>" + bus + ", " + HtmlEscape(BitRateOf(m.canText)) + " kbit/s</td></tr>\n"
-        "<tr><th>Wiring sheet</th><td>" + HtmlEscape(sheet.empty() ? std::string("1") : sheet) + "</td></tr>\n"
-        "<tr><th>Model code</th><td>" + HtmlEscape(model.Code()) + "</td></tr>\n"
-        "<tr><th>Language</th><td>" + HtmlEscape(lang.empty() ? std::string("en") : lang) + "</td></tr></table>\n"
-        "<h2>Steps</h2>\n<ol>"
-        "<li>Disconnect the negative battery terminal.</li>\n"
-        "<li>Remove the lower dashboard trim on the driver's side.</li>\n"
-        "<li>Connect the module harness to the accelerator pedal connector (pass-through plugs).</li>\n"
-        "<li>Connect CAN-H and CAN-L of the harness to the " + bus + " pair as the wiring sheet shows.</li>\n"
-        "<li>Mount the command module on the steering column and route its cable.</li>\n"
-        "<li>Reconnect the battery and program the module with the downloader.</li>\n"
-        "<li>Test cruise control and speed limiter on the road.</li></ol>\n"
-        "<p class=\"note\">Check the brake signal: the cruise control must switch off at the first touch of the brake pedal.</p>\n";
-    return Page("MR561Ci installation", model.manufacturer + " " + m.name + " " + m.model, content);
+        "<h2>" + std::string(t.instruction) + "</h2>\n<table>" + row(t.manufacturer, HtmlEscape(model.manufacturer)) +
+        "\n" + row(t.car, HtmlEscape(m.name)) + "\n" + row(t.model, HtmlEscape(m.model)) + "\n" +
+        row(t.bus, bus + ", " + HtmlEscape(BitRateOf(m.canText)) + " kbit/s") + "\n" +
+        row(t.wiringSheet, HtmlEscape(sheet.empty() ? std::string("1") : sheet)) + "\n" +
+        row(t.modelCode, HtmlEscape(model.Code())) + "\n" +
+        row(t.language, HtmlEscape(lang.empty() ? std::string("en") : lang)) + "</table>\n"
+        "<h2>" + t.steps + "</h2>\n<ol>";
+    for (int i = 0; i < 7; ++i)
+        content += "<li>" + Fill(t.installSteps[i], bus) + "</li>" + (i < 6 ? "\n" : "");
+    content += "</ol>\n<p class=\"note\">" + std::string(t.brakeNote) + "</p>\n";
+    return Page(t, t.instructionTitle, model.manufacturer + " " + m.name + " " + m.model, content);
 }

@@ -7,11 +7,13 @@
 
 #include <string>
 
+// Each page speaks lang (PageTexts.h) where it has that language, else English.
+
 // "/RA5VUVUZ/": the published version and what to do with it.
-HttpResponse DownloadPage(const std::string& publishedVersion);
+HttpResponse DownloadPage(const std::string& publishedVersion, const std::string& lang = "en");
 
 // "/RA5VUVUZ/customer/page/XX/": the start page of customer (or module type) XX.
-HttpResponse CustomerPage(int customer);
+HttpResponse CustomerPage(int customer, const std::string& lang = "en");
 
 // "/RA5VUVUZ/instruction/?model=G-M&sheet=N&lang=xx"
 HttpResponse InstructionPage(const ModelRecord& model, const std::string& sheet, const std::string& lang);

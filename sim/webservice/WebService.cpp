@@ -1,6 +1,7 @@
 #include "webservice/WebService.h"
 
 #include "webservice/ActionRequest.h"
+#include "webservice/PageTexts.h"
 #include "webservice/WebPages.h"
 #include "webservice/XmlReply.h"
 
@@ -93,16 +94,18 @@ HttpResponse WebService::HandleApi(const HttpRequest& req, std::string& action, 
 HttpResponse WebService::HandlePage(const HttpRequest& req) {
     if (req.method != "GET") return ErrorResponse(405);
     const std::string& path = req.path;
-    if (path == kSitePath || path + "/" == kSitePath) return DownloadPage(store_.Version());
+    // The instruction link names its language; the other pages follow the browser's.
+    const std::string lang = PageLanguage(req);
+    if (path == kSitePath || path + "/" == kSitePath) return DownloadPage(store_.Version(), lang);
     const std::string customer = kCustomerPath;
     if (path.compare(0, customer.size(), customer) == 0) {
         int number = CustomerFromPath(path.substr(customer.size()));
-        return number < 0 ? ErrorResponse(404) : CustomerPage(number);
+        return number < 0 ? ErrorResponse(404) : CustomerPage(number, lang);
     }
     if (path == kInstructionPath || path + "/" == kInstructionPath) {
         ModelRecord model;
         if (!store_.FindModelByCode(QueryValue(req.query, "model"), model)) return ErrorResponse(404);
-        return InstructionPage(model, QueryValue(req.query, "sheet"), QueryValue(req.query, "lang"));
+        return InstructionPage(model, QueryValue(req.query, "sheet"), lang);
     }
     return ErrorResponse(404);
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 WebEngineBrowser::WebEngineBrowser(QObject* parent) : Browser(parent), holder_(new QWidget) {
@@ -17,6 +18,7 @@ QWebEngineView* WebEngineBrowser::View() {
     if (!view_) {
         view_ = new QWebEngineView(holder_);
         holder_->layout()->addWidget(view_);
+        view_->page()->profile()->setHttpAcceptLanguage(language);
         connect(view_, &QWebEngineView::loadFinished, this,
                 [this](bool) { emit navigateComplete(CurrentAddress()); });
     }
@@ -24,6 +26,12 @@ QWebEngineView* WebEngineBrowser::View() {
 }
 
 void WebEngineBrowser::Prepare() { View(); }
+
+void WebEngineBrowser::SetLanguage(const QString& code) {
+    language = code;
+    // Before the view exists the engine is not started for this: the view takes it when built.
+    if (view_) view_->page()->profile()->setHttpAcceptLanguage(code);
+}
 
 void WebEngineBrowser::Navigate(const QString& address) {
     // An empty address shows an empty page.

@@ -26,6 +26,10 @@ public:
     // queued: a browser that is slow to build builds itself here, while the
     // start-up waits on the module.
     virtual void Prepare() {}
+    // The language pages are asked for in (the request's Accept-Language),
+    // the two-letter code of the windows' language.
+    virtual void SetLanguage(const QString& code) { language = code; }
+    QString language = "en";
 
 signals:
     // A navigation finished (also a failed one); the address is the current one.
@@ -42,6 +46,7 @@ public:
     void Forward() override;
     QString CurrentAddress() const override;
     void Prepare() override;
+    void SetLanguage(const QString& code) override;
 
 private:
     // Building the engine's view takes a good part of the program's start:

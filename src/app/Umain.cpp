@@ -111,7 +111,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     if (lang >= 0) cb_language->setCurrentIndex(lang);
     // The windows speak the stored language from the start (the login too);
     // an unknown code keeps English.
-    UiLanguage::Select(VHApi.language);
+    CppWebBrowser1->SetLanguage(QString::fromStdString(UiLanguage::Select(VHApi.language)));
     Retranslate();
 
     SetDumpEnabled(VHApi.engineeringCode != 0);
@@ -478,7 +478,8 @@ void TForm1::cb_languageChange(int index) {
     if (index < 0 || index >= 6) return;
     VHApi.language = kLanguageCodes[index];
     // Every open window follows at once (LanguageChange).
-    UiLanguage::Select(VHApi.language);
+    // The browser asks for the next pages in it too.
+    CppWebBrowser1->SetLanguage(QString::fromStdString(UiLanguage::Select(VHApi.language)));
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -176,6 +176,8 @@ private slots:
         QCOMPARE(form->cb_language->currentText(), entry);
         QCOMPARE(QString::fromStdString(UiLanguage::Current()), spoken);
         QCOMPARE(QString::fromStdString(VHApi.language), lang);
+        // The browser asks for pages in the language spoken.
+        QCOMPARE(w.browser->language, spoken);
     }
 
     // Choosing each entry of the language list turns every open window into
@@ -221,6 +223,7 @@ private slots:
             Settle();
             const Expected& e = expected[i];
             QCOMPARE(QString::fromStdString(VHApi.language), QString(kCodes[i]));
+            QCOMPARE(all.form->CppWebBrowser1->language, QString(kCodes[i]));
             QCOMPARE(all.form->Label1->text(), QString(e.manufacture));
             QCOMPARE(all.form->btn_Programming->text(), QString(e.programming));
             QCOMPARE(all.form->cb_language->currentText(), QString(e.entry));

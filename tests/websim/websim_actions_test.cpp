@@ -420,4 +420,40 @@ TEST_F(WebActionsTest, PagesForCustomersDownloadAndUnknownPaths) {
     EXPECT_EQ(get(kApiPath, "PUT").status, 405);
 }
 
+// Pages speak the language asked for: the instruction link's "lang", else the
+// browser's first Accept-Language; English for anything else.
+TEST_F(WebActionsTest, PagesSpeakTheLanguageAskedFor) {
+    auto get = [this](const std::string& target, const std::string& acceptLanguage) {
+        HttpRequest r;
+        std::string head = "GET " + target + " HTTP/1.0\r\n";
+        if (!acceptLanguage.empty()) head += "Accept-Language: " + acceptLanguage + "\r\n";
+        EXPECT_TRUE(ParseRequestHead(head + "\r\n", r));
+        return service.Handle(r).body;
+    };
+    struct Case {
+        const char* target;
+        const char* acceptLanguage;
+        const char* htmlLang;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"/RA5VUVUZ/customer/page/1A/", "", "en", "Welcome, Cruise Point Benelux"},
+        {"/RA5VUVUZ/customer/page/1A/", "nl-NL,nl;q=0.9,en;q=0.8", "nl", "Welkom, Cruise Point Benelux"},
+        {"/RA5VUVUZ/customer/page/1A/", "FR", "fr", "Bienvenue, Cruise Point Benelux"},
+        {"/RA5VUVUZ/customer/page/1A/", "pt-BR,de;q=0.5", "en", "Welcome"},
+        {"/RA5VUVUZ/", "de-DE", "de", "Programm-Download"},
+        {"/RA5VUVUZ/", "en-us", "en", "Program download"},
+        {"/RA5VUVUZ/instruction/?model=10-102&sheet=2&lang=it", "de", "it", "Istruzioni di montaggio"},
+        {"/RA5VUVUZ/instruction/?model=10-102&sheet=2&lang=es", "", "es", "al par CAN de baja velocidad"},
+        {"/RA5VUVUZ/instruction/?model=10-102&sheet=2&lang=pt", "", "en", "to the Low-speed CAN pair"},
+        {"/RA5VUVUZ/instruction/?model=10-102&sheet=2", "fr-CH", "fr", "Notice de montage"},
+    };
+    for (const Case& c : cases) {
+        const std::string body = get(c.target, c.acceptLanguage);
+        EXPECT_NE(body.find(std::string("<html lang=\"") + c.htmlLang + "\""), std::string::npos)
+            << c.target << " " << c.acceptLanguage;
+        EXPECT_NE(body.find(c.words), std::string::npos) << c.target << " " << c.acceptLanguage;
+    }
+}
+
 } // namespace
