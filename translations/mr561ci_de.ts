@@ -359,6 +359,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
             <source>Done confirm</source>
             <translation>Erledigt</translation>
         </message>
+        <message>
+            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+            <translation> MR561Ci DOWNLOAD-PROGRAMM  VER:%1</translation>
+        </message>
     </context>
     <context>
         <name>QtSpeedChart</name>

@@ -359,6 +359,10 @@ Please learn pedal before operation!</source>
             <source>Done confirm</source>
             <translation>Hecho</translation>
         </message>
+        <message>
+            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+            <translation> MR561Ci PROGRAMA DE DESCARGA  VER:%1</translation>
+        </message>
     </context>
     <context>
         <name>QtSpeedChart</name>

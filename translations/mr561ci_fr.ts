@@ -359,6 +359,10 @@ Veuillez faire l'apprentissage de la pédale avant utilisation !</translation>
             <source>Done confirm</source>
             <translation>Terminé</translation>
         </message>
+        <message>
+            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+            <translation> MR561Ci PROGRAMME DE TÉLÉCHARGEMENT  VER:%1</translation>
+        </message>
     </context>
     <context>
         <name>QtSpeedChart</name>

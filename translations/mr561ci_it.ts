@@ -359,6 +359,10 @@ Apprendere il pedale prima dell'uso!</translation>
             <source>Done confirm</source>
             <translation>Fatto</translation>
         </message>
+        <message>
+            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+            <translation> MR561Ci PROGRAMMA DI DOWNLOAD  VER:%1</translation>
+        </message>
     </context>
     <context>
         <name>QtSpeedChart</name>

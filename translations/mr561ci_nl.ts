@@ -359,6 +359,10 @@ Leer het pedaal in vóór gebruik!</translation>
             <source>Done confirm</source>
             <translation>Klaar</translation>
         </message>
+        <message>
+            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+            <translation> MR561Ci DOWNLOADPROGRAMMA  VER:%1</translation>
+        </message>
     </context>
     <context>
         <name>QtSpeedChart</name>

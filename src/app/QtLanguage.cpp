@@ -36,7 +36,8 @@ QString firstFolder;
 QString TrMessageText(const QString& text);
 
 QString Tr(const QByteArray& context, const QString& source) {
-    if (source.isEmpty()) return source;
+    // No context: a text that is shown as it is (KeepTitle).
+    if (source.isEmpty() || context.isEmpty()) return source;
     // Texts of the workflows may be put together from pieces.
     if (context == kMessageContext) return TrMessageText(source);
     return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
@@ -101,6 +102,7 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "%1(Fail:%2)"),
     QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"),
     QT_TRANSLATE_NOOP("Messages", "Edit :%1"),
+    QT_TRANSLATE_NOOP("Messages", " MR561Ci DOWNLOAD PROGRAM  VER:%1"),
     QT_TRANSLATE_NOOP("Messages", "(%1)"),
 };
 
@@ -212,6 +214,8 @@ void TrTitle(QWidget* w, const char* context, const char* source) {
 }
 
 void TrTitle(QWidget* w, const char* context, const QString& source) { Remember(w, context, kTitleProperty, source); }
+
+void KeepTitle(QWidget* w, const QString& title) { Remember(w, "", kTitleProperty, title); }
 
 void TrItems(QComboBox* c, const char* context, const QStringList& sources) {
     const int index = c->currentIndex();

@@ -41,6 +41,9 @@ void TrTip(QWidget* w, const char* context, const char* source);
 // The window title.
 void TrTitle(QWidget* w, const char* context, const char* source);
 void TrTitle(QWidget* w, const char* context, const QString& source);
+// A window title that is data (a file, the module's record) and is never
+// translated, also not by a later switch.
+void KeepTitle(QWidget* w, const QString& title);
 // List entries of a drop-down list; the selected index stays.
 void TrItems(QComboBox* c, const char* context, const QStringList& sources);
 // Page captions of a page control and column captions of a table.

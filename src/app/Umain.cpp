@@ -345,7 +345,7 @@ void TForm1::RunBlocking(const std::string& activity, const std::function<void()
     progress_->hide();
 }
 
-void TForm1::SetCaption(const std::string& caption) { setWindowTitle(Q(caption)); }
+void TForm1::SetCaption(const std::string& caption) { TrTitle(this, "Messages", Q(caption)); }
 
 void TForm1::ResetManufacturerList() {
     ComboBox1->clear();

@@ -144,7 +144,7 @@ void TfrmSVT::btn_loadECUClick() {
             dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Error load from ECU"), QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
             return;
         }
-        if (infoRead && !info.empty()) TrTitle(this, "Messages", Q(info));
+        if (infoRead && !info.empty()) KeepTitle(this, Q(info));
         RecordToControls();
     });
 }

@@ -216,6 +216,8 @@ private slots:
         };
         GuiWorld w;
         AllWindows all(w);
+        const QString caption = " MR561Ci DOWNLOAD PROGRAM  VER:3.62";
+        all.form->SetCaption(caption.toStdString());
         for (int pass = 0; pass < 7; ++pass) {
             const int i = pass % 6; // ends on English again
             all.form->cb_language->setCurrentIndex(i);
@@ -232,6 +234,8 @@ private slots:
             QCOMPARE(all.editor->btn_loadSVT->text(), QString(e.open));
             QCOMPARE(all.editor->windowTitle(), QString(e.editorTitle));
             QCOMPARE(all.login->Button1->text(), QString(e.login));
+            QVERIFY(i == 0 ? all.form->windowTitle() == caption
+                           : all.form->windowTitle() != caption && all.form->windowTitle().endsWith("VER:3.62"));
 
             // The main window: "Programming" with no car chosen.
             Box box = NextBox([&] { all.form->btn_ProgrammingClick(); });
@@ -262,6 +266,11 @@ private slots:
             });
             QCOMPARE(box.text, QString(e.notInteger));
         }
+        // A title that is data (the module's record) stays as it is.
+        KeepTitle(all.editor.get(), "Error");
+        all.form->cb_languageChange(1);
+        Settle();
+        QCOMPARE(all.editor->windowTitle(), QString("Error"));
         // The handlers still know their buttons in any language.
         QCOMPARE(TrSource(all.form->btn_Programming), QString("Programming"));
     }
