@@ -1,1006 +1,1006 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
-    <context>
-        <name>Messages</name>
-        <message>
-            <source>Invalid user, input again</source>
-            <translation>Ungültiger Benutzer, bitte erneut eingeben</translation>
-        </message>
-        <message>
-            <source>INFO</source>
-            <translation>INFO</translation>
-        </message>
-        <message>
-            <source>Loading the car's parameter set</source>
-            <translation>Parametersatz des Fahrzeugs wird geladen</translation>
-        </message>
-        <message>
-            <source>Download SVT Success</source>
-            <translation>SVT geladen</translation>
-        </message>
-        <message>
-            <source>Do you want to program another unit?</source>
-            <translation>Möchten Sie ein weiteres Gerät programmieren?</translation>
-        </message>
-        <message>
-            <source>Same car model?</source>
-            <translation>Gleiches Fahrzeugmodell?</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programmierung</translation>
-        </message>
-        <message>
-            <source>Confirm Model</source>
-            <translation>Modell bestätigen</translation>
-        </message>
-        <message>
-            <source>CANCEL</source>
-            <translation>ABBRUCH</translation>
-        </message>
-        <message>
-            <source>Connecting to the module</source>
-            <translation>Verbindung zum Modul</translation>
-        </message>
-        <message>
-            <source>Device error</source>
-            <translation>Gerätefehler</translation>
-        </message>
-        <message>
-            <source>Reading the programming record</source>
-            <translation>Programmiereintrag wird gelesen</translation>
-        </message>
-        <message>
-            <source>Programming the module</source>
-            <translation>Modul wird programmiert</translation>
-        </message>
-        <message>
-            <source>Get CAN</source>
-            <translation>CAN laden</translation>
-        </message>
-        <message>
-            <source>Writing the programming record</source>
-            <translation>Programmiereintrag wird geschrieben</translation>
-        </message>
-        <message>
-            <source>Successfully programmming</source>
-            <translation>Erfolgreich programmiert</translation>
-        </message>
-        <message>
-            <source>Successfully programm, make sure learn pedal before operation</source>
-            <translation>Programmiert, vor Betrieb Pedal anlernen</translation>
-        </message>
-        <message>
-            <source>Asking for the instruction</source>
-            <translation>Einbauanleitung wird abgefragt</translation>
-        </message>
-        <message>
-            <source>Get instruction</source>
-            <translation>Anleitung laden</translation>
-        </message>
-        <message>
-            <source>Not found</source>
-            <translation>Nicht gefunden</translation>
-        </message>
-        <message>
-            <source>Link</source>
-            <translation>Link</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Abmelden</translation>
-        </message>
-        <message>
-            <source>Successfully programmming
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid user, input again</source>
+        <translation>Ungültiger Benutzer, bitte erneut eingeben</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Loading the car&apos;s parameter set</source>
+        <translation>Parametersatz des Fahrzeugs wird geladen</translation>
+    </message>
+    <message>
+        <source>Download SVT Success</source>
+        <translation>SVT geladen</translation>
+    </message>
+    <message>
+        <source>Do you want to program another unit?</source>
+        <translation>Möchten Sie ein weiteres Gerät programmieren?</translation>
+    </message>
+    <message>
+        <source>Same car model?</source>
+        <translation>Gleiches Fahrzeugmodell?</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmierung</translation>
+    </message>
+    <message>
+        <source>Confirm Model</source>
+        <translation>Modell bestätigen</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRUCH</translation>
+    </message>
+    <message>
+        <source>Connecting to the module</source>
+        <translation>Verbindung zum Modul</translation>
+    </message>
+    <message>
+        <source>Device error</source>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message>
+        <source>Reading the programming record</source>
+        <translation>Programmiereintrag wird gelesen</translation>
+    </message>
+    <message>
+        <source>Programming the module</source>
+        <translation>Modul wird programmiert</translation>
+    </message>
+    <message>
+        <source>Get CAN</source>
+        <translation>CAN laden</translation>
+    </message>
+    <message>
+        <source>Writing the programming record</source>
+        <translation>Programmiereintrag wird geschrieben</translation>
+    </message>
+    <message>
+        <source>Successfully programmming</source>
+        <translation>Erfolgreich programmiert</translation>
+    </message>
+    <message>
+        <source>Successfully programm, make sure learn pedal before operation</source>
+        <translation>Programmiert, vor Betrieb Pedal anlernen</translation>
+    </message>
+    <message>
+        <source>Asking for the instruction</source>
+        <translation>Einbauanleitung wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Get instruction</source>
+        <translation>Anleitung laden</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Successfully programmming
 Please learn pedal before operation!</source>
-            <translation>Erfolgreich programmiert
+        <translation>Erfolgreich programmiert
 Bitte vor Betrieb das Pedal anlernen!</translation>
-        </message>
-        <message>
-            <source>Pedal Warning</source>
-            <translation>Pedal-Warnung</translation>
-        </message>
-        <message>
-            <source>Instruction</source>
-            <translation>Anleitung</translation>
-        </message>
-        <message>
-            <source> Select manufacturer and car model before get instruction </source>
-            <translation> Vor dem Laden der Anleitung Hersteller und Modell wählen </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fehler</translation>
-        </message>
-        <message>
-            <source>Select car to program
+    </message>
+    <message>
+        <source>Pedal Warning</source>
+        <translation>Pedal-Warnung</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source> Select manufacturer and car model before get instruction </source>
+        <translation> Vor dem Laden der Anleitung Hersteller und Modell wählen </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Select car to program
 
 1: Select manufacture
 
 2: Select car model</source>
-            <translation>Fahrzeug zum Programmieren wählen
+        <translation>Fahrzeug zum Programmieren wählen
 
 1: Hersteller wählen
 
 2: Fahrzeugmodell wählen</translation>
-        </message>
-        <message>
-            <source> Select the manufacture and car model before programming </source>
-            <translation> Vor dem Programmieren Hersteller und Modell wählen </translation>
-        </message>
-        <message>
-            <source>Confirm selection</source>
-            <translation>Auswahl bestätigen</translation>
-        </message>
-        <message>
-            <source>Device Error:%1 Try again?</source>
-            <translation>Gerätefehler: %1 Erneut versuchen?</translation>
-        </message>
-        <message>
-            <source>Error: %1</source>
-            <translation>Fehler: %1</translation>
-        </message>
-        <message>
-            <source>Could not save %1</source>
-            <translation>%1 konnte nicht gespeichert werden</translation>
-        </message>
-        <message>
-            <source>Successfully (%1)write Prgramming Information:%2</source>
-            <translation>Programmierinformation geschrieben (%1): %2</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2): Write Prgramming Information</source>
-            <translation>%1 (Fehler %2): Programmierinformation schreiben</translation>
-        </message>
-        <message>
-            <source>%1 (Fail:%2)</source>
-            <translation>%1 (Fehler %2)</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2)</source>
-            <translation>%1 (Fehler %2)</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid integer value</source>
-            <translation>'%1' ist keine gültige ganze Zahl</translation>
-        </message>
-        <message>
-            <source>Edit :%1</source>
-            <translation>Bearbeiten: %1</translation>
-        </message>
-        <message>
-            <source>(%1)</source>
-            <translation>(%1)</translation>
-        </message>
-        <message>
-            <source>Programming </source>
-            <translation>Programmieren </translation>
-        </message>
-        <message>
-            <source>Get instruction </source>
-            <translation>Anleitung laden </translation>
-        </message>
-        <message>
-            <source>Web server error, try again?</source>
-            <translation>Fehler des Webservers, erneut versuchen?</translation>
-        </message>
-        <message>
-            <source>Make sure the internet accessible.</source>
-            <translation>Prüfen Sie die Internetverbindung.</translation>
-        </message>
-        <message>
-            <source> Yes: Retry</source>
-            <translation> Ja: Erneut versuchen</translation>
-        </message>
-        <message>
-            <source> No: Maintain SVT only.</source>
-            <translation> Nein: Nur SVT bearbeiten.</translation>
-        </message>
-        <message>
-            <source> No: Exit this program.</source>
-            <translation> Nein: Programm beenden.</translation>
-        </message>
-        <message>
-            <source> No: Keep the lists as they are.</source>
-            <translation> Nein: Listen unverändert lassen.</translation>
-        </message>
-        <message>
-            <source> *Make sure MR561Ci module linking to this computer.* </source>
-            <translation> *Prüfen Sie, ob das MR561Ci-Modul mit diesem Computer verbunden ist.* </translation>
-        </message>
-        <message>
-            <source>Asking the web service</source>
-            <translation>Webdienst wird abgefragt</translation>
-        </message>
-        <message>
-            <source>Local Web is not accessible!</source>
-            <translation>Lokaler Webdienst nicht erreichbar!</translation>
-        </message>
-        <message>
-            <source>Server link</source>
-            <translation>Serververbindung</translation>
-        </message>
-        <message>
-            <source>Reading the parameter set</source>
-            <translation>Parametersatz wird gelesen</translation>
-        </message>
-        <message>
-            <source>Error load from ECU</source>
-            <translation>Fehler beim Lesen aus dem Steuergerät</translation>
-        </message>
-        <message>
-            <source>MR561Ci CAN downloader</source>
-            <translation>MR561Ci CAN-Downloader</translation>
-        </message>
-        <message>
-            <source>There is no data link driver present
+    </message>
+    <message>
+        <source> Select the manufacture and car model before programming </source>
+        <translation> Vor dem Programmieren Hersteller und Modell wählen </translation>
+    </message>
+    <message>
+        <source>Confirm selection</source>
+        <translation>Auswahl bestätigen</translation>
+    </message>
+    <message>
+        <source>Device Error:%1 Try again?</source>
+        <translation>Gerätefehler: %1 Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Successfully (%1)write Prgramming Information:%2</source>
+        <translation>Programmierinformation geschrieben (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2): Write Prgramming Information</source>
+        <translation>%1 (Fehler %2): Programmierinformation schreiben</translation>
+    </message>
+    <message>
+        <source>%1 (Fail:%2)</source>
+        <translation>%1 (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2)</source>
+        <translation>%1 (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Edit :%1</source>
+        <translation>Bearbeiten: %1</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Programming </source>
+        <translation>Programmieren </translation>
+    </message>
+    <message>
+        <source>Get instruction </source>
+        <translation>Anleitung laden </translation>
+    </message>
+    <message>
+        <source>Web server error, try again?</source>
+        <translation>Fehler des Webservers, erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Make sure the internet accessible.</source>
+        <translation>Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message>
+        <source> Yes: Retry</source>
+        <translation> Ja: Erneut versuchen</translation>
+    </message>
+    <message>
+        <source> No: Maintain SVT only.</source>
+        <translation> Nein: Nur SVT bearbeiten.</translation>
+    </message>
+    <message>
+        <source> No: Exit this program.</source>
+        <translation> Nein: Programm beenden.</translation>
+    </message>
+    <message>
+        <source> No: Keep the lists as they are.</source>
+        <translation> Nein: Listen unverändert lassen.</translation>
+    </message>
+    <message>
+        <source> *Make sure MR561Ci module linking to this computer.* </source>
+        <translation> *Prüfen Sie, ob das MR561Ci-Modul mit diesem Computer verbunden ist.* </translation>
+    </message>
+    <message>
+        <source>Asking the web service</source>
+        <translation>Webdienst wird abgefragt</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Lokaler Webdienst nicht erreichbar!</translation>
+    </message>
+    <message>
+        <source>Server link</source>
+        <translation>Serververbindung</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set</source>
+        <translation>Parametersatz wird gelesen</translation>
+    </message>
+    <message>
+        <source>Error load from ECU</source>
+        <translation>Fehler beim Lesen aus dem Steuergerät</translation>
+    </message>
+    <message>
+        <source>MR561Ci CAN downloader</source>
+        <translation>MR561Ci CAN-Downloader</translation>
+    </message>
+    <message>
+        <source>There is no data link driver present
  Would you like to install the driver?</source>
-            <translation>Kein Treiber für das Datenkabel vorhanden
+        <translation>Kein Treiber für das Datenkabel vorhanden
  Möchten Sie den Treiber installieren?</translation>
-        </message>
-        <message>
-            <source>Scanning parameter sets</source>
-            <translation>Parametersätze werden geprüft</translation>
-        </message>
-        <message>
-            <source>Scanning CAN data</source>
-            <translation>CAN-Daten werden geprüft</translation>
-        </message>
-        <message>
-            <source>Error Report</source>
-            <translation>Fehlermeldung</translation>
-        </message>
-        <message>
-            <source>NA</source>
-            <translation>k. A.</translation>
-        </message>
-        <message>
-            <source>Command module key is hold over 20 seconds</source>
-            <translation>Bedienteiltaste länger als 20 Sekunden gedrückt</translation>
-        </message>
-        <message>
-            <source>Acceleration speed is over 9 Km/hr</source>
-            <translation>Beschleunigung über 9 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 33 Km/hr</source>
-            <translation>Geschwindigkeit fällt unter 33 km/h</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 250 Km/hr</source>
-            <translation>Geschwindigkeit steigt über 250 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 75% set speed</source>
-            <translation>Geschwindigkeit fällt unter 75 % der Sollgeschwindigkeit</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 150% set speed</source>
-            <translation>Geschwindigkeit steigt über 150 % der Sollgeschwindigkeit</translation>
-        </message>
-        <message>
-            <source>Pedal signals error</source>
-            <translation>Fehler der Pedalsignale</translation>
-        </message>
-        <message>
-            <source>RPM increase abnormally</source>
-            <translation>Drehzahl steigt ungewöhnlich</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too high</source>
-            <translation>Pedalspannung zu hoch</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too low</source>
-            <translation>Pedalspannung zu niedrig</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 1</source>
-            <translation>Software-Kupplung Grund 1</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 2</source>
-            <translation>Software-Kupplung Grund 2</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 3</source>
-            <translation>Software-Kupplung Grund 3</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 4</source>
-            <translation>Software-Kupplung Grund 4</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 5</source>
-            <translation>Software-Kupplung Grund 5</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 6</source>
-            <translation>Software-Kupplung Grund 6</translation>
-        </message>
-        <message>
-            <source> Edit SVT </source>
-            <translation> SVT bearbeiten </translation>
-        </message>
-        <message>
-            <source>Override CAN?</source>
-            <translation>CAN überschreiben?</translation>
-        </message>
-        <message>
-            <source>Incorrect file</source>
-            <translation>Ungültige Datei</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Warnung</translation>
-        </message>
-        <message>
-            <source>Do you want to override CAN data?</source>
-            <translation>Möchten Sie die CAN-Daten überschreiben?</translation>
-        </message>
-        <message>
-            <source>CONFIRM</source>
-            <translation>BESTÄTIGEN</translation>
-        </message>
-        <message>
-            <source>Already exists! Overwrite?</source>
-            <translation>Existiert bereits! Überschreiben?</translation>
-        </message>
-        <message>
-            <source>Confirm override</source>
-            <translation>Überschreiben bestätigen</translation>
-        </message>
-        <message>
-            <source>Done:</source>
-            <translation>Erledigt:</translation>
-        </message>
-        <message>
-            <source>Done confirm</source>
-            <translation>Erledigt</translation>
-        </message>
-        <message>
-            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
-            <translation> MR561Ci DOWNLOAD-PROGRAMM  VER:%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSpeedChart</name>
-        <message>
-            <source>Vehicle speed</source>
-            <translation>Geschw.</translation>
-        </message>
-        <message>
-            <source>Engine speed</source>
-            <translation>Drehzahl</translation>
-        </message>
-        <message>
-            <source>Throttle</source>
-            <translation>Gaspedal</translation>
-        </message>
-        <message>
-            <source>-60 s</source>
-            <translation>-60 s</translation>
-        </message>
-        <message>
-            <source>now</source>
-            <translation>jetzt</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>Manufacture</source>
-            <translation>Hersteller</translation>
-        </message>
-        <message>
-            <source>Model</source>
-            <translation>Modell</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Getriebe</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Manuell</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Automatik</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Aufspielen</translation>
-        </message>
-        <message>
-            <source>Program data in cruise control</source>
-            <translation>Daten in den Tempomat programmieren</translation>
-        </message>
-        <message>
-            <source>Goback</source>
-            <translation>Zurück</translation>
-        </message>
-        <message>
-            <source>Goforward</source>
-            <translation>Vor</translation>
-        </message>
-        <message>
-            <source>SCAN_SVT</source>
-            <translation>SCAN_SVT</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Ändern</translation>
-        </message>
-        <message>
-            <source>Edit cruise control parameters</source>
-            <translation>Tempomat-Parameter bearbeiten</translation>
-        </message>
-        <message>
-            <source>SCAN</source>
-            <translation>SCAN</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>Englisch</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Deutsch</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Spanisch</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Französisch</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italienisch</translation>
-        </message>
-        <message>
-            <source>Netherlands</source>
-            <translation>Niederländisch</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Download</translation>
-        </message>
-        <message>
-            <source>Reflash_List</source>
-            <translation>Liste neu</translation>
-        </message>
-        <message>
-            <source>Select manufacturer</source>
-            <translation>Hersteller wählen</translation>
-        </message>
-        <message>
-            <source>Select car model</source>
-            <translation>Modell wählen</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Weiter</translation>
-        </message>
-        <message>
-            <source>Checking the parameter sets of the catalogue...</source>
-            <translation>Parametersätze des Katalogs werden geprüft...</translation>
-        </message>
-        <message>
-            <source>Scanning the CAN data of the catalogue...</source>
-            <translation>CAN-Daten des Katalogs werden geprüft...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmDiagnostic</name>
-        <message>
-            <source>Diagnostics</source>
-            <translation>Diagnose</translation>
-        </message>
-        <message>
-            <source>Live data</source>
-            <translation>Live-Daten</translation>
-        </message>
-        <message>
-            <source>Vehicle Speed:</source>
-            <translation>Geschwindigkeit:</translation>
-        </message>
-        <message>
-            <source>RPM:</source>
-            <translation>Drehzahl:</translation>
-        </message>
-        <message>
-            <source>Throttle position</source>
-            <translation>Drosselklappe</translation>
-        </message>
-        <message>
-            <source>Cruise Set speed</source>
-            <translation>Tempomat Soll</translation>
-        </message>
-        <message>
-            <source>Speed limiter set speed</source>
-            <translation>Begrenzer Soll</translation>
-        </message>
-        <message>
-            <source>Last Error Code:</source>
-            <translation>Letzter Fehlercode:</translation>
-        </message>
-        <message>
-            <source>Inputs</source>
-            <translation>Eingänge</translation>
-        </message>
-        <message>
-            <source>IGN on</source>
-            <translation>Zündung an</translation>
-        </message>
-        <message>
-            <source>CM on/off</source>
-            <translation>BT ein/aus</translation>
-        </message>
-        <message>
-            <source>CM set</source>
-            <translation>BT Set</translation>
-        </message>
-        <message>
-            <source>CM M1</source>
-            <translation>BT M1</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Bremse</translation>
-        </message>
-        <message>
-            <source>S1</source>
-            <translation>S1</translation>
-        </message>
-        <message>
-            <source>Engage</source>
-            <translation>Aktiv</translation>
-        </message>
-        <message>
-            <source>CM res</source>
-            <translation>BT Res</translation>
-        </message>
-        <message>
-            <source>CM M2</source>
-            <translation>BT M2</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Leerlauf</translation>
-        </message>
-        <message>
-            <source>CM coast</source>
-            <translation>BT Verz.</translation>
-        </message>
-        <message>
-            <source>CM M3</source>
-            <translation>BT M3</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Aktivieren</translation>
-        </message>
-        <message>
-            <source>Read DTC</source>
-            <translation>Fehler lesen</translation>
-        </message>
-        <message>
-            <source>Clear DTC</source>
-            <translation>Fehler löschen</translation>
-        </message>
-        <message>
-            <source>Speed Offset</source>
-            <translation>Geschw.-Korrektur</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>TUNE</source>
-            <translation>ABGLEICH</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>DTC list</source>
-            <translation>Fehlerliste</translation>
-        </message>
-        <message>
-            <source>DTC CODE </source>
-            <translation>FEHLERCODE </translation>
-        </message>
-        <message>
-            <source>ERROR COUNT</source>
-            <translation>ANZAHL</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Deaktivieren</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmLogin</name>
-        <message>
-            <source>CustomerID Installation</source>
-            <translation>Kundennummer einrichten</translation>
-        </message>
-        <message>
-            <source>Name: </source>
-            <translation>Name: </translation>
-        </message>
-        <message>
-            <source>PWD:</source>
-            <translation>PW:</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Anmelden</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmSVT</name>
-        <message>
-            <source>Cruise Control only</source>
-            <translation>Nur Tempomat</translation>
-        </message>
-        <message>
-            <source>Cruise Control &amp; Speed Limiter</source>
-            <translation>Tempomat und Begrenzer</translation>
-        </message>
-        <message>
-            <source>Edit SVT</source>
-            <translation>SVT bearbeiten</translation>
-        </message>
-        <message>
-            <source>Cruise Control Editor</source>
-            <translation>Tempomat-Editor</translation>
-        </message>
-        <message>
-            <source>CAN-bus parameters are not edittable</source>
-            <translation>CAN-Bus-Parameter sind nicht änderbar</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Datei</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Öffnen</translation>
-        </message>
-        <message>
-            <source>Open settings on local drive</source>
-            <translation>Einstellungen vom lokalen Laufwerk öffnen</translation>
-        </message>
-        <message>
-            <source>Save Default</source>
-            <translation>Als Modell</translation>
-        </message>
-        <message>
-            <source>Save settings on local drive as Model</source>
-            <translation>Einstellungen auf dem lokalen Laufwerk als Modell speichern</translation>
-        </message>
-        <message>
-            <source>Save Web</source>
-            <translation>Ins Web</translation>
-        </message>
-        <message>
-            <source>Save settings to Web</source>
-            <translation>Einstellungen im Web speichern</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Fenster schließen</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Konfiguration</translation>
-        </message>
-        <message>
-            <source>Fixed Speed Limit</source>
-            <translation>Feste Höchstgeschwindigkeit</translation>
-        </message>
-        <message>
-            <source>Speed Alert 'sound only'</source>
-            <translation>Warnung 'nur Ton'</translation>
-        </message>
-        <message>
-            <source>Fixed speed alert</source>
-            <translation>Feste Warnung</translation>
-        </message>
-        <message>
-            <source>No RPM Limit</source>
-            <translation>Keine Drehzahlgrenze</translation>
-        </message>
-        <message>
-            <source>RPM Limit</source>
-            <translation>Drehzahlgrenze</translation>
-        </message>
-        <message>
-            <source>Automatic Transmission</source>
-            <translation>Automatikgetriebe</translation>
-        </message>
-        <message>
-            <source>Manual Transmission</source>
-            <translation>Schaltgetriebe</translation>
-        </message>
-        <message>
-            <source>For Both Buzzer On</source>
-            <translation>Summer für beide</translation>
-        </message>
-        <message>
-            <source>Speed Limiter</source>
-            <translation>Begrenzer</translation>
-        </message>
-        <message>
-            <source>Cruise Control</source>
-            <translation>Tempomat</translation>
-        </message>
-        <message>
-            <source>Both Off</source>
-            <translation>Beide aus</translation>
-        </message>
-        <message>
-            <source>Kilometer</source>
-            <translation>Kilometer</translation>
-        </message>
-        <message>
-            <source>Miles</source>
-            <translation>Meilen</translation>
-        </message>
-        <message>
-            <source>Speed Limiter Override (kick down)</source>
-            <translation>Begrenzer übersteuern (Kickdown)</translation>
-        </message>
-        <message>
-            <source>Neutral Clutch NSSF</source>
-            <translation>Leerlauf/Kupplung NSSF</translation>
-        </message>
-        <message>
-            <source>RPM Safety Off</source>
-            <translation>Drehzahlschutz aus</translation>
-        </message>
-        <message>
-            <source>Software Lock</source>
-            <translation>Software-Sperre</translation>
-        </message>
-        <message>
-            <source>Savior</source>
-            <translation>Savior</translation>
-        </message>
-        <message>
-            <source>Function</source>
-            <translation>Funktion</translation>
-        </message>
-        <message>
-            <source>Speed limit</source>
-            <translation>Geschw.-Grenze</translation>
-        </message>
-        <message>
-            <source>Alert speed</source>
-            <translation>Warngeschw.</translation>
-        </message>
-        <message>
-            <source>RPM limit</source>
-            <translation>Drehzahlgrenze</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Getriebe</translation>
-        </message>
-        <message>
-            <source>Buzzer</source>
-            <translation>Summer</translation>
-        </message>
-        <message>
-            <source>Speed unit</source>
-            <translation>Einheit</translation>
-        </message>
-        <message>
-            <source>Init</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>Gain</source>
-            <translation>Verstärkung</translation>
-        </message>
-        <message>
-            <source>MTO</source>
-            <translation>MTO</translation>
-        </message>
-        <message>
-            <source>RPML TOL</source>
-            <translation>RPML TOL</translation>
-        </message>
-        <message>
-            <source>MTO TOL</source>
-            <translation>MTO TOL</translation>
-        </message>
-        <message>
-            <source>Pedal Setup</source>
-            <translation>Pedal</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Tri-wire</source>
-            <translation>Dreidraht</translation>
-        </message>
-        <message>
-            <source>Cross_Comp</source>
-            <translation>Cross_Comp</translation>
-        </message>
-        <message>
-            <source>PWM</source>
-            <translation>PWM</translation>
-        </message>
-        <message>
-            <source>Switch_Hi</source>
-            <translation>Schalter_Hi</translation>
-        </message>
-        <message>
-            <source>Switch_Lo</source>
-            <translation>Schalter_Lo</translation>
-        </message>
-        <message>
-            <source>CAN</source>
-            <translation>CAN</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Geschwindigkeit</translation>
-        </message>
-        <message>
-            <source>RPM</source>
-            <translation>Drehzahl</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Bremse</translation>
-        </message>
-        <message>
-            <source>Neutral / Clutch</source>
-            <translation>Leerlauf / Kupplung</translation>
-        </message>
-        <message>
-            <source>Programmer</source>
-            <translation>Programmierung</translation>
-        </message>
-        <message>
-            <source>Read</source>
-            <translation>Lesen</translation>
-        </message>
-        <message>
-            <source>Load settings from ECU</source>
-            <translation>Einstellungen aus dem Steuergerät laden</translation>
-        </message>
-        <message>
-            <source>Write</source>
-            <translation>Schreiben</translation>
-        </message>
-        <message>
-            <source>Read Web</source>
-            <translation>Aus Web</translation>
-        </message>
-        <message>
-            <source>Load settings from Web</source>
-            <translation>Einstellungen aus dem Web laden</translation>
-        </message>
-        <message>
-            <source>ReConnect</source>
-            <translation>Neu verbinden</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analyse</translation>
-        </message>
-        <message>
-            <source>Diagnostic</source>
-            <translation>Diagnose</translation>
-        </message>
-        <message>
-            <source>Command Module</source>
-            <translation>Bedienteil</translation>
-        </message>
-        <message>
-            <source>OEM Type</source>
-            <translation>Original (OEM)</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Toggle</source>
-            <translation>Rastend</translation>
-        </message>
-        <message>
-            <source>Momentary</source>
-            <translation>Tastend</translation>
-        </message>
-        <message>
-            <source>Tap Step:</source>
-            <translation>Tippschritt:</translation>
-        </message>
-        <message>
-            <source>Button configuration</source>
-            <translation>Tastenbelegung</translation>
-        </message>
-        <message>
-            <source>ON/OFF switch type</source>
-            <translation>Art des EIN/AUS-Schalters</translation>
-        </message>
-        <message>
-            <source>Mitsubishi</source>
-            <translation>Mitsubishi</translation>
-        </message>
-        <message>
-            <source>BMW</source>
-            <translation>BMW</translation>
-        </message>
-        <message>
-            <source>Toyota</source>
-            <translation>Toyota</translation>
-        </message>
-        <message>
-            <source>Mazda</source>
-            <translation>Mazda</translation>
-        </message>
-        <message>
-            <source>Hyundai</source>
-            <translation>Hyundai</translation>
-        </message>
-        <message>
-            <source>Others</source>
-            <translation>Andere</translation>
-        </message>
-        <message>
-            <source>Ix20</source>
-            <translation>Ix20</translation>
-        </message>
-        <message>
-            <source>Command module</source>
-            <translation>Bedienteil</translation>
-        </message>
-        <message>
-            <source>Cruise control </source>
-            <translation>Tempomat </translation>
-        </message>
-        <message>
-            <source>Speed limiter</source>
-            <translation>Begrenzer</translation>
-        </message>
-        <message>
-            <source>OEM type</source>
-            <translation>Original</translation>
-        </message>
-        <message>
-            <source>Low speed limiter</source>
-            <translation>Begrenzer niedrige Geschw.</translation>
-        </message>
-        <message>
-            <source>Speed limiter only</source>
-            <translation>Nur Begrenzer</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Scanning parameter sets</source>
+        <translation>Parametersätze werden geprüft</translation>
+    </message>
+    <message>
+        <source>Scanning CAN data</source>
+        <translation>CAN-Daten werden geprüft</translation>
+    </message>
+    <message>
+        <source>Error Report</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Command module key is hold over 20 seconds</source>
+        <translation>Bedienteiltaste länger als 20 Sekunden gedrückt</translation>
+    </message>
+    <message>
+        <source>Acceleration speed is over 9 Km/hr</source>
+        <translation>Beschleunigung über 9 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 33 Km/hr</source>
+        <translation>Geschwindigkeit fällt unter 33 km/h</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 250 Km/hr</source>
+        <translation>Geschwindigkeit steigt über 250 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 75% set speed</source>
+        <translation>Geschwindigkeit fällt unter 75 % der Sollgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 150% set speed</source>
+        <translation>Geschwindigkeit steigt über 150 % der Sollgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Pedal signals error</source>
+        <translation>Fehler der Pedalsignale</translation>
+    </message>
+    <message>
+        <source>RPM increase abnormally</source>
+        <translation>Drehzahl steigt ungewöhnlich</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too high</source>
+        <translation>Pedalspannung zu hoch</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too low</source>
+        <translation>Pedalspannung zu niedrig</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 1</source>
+        <translation>Software-Kupplung Grund 1</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 2</source>
+        <translation>Software-Kupplung Grund 2</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 3</source>
+        <translation>Software-Kupplung Grund 3</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 4</source>
+        <translation>Software-Kupplung Grund 4</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 5</source>
+        <translation>Software-Kupplung Grund 5</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 6</source>
+        <translation>Software-Kupplung Grund 6</translation>
+    </message>
+    <message>
+        <source> Edit SVT </source>
+        <translation> SVT bearbeiten </translation>
+    </message>
+    <message>
+        <source>Override CAN?</source>
+        <translation>CAN überschreiben?</translation>
+    </message>
+    <message>
+        <source>Incorrect file</source>
+        <translation>Ungültige Datei</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Do you want to override CAN data?</source>
+        <translation>Möchten Sie die CAN-Daten überschreiben?</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>BESTÄTIGEN</translation>
+    </message>
+    <message>
+        <source>Already exists! Overwrite?</source>
+        <translation>Existiert bereits! Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Confirm override</source>
+        <translation>Überschreiben bestätigen</translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Erledigt:</translation>
+    </message>
+    <message>
+        <source>Done confirm</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+        <translation> MR561Ci DOWNLOAD-PROGRAMM  VER:%1</translation>
+    </message>
+</context>
+<context>
+    <name>QtSpeedChart</name>
+    <message>
+        <source>Vehicle speed</source>
+        <translation>Geschw.</translation>
+    </message>
+    <message>
+        <source>Engine speed</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gaspedal</translation>
+    </message>
+    <message>
+        <source>-60 s</source>
+        <translation>-60 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Manufacture</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Getriebe</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Aufspielen</translation>
+    </message>
+    <message>
+        <source>Program data in cruise control</source>
+        <translation>Daten in den Tempomat programmieren</translation>
+    </message>
+    <message>
+        <source>Goback</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Goforward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>SCAN_SVT</source>
+        <translation>SCAN_SVT</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Edit cruise control parameters</source>
+        <translation>Tempomat-Parameter bearbeiten</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Reflash_List</source>
+        <translation>Liste neu</translation>
+    </message>
+    <message>
+        <source>Select manufacturer</source>
+        <translation>Hersteller wählen</translation>
+    </message>
+    <message>
+        <source>Select car model</source>
+        <translation>Modell wählen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Checking the parameter sets of the catalogue...</source>
+        <translation>Parametersätze des Katalogs werden geprüft...</translation>
+    </message>
+    <message>
+        <source>Scanning the CAN data of the catalogue...</source>
+        <translation>CAN-Daten des Katalogs werden geprüft...</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDiagnostic</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Live data</source>
+        <translation>Live-Daten</translation>
+    </message>
+    <message>
+        <source>Vehicle Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>Throttle position</source>
+        <translation>Drosselklappe</translation>
+    </message>
+    <message>
+        <source>Cruise Set speed</source>
+        <translation>Tempomat Soll</translation>
+    </message>
+    <message>
+        <source>Speed limiter set speed</source>
+        <translation>Begrenzer Soll</translation>
+    </message>
+    <message>
+        <source>Last Error Code:</source>
+        <translation>Letzter Fehlercode:</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>IGN on</source>
+        <translation>Zündung an</translation>
+    </message>
+    <message>
+        <source>CM on/off</source>
+        <translation>BT ein/aus</translation>
+    </message>
+    <message>
+        <source>CM set</source>
+        <translation>BT Set</translation>
+    </message>
+    <message>
+        <source>CM M1</source>
+        <translation>BT M1</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Bremse</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>Engage</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>CM res</source>
+        <translation>BT Res</translation>
+    </message>
+    <message>
+        <source>CM M2</source>
+        <translation>BT M2</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>CM coast</source>
+        <translation>BT Verz.</translation>
+    </message>
+    <message>
+        <source>CM M3</source>
+        <translation>BT M3</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Read DTC</source>
+        <translation>Fehler lesen</translation>
+    </message>
+    <message>
+        <source>Clear DTC</source>
+        <translation>Fehler löschen</translation>
+    </message>
+    <message>
+        <source>Speed Offset</source>
+        <translation>Geschw.-Korrektur</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>TUNE</source>
+        <translation>ABGLEICH</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>DTC list</source>
+        <translation>Fehlerliste</translation>
+    </message>
+    <message>
+        <source>DTC CODE </source>
+        <translation>FEHLERCODE </translation>
+    </message>
+    <message>
+        <source>ERROR COUNT</source>
+        <translation>ANZAHL</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogin</name>
+    <message>
+        <source>CustomerID Installation</source>
+        <translation>Kundennummer einrichten</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>PWD:</source>
+        <translation>PW:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSVT</name>
+    <message>
+        <source>Cruise Control only</source>
+        <translation>Nur Tempomat</translation>
+    </message>
+    <message>
+        <source>Cruise Control &amp; Speed Limiter</source>
+        <translation>Tempomat und Begrenzer</translation>
+    </message>
+    <message>
+        <source>Edit SVT</source>
+        <translation>SVT bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cruise Control Editor</source>
+        <translation>Tempomat-Editor</translation>
+    </message>
+    <message>
+        <source>CAN-bus parameters are not edittable</source>
+        <translation>CAN-Bus-Parameter sind nicht änderbar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open settings on local drive</source>
+        <translation>Einstellungen vom lokalen Laufwerk öffnen</translation>
+    </message>
+    <message>
+        <source>Save Default</source>
+        <translation>Als Modell</translation>
+    </message>
+    <message>
+        <source>Save settings on local drive as Model</source>
+        <translation>Einstellungen auf dem lokalen Laufwerk als Modell speichern</translation>
+    </message>
+    <message>
+        <source>Save Web</source>
+        <translation>Ins Web</translation>
+    </message>
+    <message>
+        <source>Save settings to Web</source>
+        <translation>Einstellungen im Web speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Fixed Speed Limit</source>
+        <translation>Feste Höchstgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Speed Alert &apos;sound only&apos;</source>
+        <translation>Warnung &apos;nur Ton&apos;</translation>
+    </message>
+    <message>
+        <source>Fixed speed alert</source>
+        <translation>Feste Warnung</translation>
+    </message>
+    <message>
+        <source>No RPM Limit</source>
+        <translation>Keine Drehzahlgrenze</translation>
+    </message>
+    <message>
+        <source>RPM Limit</source>
+        <translation>Drehzahlgrenze</translation>
+    </message>
+    <message>
+        <source>Automatic Transmission</source>
+        <translation>Automatikgetriebe</translation>
+    </message>
+    <message>
+        <source>Manual Transmission</source>
+        <translation>Schaltgetriebe</translation>
+    </message>
+    <message>
+        <source>For Both Buzzer On</source>
+        <translation>Summer für beide</translation>
+    </message>
+    <message>
+        <source>Speed Limiter</source>
+        <translation>Begrenzer</translation>
+    </message>
+    <message>
+        <source>Cruise Control</source>
+        <translation>Tempomat</translation>
+    </message>
+    <message>
+        <source>Both Off</source>
+        <translation>Beide aus</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Speed Limiter Override (kick down)</source>
+        <translation>Begrenzer übersteuern (Kickdown)</translation>
+    </message>
+    <message>
+        <source>Neutral Clutch NSSF</source>
+        <translation>Leerlauf/Kupplung NSSF</translation>
+    </message>
+    <message>
+        <source>RPM Safety Off</source>
+        <translation>Drehzahlschutz aus</translation>
+    </message>
+    <message>
+        <source>Software Lock</source>
+        <translation>Software-Sperre</translation>
+    </message>
+    <message>
+        <source>Savior</source>
+        <translation>Savior</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Geschw.-Grenze</translation>
+    </message>
+    <message>
+        <source>Alert speed</source>
+        <translation>Warngeschw.</translation>
+    </message>
+    <message>
+        <source>RPM limit</source>
+        <translation>Drehzahlgrenze</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Getriebe</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>MTO</source>
+        <translation>MTO</translation>
+    </message>
+    <message>
+        <source>RPML TOL</source>
+        <translation>RPML TOL</translation>
+    </message>
+    <message>
+        <source>MTO TOL</source>
+        <translation>MTO TOL</translation>
+    </message>
+    <message>
+        <source>Pedal Setup</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tri-wire</source>
+        <translation>Dreidraht</translation>
+    </message>
+    <message>
+        <source>Cross_Comp</source>
+        <translation>Cross_Comp</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Switch_Hi</source>
+        <translation>Schalter_Hi</translation>
+    </message>
+    <message>
+        <source>Switch_Lo</source>
+        <translation>Schalter_Lo</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Bremse</translation>
+    </message>
+    <message>
+        <source>Neutral / Clutch</source>
+        <translation>Leerlauf / Kupplung</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programmierung</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Load settings from ECU</source>
+        <translation>Einstellungen aus dem Steuergerät laden</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Read Web</source>
+        <translation>Aus Web</translation>
+    </message>
+    <message>
+        <source>Load settings from Web</source>
+        <translation>Einstellungen aus dem Web laden</translation>
+    </message>
+    <message>
+        <source>ReConnect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Command Module</source>
+        <translation>Bedienteil</translation>
+    </message>
+    <message>
+        <source>OEM Type</source>
+        <translation>Original (OEM)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Rastend</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Tastend</translation>
+    </message>
+    <message>
+        <source>Tap Step:</source>
+        <translation>Tippschritt:</translation>
+    </message>
+    <message>
+        <source>Button configuration</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>ON/OFF switch type</source>
+        <translation>Art des EIN/AUS-Schalters</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Ix20</source>
+        <translation>Ix20</translation>
+    </message>
+    <message>
+        <source>Command module</source>
+        <translation>Bedienteil</translation>
+    </message>
+    <message>
+        <source>Cruise control </source>
+        <translation>Tempomat </translation>
+    </message>
+    <message>
+        <source>Speed limiter</source>
+        <translation>Begrenzer</translation>
+    </message>
+    <message>
+        <source>OEM type</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Low speed limiter</source>
+        <translation>Begrenzer niedrige Geschw.</translation>
+    </message>
+    <message>
+        <source>Speed limiter only</source>
+        <translation>Nur Begrenzer</translation>
+    </message>
+</context>
 </TS>

@@ -1,1006 +1,1006 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
-    <context>
-        <name>Messages</name>
-        <message>
-            <source>Invalid user, input again</source>
-            <translation>Usuario no válido, introdúzcalo de nuevo</translation>
-        </message>
-        <message>
-            <source>INFO</source>
-            <translation>INFO</translation>
-        </message>
-        <message>
-            <source>Loading the car's parameter set</source>
-            <translation>Cargando el juego de parámetros del vehículo</translation>
-        </message>
-        <message>
-            <source>Download SVT Success</source>
-            <translation>SVT descargado</translation>
-        </message>
-        <message>
-            <source>Do you want to program another unit?</source>
-            <translation>¿Desea programar otra unidad?</translation>
-        </message>
-        <message>
-            <source>Same car model?</source>
-            <translation>¿El mismo modelo de vehículo?</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programación</translation>
-        </message>
-        <message>
-            <source>Confirm Model</source>
-            <translation>Confirmar modelo</translation>
-        </message>
-        <message>
-            <source>CANCEL</source>
-            <translation>CANCELADO</translation>
-        </message>
-        <message>
-            <source>Connecting to the module</source>
-            <translation>Conectando con el módulo</translation>
-        </message>
-        <message>
-            <source>Device error</source>
-            <translation>Error del equipo</translation>
-        </message>
-        <message>
-            <source>Reading the programming record</source>
-            <translation>Leyendo el registro de programación</translation>
-        </message>
-        <message>
-            <source>Programming the module</source>
-            <translation>Programando el módulo</translation>
-        </message>
-        <message>
-            <source>Get CAN</source>
-            <translation>Obtener CAN</translation>
-        </message>
-        <message>
-            <source>Writing the programming record</source>
-            <translation>Escribiendo el registro de programación</translation>
-        </message>
-        <message>
-            <source>Successfully programmming</source>
-            <translation>Programado correctamente</translation>
-        </message>
-        <message>
-            <source>Successfully programm, make sure learn pedal before operation</source>
-            <translation>Programado; aprenda el pedal antes de usar</translation>
-        </message>
-        <message>
-            <source>Asking for the instruction</source>
-            <translation>Solicitando las instrucciones</translation>
-        </message>
-        <message>
-            <source>Get instruction</source>
-            <translation>Obtener instrucciones</translation>
-        </message>
-        <message>
-            <source>Not found</source>
-            <translation>No encontrado</translation>
-        </message>
-        <message>
-            <source>Link</source>
-            <translation>Enlace</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Salir</translation>
-        </message>
-        <message>
-            <source>Successfully programmming
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid user, input again</source>
+        <translation>Usuario no válido, introdúzcalo de nuevo</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Loading the car&apos;s parameter set</source>
+        <translation>Cargando el juego de parámetros del vehículo</translation>
+    </message>
+    <message>
+        <source>Download SVT Success</source>
+        <translation>SVT descargado</translation>
+    </message>
+    <message>
+        <source>Do you want to program another unit?</source>
+        <translation>¿Desea programar otra unidad?</translation>
+    </message>
+    <message>
+        <source>Same car model?</source>
+        <translation>¿El mismo modelo de vehículo?</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Confirm Model</source>
+        <translation>Confirmar modelo</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELADO</translation>
+    </message>
+    <message>
+        <source>Connecting to the module</source>
+        <translation>Conectando con el módulo</translation>
+    </message>
+    <message>
+        <source>Device error</source>
+        <translation>Error del equipo</translation>
+    </message>
+    <message>
+        <source>Reading the programming record</source>
+        <translation>Leyendo el registro de programación</translation>
+    </message>
+    <message>
+        <source>Programming the module</source>
+        <translation>Programando el módulo</translation>
+    </message>
+    <message>
+        <source>Get CAN</source>
+        <translation>Obtener CAN</translation>
+    </message>
+    <message>
+        <source>Writing the programming record</source>
+        <translation>Escribiendo el registro de programación</translation>
+    </message>
+    <message>
+        <source>Successfully programmming</source>
+        <translation>Programado correctamente</translation>
+    </message>
+    <message>
+        <source>Successfully programm, make sure learn pedal before operation</source>
+        <translation>Programado; aprenda el pedal antes de usar</translation>
+    </message>
+    <message>
+        <source>Asking for the instruction</source>
+        <translation>Solicitando las instrucciones</translation>
+    </message>
+    <message>
+        <source>Get instruction</source>
+        <translation>Obtener instrucciones</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Successfully programmming
 Please learn pedal before operation!</source>
-            <translation>Programado correctamente
+        <translation>Programado correctamente
 ¡Aprenda el pedal antes de usar!</translation>
-        </message>
-        <message>
-            <source>Pedal Warning</source>
-            <translation>Aviso de pedal</translation>
-        </message>
-        <message>
-            <source>Instruction</source>
-            <translation>Instrucción</translation>
-        </message>
-        <message>
-            <source> Select manufacturer and car model before get instruction </source>
-            <translation> Elija fabricante y modelo antes de pedir instrucciones </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Select car to program
+    </message>
+    <message>
+        <source>Pedal Warning</source>
+        <translation>Aviso de pedal</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source> Select manufacturer and car model before get instruction </source>
+        <translation> Elija fabricante y modelo antes de pedir instrucciones </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Select car to program
 
 1: Select manufacture
 
 2: Select car model</source>
-            <translation>Elija el vehículo a programar
+        <translation>Elija el vehículo a programar
 
 1: Elija el fabricante
 
 2: Elija el modelo</translation>
-        </message>
-        <message>
-            <source> Select the manufacture and car model before programming </source>
-            <translation> Elija fabricante y modelo antes de programar </translation>
-        </message>
-        <message>
-            <source>Confirm selection</source>
-            <translation>Confirmar selección</translation>
-        </message>
-        <message>
-            <source>Device Error:%1 Try again?</source>
-            <translation>Error del equipo: %1 ¿Reintentar?</translation>
-        </message>
-        <message>
-            <source>Error: %1</source>
-            <translation>Error: %1</translation>
-        </message>
-        <message>
-            <source>Could not save %1</source>
-            <translation>No se pudo guardar %1</translation>
-        </message>
-        <message>
-            <source>Successfully (%1)write Prgramming Information:%2</source>
-            <translation>Información de programación escrita (%1): %2</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2): Write Prgramming Information</source>
-            <translation>%1 (Fallo %2): escribir información de programación</translation>
-        </message>
-        <message>
-            <source>%1 (Fail:%2)</source>
-            <translation>%1 (Fallo %2)</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2)</source>
-            <translation>%1 (Fallo %2)</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid integer value</source>
-            <translation>'%1' no es un número entero válido</translation>
-        </message>
-        <message>
-            <source>Edit :%1</source>
-            <translation>Editar: %1</translation>
-        </message>
-        <message>
-            <source>(%1)</source>
-            <translation>(%1)</translation>
-        </message>
-        <message>
-            <source>Programming </source>
-            <translation>Programar </translation>
-        </message>
-        <message>
-            <source>Get instruction </source>
-            <translation>Obtener instrucciones </translation>
-        </message>
-        <message>
-            <source>Web server error, try again?</source>
-            <translation>Error del servidor web, ¿reintentar?</translation>
-        </message>
-        <message>
-            <source>Make sure the internet accessible.</source>
-            <translation>Compruebe la conexión a Internet.</translation>
-        </message>
-        <message>
-            <source> Yes: Retry</source>
-            <translation> Sí: Reintentar</translation>
-        </message>
-        <message>
-            <source> No: Maintain SVT only.</source>
-            <translation> No: Solo mantener el SVT.</translation>
-        </message>
-        <message>
-            <source> No: Exit this program.</source>
-            <translation> No: Salir del programa.</translation>
-        </message>
-        <message>
-            <source> No: Keep the lists as they are.</source>
-            <translation> No: Dejar las listas como están.</translation>
-        </message>
-        <message>
-            <source> *Make sure MR561Ci module linking to this computer.* </source>
-            <translation> *Compruebe que el módulo MR561Ci está conectado a este ordenador.* </translation>
-        </message>
-        <message>
-            <source>Asking the web service</source>
-            <translation>Consultando el servicio web</translation>
-        </message>
-        <message>
-            <source>Local Web is not accessible!</source>
-            <translation>¡El servicio web local no está accesible!</translation>
-        </message>
-        <message>
-            <source>Server link</source>
-            <translation>Enlace servidor</translation>
-        </message>
-        <message>
-            <source>Reading the parameter set</source>
-            <translation>Leyendo el juego de parámetros</translation>
-        </message>
-        <message>
-            <source>Error load from ECU</source>
-            <translation>Error al leer de la centralita</translation>
-        </message>
-        <message>
-            <source>MR561Ci CAN downloader</source>
-            <translation>MR561Ci CAN downloader</translation>
-        </message>
-        <message>
-            <source>There is no data link driver present
+    </message>
+    <message>
+        <source> Select the manufacture and car model before programming </source>
+        <translation> Elija fabricante y modelo antes de programar </translation>
+    </message>
+    <message>
+        <source>Confirm selection</source>
+        <translation>Confirmar selección</translation>
+    </message>
+    <message>
+        <source>Device Error:%1 Try again?</source>
+        <translation>Error del equipo: %1 ¿Reintentar?</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>No se pudo guardar %1</translation>
+    </message>
+    <message>
+        <source>Successfully (%1)write Prgramming Information:%2</source>
+        <translation>Información de programación escrita (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2): Write Prgramming Information</source>
+        <translation>%1 (Fallo %2): escribir información de programación</translation>
+    </message>
+    <message>
+        <source>%1 (Fail:%2)</source>
+        <translation>%1 (Fallo %2)</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2)</source>
+        <translation>%1 (Fallo %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Edit :%1</source>
+        <translation>Editar: %1</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Programming </source>
+        <translation>Programar </translation>
+    </message>
+    <message>
+        <source>Get instruction </source>
+        <translation>Obtener instrucciones </translation>
+    </message>
+    <message>
+        <source>Web server error, try again?</source>
+        <translation>Error del servidor web, ¿reintentar?</translation>
+    </message>
+    <message>
+        <source>Make sure the internet accessible.</source>
+        <translation>Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source> Yes: Retry</source>
+        <translation> Sí: Reintentar</translation>
+    </message>
+    <message>
+        <source> No: Maintain SVT only.</source>
+        <translation> No: Solo mantener el SVT.</translation>
+    </message>
+    <message>
+        <source> No: Exit this program.</source>
+        <translation> No: Salir del programa.</translation>
+    </message>
+    <message>
+        <source> No: Keep the lists as they are.</source>
+        <translation> No: Dejar las listas como están.</translation>
+    </message>
+    <message>
+        <source> *Make sure MR561Ci module linking to this computer.* </source>
+        <translation> *Compruebe que el módulo MR561Ci está conectado a este ordenador.* </translation>
+    </message>
+    <message>
+        <source>Asking the web service</source>
+        <translation>Consultando el servicio web</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>¡El servicio web local no está accesible!</translation>
+    </message>
+    <message>
+        <source>Server link</source>
+        <translation>Enlace servidor</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set</source>
+        <translation>Leyendo el juego de parámetros</translation>
+    </message>
+    <message>
+        <source>Error load from ECU</source>
+        <translation>Error al leer de la centralita</translation>
+    </message>
+    <message>
+        <source>MR561Ci CAN downloader</source>
+        <translation>MR561Ci CAN downloader</translation>
+    </message>
+    <message>
+        <source>There is no data link driver present
  Would you like to install the driver?</source>
-            <translation>No hay controlador del cable de datos
+        <translation>No hay controlador del cable de datos
  ¿Desea instalar el controlador?</translation>
-        </message>
-        <message>
-            <source>Scanning parameter sets</source>
-            <translation>Revisando juegos de parámetros</translation>
-        </message>
-        <message>
-            <source>Scanning CAN data</source>
-            <translation>Revisando datos CAN</translation>
-        </message>
-        <message>
-            <source>Error Report</source>
-            <translation>Informe de error</translation>
-        </message>
-        <message>
-            <source>NA</source>
-            <translation>N/D</translation>
-        </message>
-        <message>
-            <source>Command module key is hold over 20 seconds</source>
-            <translation>Tecla del mando pulsada más de 20 segundos</translation>
-        </message>
-        <message>
-            <source>Acceleration speed is over 9 Km/hr</source>
-            <translation>Aceleración superior a 9 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 33 Km/hr</source>
-            <translation>La velocidad baja de 33 km/h</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 250 Km/hr</source>
-            <translation>La velocidad supera 250 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 75% set speed</source>
-            <translation>La velocidad baja del 75 % de la velocidad fijada</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 150% set speed</source>
-            <translation>La velocidad supera el 150 % de la velocidad fijada</translation>
-        </message>
-        <message>
-            <source>Pedal signals error</source>
-            <translation>Error en las señales del pedal</translation>
-        </message>
-        <message>
-            <source>RPM increase abnormally</source>
-            <translation>Las RPM suben de forma anormal</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too high</source>
-            <translation>Tensión del pedal demasiado alta</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too low</source>
-            <translation>Tensión del pedal demasiado baja</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 1</source>
-            <translation>Embrague por software, motivo 1</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 2</source>
-            <translation>Embrague por software, motivo 2</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 3</source>
-            <translation>Embrague por software, motivo 3</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 4</source>
-            <translation>Embrague por software, motivo 4</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 5</source>
-            <translation>Embrague por software, motivo 5</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 6</source>
-            <translation>Embrague por software, motivo 6</translation>
-        </message>
-        <message>
-            <source> Edit SVT </source>
-            <translation> Editar SVT </translation>
-        </message>
-        <message>
-            <source>Override CAN?</source>
-            <translation>¿Sobrescribir CAN?</translation>
-        </message>
-        <message>
-            <source>Incorrect file</source>
-            <translation>Archivo incorrecto</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-        <message>
-            <source>Do you want to override CAN data?</source>
-            <translation>¿Desea sobrescribir los datos CAN?</translation>
-        </message>
-        <message>
-            <source>CONFIRM</source>
-            <translation>CONFIRMAR</translation>
-        </message>
-        <message>
-            <source>Already exists! Overwrite?</source>
-            <translation>¡Ya existe! ¿Sobrescribir?</translation>
-        </message>
-        <message>
-            <source>Confirm override</source>
-            <translation>Confirmar sobrescritura</translation>
-        </message>
-        <message>
-            <source>Done:</source>
-            <translation>Hecho:</translation>
-        </message>
-        <message>
-            <source>Done confirm</source>
-            <translation>Hecho</translation>
-        </message>
-        <message>
-            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
-            <translation> MR561Ci PROGRAMA DE DESCARGA  VER:%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSpeedChart</name>
-        <message>
-            <source>Vehicle speed</source>
-            <translation>Velocidad</translation>
-        </message>
-        <message>
-            <source>Engine speed</source>
-            <translation>Régimen</translation>
-        </message>
-        <message>
-            <source>Throttle</source>
-            <translation>Acelerador</translation>
-        </message>
-        <message>
-            <source>-60 s</source>
-            <translation>-60 s</translation>
-        </message>
-        <message>
-            <source>now</source>
-            <translation>ahora</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>Manufacture</source>
-            <translation>Fabricante</translation>
-        </message>
-        <message>
-            <source>Model</source>
-            <translation>Modelo</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Cambio</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Manual</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Automático</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programar</translation>
-        </message>
-        <message>
-            <source>Program data in cruise control</source>
-            <translation>Programar los datos en el control de crucero</translation>
-        </message>
-        <message>
-            <source>Goback</source>
-            <translation>Atrás</translation>
-        </message>
-        <message>
-            <source>Goforward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message>
-            <source>SCAN_SVT</source>
-            <translation>SCAN_SVT</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Editar</translation>
-        </message>
-        <message>
-            <source>Edit cruise control parameters</source>
-            <translation>Editar los parámetros del control de crucero</translation>
-        </message>
-        <message>
-            <source>SCAN</source>
-            <translation>SCAN</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>Inglés</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Alemán</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Español</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Francés</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italiano</translation>
-        </message>
-        <message>
-            <source>Netherlands</source>
-            <translation>Neerlandés</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Descargar</translation>
-        </message>
-        <message>
-            <source>Reflash_List</source>
-            <translation>Actualizar</translation>
-        </message>
-        <message>
-            <source>Select manufacturer</source>
-            <translation>Elija fabricante</translation>
-        </message>
-        <message>
-            <source>Select car model</source>
-            <translation>Elija modelo</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Siguiente</translation>
-        </message>
-        <message>
-            <source>Checking the parameter sets of the catalogue...</source>
-            <translation>Revisando los juegos de parámetros del catálogo...</translation>
-        </message>
-        <message>
-            <source>Scanning the CAN data of the catalogue...</source>
-            <translation>Revisando los datos CAN del catálogo...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmDiagnostic</name>
-        <message>
-            <source>Diagnostics</source>
-            <translation>Diagnóstico</translation>
-        </message>
-        <message>
-            <source>Live data</source>
-            <translation>Datos en vivo</translation>
-        </message>
-        <message>
-            <source>Vehicle Speed:</source>
-            <translation>Velocidad:</translation>
-        </message>
-        <message>
-            <source>RPM:</source>
-            <translation>RPM:</translation>
-        </message>
-        <message>
-            <source>Throttle position</source>
-            <translation>Posición acelerador</translation>
-        </message>
-        <message>
-            <source>Cruise Set speed</source>
-            <translation>Crucero fijada</translation>
-        </message>
-        <message>
-            <source>Speed limiter set speed</source>
-            <translation>Limitador fijada</translation>
-        </message>
-        <message>
-            <source>Last Error Code:</source>
-            <translation>Último código de error:</translation>
-        </message>
-        <message>
-            <source>Inputs</source>
-            <translation>Entradas</translation>
-        </message>
-        <message>
-            <source>IGN on</source>
-            <translation>Contacto</translation>
-        </message>
-        <message>
-            <source>CM on/off</source>
-            <translation>MC on/off</translation>
-        </message>
-        <message>
-            <source>CM set</source>
-            <translation>MC set</translation>
-        </message>
-        <message>
-            <source>CM M1</source>
-            <translation>MC M1</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Freno</translation>
-        </message>
-        <message>
-            <source>S1</source>
-            <translation>S1</translation>
-        </message>
-        <message>
-            <source>Engage</source>
-            <translation>Activo</translation>
-        </message>
-        <message>
-            <source>CM res</source>
-            <translation>MC res</translation>
-        </message>
-        <message>
-            <source>CM M2</source>
-            <translation>MC M2</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Punto muerto</translation>
-        </message>
-        <message>
-            <source>CM coast</source>
-            <translation>MC desacel.</translation>
-        </message>
-        <message>
-            <source>CM M3</source>
-            <translation>MC M3</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Activar</translation>
-        </message>
-        <message>
-            <source>Read DTC</source>
-            <translation>Leer DTC</translation>
-        </message>
-        <message>
-            <source>Clear DTC</source>
-            <translation>Borrar DTC</translation>
-        </message>
-        <message>
-            <source>Speed Offset</source>
-            <translation>Corrección velocidad</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>TUNE</source>
-            <translation>AJUSTAR</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>DTC list</source>
-            <translation>Lista DTC</translation>
-        </message>
-        <message>
-            <source>DTC CODE </source>
-            <translation>CÓDIGO DTC </translation>
-        </message>
-        <message>
-            <source>ERROR COUNT</source>
-            <translation>NÚMERO DE ERRORES</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Desactivar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmLogin</name>
-        <message>
-            <source>CustomerID Installation</source>
-            <translation>Alta de número de cliente</translation>
-        </message>
-        <message>
-            <source>Name: </source>
-            <translation>Usu.: </translation>
-        </message>
-        <message>
-            <source>PWD:</source>
-            <translation>Clave:</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Entrar</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmSVT</name>
-        <message>
-            <source>Cruise Control only</source>
-            <translation>Solo control de crucero</translation>
-        </message>
-        <message>
-            <source>Cruise Control &amp; Speed Limiter</source>
-            <translation>Crucero y limitador</translation>
-        </message>
-        <message>
-            <source>Edit SVT</source>
-            <translation>Editar SVT</translation>
-        </message>
-        <message>
-            <source>Cruise Control Editor</source>
-            <translation>Editor del control de crucero</translation>
-        </message>
-        <message>
-            <source>CAN-bus parameters are not edittable</source>
-            <translation>Los parámetros del bus CAN no son editables</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Archivo</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Open settings on local drive</source>
-            <translation>Abrir ajustes del disco local</translation>
-        </message>
-        <message>
-            <source>Save Default</source>
-            <translation>Guardar modelo</translation>
-        </message>
-        <message>
-            <source>Save settings on local drive as Model</source>
-            <translation>Guardar los ajustes en el disco local como modelo</translation>
-        </message>
-        <message>
-            <source>Save Web</source>
-            <translation>Guardar web</translation>
-        </message>
-        <message>
-            <source>Save settings to Web</source>
-            <translation>Guardar los ajustes en la web</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Cerrar ventana</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Configuración</translation>
-        </message>
-        <message>
-            <source>Fixed Speed Limit</source>
-            <translation>Límite fijo de velocidad</translation>
-        </message>
-        <message>
-            <source>Speed Alert 'sound only'</source>
-            <translation>Aviso 'solo sonido'</translation>
-        </message>
-        <message>
-            <source>Fixed speed alert</source>
-            <translation>Aviso fijo</translation>
-        </message>
-        <message>
-            <source>No RPM Limit</source>
-            <translation>Sin límite RPM</translation>
-        </message>
-        <message>
-            <source>RPM Limit</source>
-            <translation>Límite RPM</translation>
-        </message>
-        <message>
-            <source>Automatic Transmission</source>
-            <translation>Cambio automático</translation>
-        </message>
-        <message>
-            <source>Manual Transmission</source>
-            <translation>Cambio manual</translation>
-        </message>
-        <message>
-            <source>For Both Buzzer On</source>
-            <translation>Zumbador para ambos</translation>
-        </message>
-        <message>
-            <source>Speed Limiter</source>
-            <translation>Limitador</translation>
-        </message>
-        <message>
-            <source>Cruise Control</source>
-            <translation>Control de crucero</translation>
-        </message>
-        <message>
-            <source>Both Off</source>
-            <translation>Ambos apagados</translation>
-        </message>
-        <message>
-            <source>Kilometer</source>
-            <translation>Kilómetros</translation>
-        </message>
-        <message>
-            <source>Miles</source>
-            <translation>Millas</translation>
-        </message>
-        <message>
-            <source>Speed Limiter Override (kick down)</source>
-            <translation>Anular limitador (kick down)</translation>
-        </message>
-        <message>
-            <source>Neutral Clutch NSSF</source>
-            <translation>Neutro/embrague NSSF</translation>
-        </message>
-        <message>
-            <source>RPM Safety Off</source>
-            <translation>Sin seguridad RPM</translation>
-        </message>
-        <message>
-            <source>Software Lock</source>
-            <translation>Bloqueo por software</translation>
-        </message>
-        <message>
-            <source>Savior</source>
-            <translation>Savior</translation>
-        </message>
-        <message>
-            <source>Function</source>
-            <translation>Función</translation>
-        </message>
-        <message>
-            <source>Speed limit</source>
-            <translation>Límite vel.</translation>
-        </message>
-        <message>
-            <source>Alert speed</source>
-            <translation>Vel. aviso</translation>
-        </message>
-        <message>
-            <source>RPM limit</source>
-            <translation>Límite RPM</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Cambio</translation>
-        </message>
-        <message>
-            <source>Buzzer</source>
-            <translation>Zumbador</translation>
-        </message>
-        <message>
-            <source>Speed unit</source>
-            <translation>Unidad</translation>
-        </message>
-        <message>
-            <source>Init</source>
-            <translation>Inicio</translation>
-        </message>
-        <message>
-            <source>Gain</source>
-            <translation>Ganancia</translation>
-        </message>
-        <message>
-            <source>MTO</source>
-            <translation>MTO</translation>
-        </message>
-        <message>
-            <source>RPML TOL</source>
-            <translation>RPML TOL</translation>
-        </message>
-        <message>
-            <source>MTO TOL</source>
-            <translation>MTO TOL</translation>
-        </message>
-        <message>
-            <source>Pedal Setup</source>
-            <translation>Pedal</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Tri-wire</source>
-            <translation>Tres hilos</translation>
-        </message>
-        <message>
-            <source>Cross_Comp</source>
-            <translation>Cross_Comp</translation>
-        </message>
-        <message>
-            <source>PWM</source>
-            <translation>PWM</translation>
-        </message>
-        <message>
-            <source>Switch_Hi</source>
-            <translation>Interruptor_Hi</translation>
-        </message>
-        <message>
-            <source>Switch_Lo</source>
-            <translation>Interruptor_Lo</translation>
-        </message>
-        <message>
-            <source>CAN</source>
-            <translation>CAN</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Velocidad</translation>
-        </message>
-        <message>
-            <source>RPM</source>
-            <translation>RPM</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Freno</translation>
-        </message>
-        <message>
-            <source>Neutral / Clutch</source>
-            <translation>Neutro/embrague</translation>
-        </message>
-        <message>
-            <source>Programmer</source>
-            <translation>Programador</translation>
-        </message>
-        <message>
-            <source>Read</source>
-            <translation>Leer</translation>
-        </message>
-        <message>
-            <source>Load settings from ECU</source>
-            <translation>Cargar ajustes de la centralita</translation>
-        </message>
-        <message>
-            <source>Write</source>
-            <translation>Escribir</translation>
-        </message>
-        <message>
-            <source>Read Web</source>
-            <translation>Leer web</translation>
-        </message>
-        <message>
-            <source>Load settings from Web</source>
-            <translation>Cargar ajustes de la web</translation>
-        </message>
-        <message>
-            <source>ReConnect</source>
-            <translation>Reconectar</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Análisis</translation>
-        </message>
-        <message>
-            <source>Diagnostic</source>
-            <translation>Diagnóstico</translation>
-        </message>
-        <message>
-            <source>Command Module</source>
-            <translation>Mando</translation>
-        </message>
-        <message>
-            <source>OEM Type</source>
-            <translation>Original (OEM)</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Estándar</translation>
-        </message>
-        <message>
-            <source>Toggle</source>
-            <translation>Conmutador</translation>
-        </message>
-        <message>
-            <source>Momentary</source>
-            <translation>Pulsador</translation>
-        </message>
-        <message>
-            <source>Tap Step:</source>
-            <translation>Paso por toque:</translation>
-        </message>
-        <message>
-            <source>Button configuration</source>
-            <translation>Configuración de botones</translation>
-        </message>
-        <message>
-            <source>ON/OFF switch type</source>
-            <translation>Tipo de interruptor ON/OFF</translation>
-        </message>
-        <message>
-            <source>Mitsubishi</source>
-            <translation>Mitsubishi</translation>
-        </message>
-        <message>
-            <source>BMW</source>
-            <translation>BMW</translation>
-        </message>
-        <message>
-            <source>Toyota</source>
-            <translation>Toyota</translation>
-        </message>
-        <message>
-            <source>Mazda</source>
-            <translation>Mazda</translation>
-        </message>
-        <message>
-            <source>Hyundai</source>
-            <translation>Hyundai</translation>
-        </message>
-        <message>
-            <source>Others</source>
-            <translation>Otros</translation>
-        </message>
-        <message>
-            <source>Ix20</source>
-            <translation>Ix20</translation>
-        </message>
-        <message>
-            <source>Command module</source>
-            <translation>Mando</translation>
-        </message>
-        <message>
-            <source>Cruise control </source>
-            <translation>Control de crucero </translation>
-        </message>
-        <message>
-            <source>Speed limiter</source>
-            <translation>Limitador</translation>
-        </message>
-        <message>
-            <source>OEM type</source>
-            <translation>Original</translation>
-        </message>
-        <message>
-            <source>Low speed limiter</source>
-            <translation>Limitador de baja velocidad</translation>
-        </message>
-        <message>
-            <source>Speed limiter only</source>
-            <translation>Solo limitador</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Scanning parameter sets</source>
+        <translation>Revisando juegos de parámetros</translation>
+    </message>
+    <message>
+        <source>Scanning CAN data</source>
+        <translation>Revisando datos CAN</translation>
+    </message>
+    <message>
+        <source>Error Report</source>
+        <translation>Informe de error</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Command module key is hold over 20 seconds</source>
+        <translation>Tecla del mando pulsada más de 20 segundos</translation>
+    </message>
+    <message>
+        <source>Acceleration speed is over 9 Km/hr</source>
+        <translation>Aceleración superior a 9 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 33 Km/hr</source>
+        <translation>La velocidad baja de 33 km/h</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 250 Km/hr</source>
+        <translation>La velocidad supera 250 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 75% set speed</source>
+        <translation>La velocidad baja del 75 % de la velocidad fijada</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 150% set speed</source>
+        <translation>La velocidad supera el 150 % de la velocidad fijada</translation>
+    </message>
+    <message>
+        <source>Pedal signals error</source>
+        <translation>Error en las señales del pedal</translation>
+    </message>
+    <message>
+        <source>RPM increase abnormally</source>
+        <translation>Las RPM suben de forma anormal</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too high</source>
+        <translation>Tensión del pedal demasiado alta</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too low</source>
+        <translation>Tensión del pedal demasiado baja</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 1</source>
+        <translation>Embrague por software, motivo 1</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 2</source>
+        <translation>Embrague por software, motivo 2</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 3</source>
+        <translation>Embrague por software, motivo 3</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 4</source>
+        <translation>Embrague por software, motivo 4</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 5</source>
+        <translation>Embrague por software, motivo 5</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 6</source>
+        <translation>Embrague por software, motivo 6</translation>
+    </message>
+    <message>
+        <source> Edit SVT </source>
+        <translation> Editar SVT </translation>
+    </message>
+    <message>
+        <source>Override CAN?</source>
+        <translation>¿Sobrescribir CAN?</translation>
+    </message>
+    <message>
+        <source>Incorrect file</source>
+        <translation>Archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Do you want to override CAN data?</source>
+        <translation>¿Desea sobrescribir los datos CAN?</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>CONFIRMAR</translation>
+    </message>
+    <message>
+        <source>Already exists! Overwrite?</source>
+        <translation>¡Ya existe! ¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Confirm override</source>
+        <translation>Confirmar sobrescritura</translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Hecho:</translation>
+    </message>
+    <message>
+        <source>Done confirm</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+        <translation> MR561Ci PROGRAMA DE DESCARGA  VER:%1</translation>
+    </message>
+</context>
+<context>
+    <name>QtSpeedChart</name>
+    <message>
+        <source>Vehicle speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Engine speed</source>
+        <translation>Régimen</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Acelerador</translation>
+    </message>
+    <message>
+        <source>-60 s</source>
+        <translation>-60 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Manufacture</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Program data in cruise control</source>
+        <translation>Programar los datos en el control de crucero</translation>
+    </message>
+    <message>
+        <source>Goback</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Goforward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>SCAN_SVT</source>
+        <translation>SCAN_SVT</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit cruise control parameters</source>
+        <translation>Editar los parámetros del control de crucero</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Reflash_List</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Select manufacturer</source>
+        <translation>Elija fabricante</translation>
+    </message>
+    <message>
+        <source>Select car model</source>
+        <translation>Elija modelo</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Checking the parameter sets of the catalogue...</source>
+        <translation>Revisando los juegos de parámetros del catálogo...</translation>
+    </message>
+    <message>
+        <source>Scanning the CAN data of the catalogue...</source>
+        <translation>Revisando los datos CAN del catálogo...</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDiagnostic</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Live data</source>
+        <translation>Datos en vivo</translation>
+    </message>
+    <message>
+        <source>Vehicle Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Throttle position</source>
+        <translation>Posición acelerador</translation>
+    </message>
+    <message>
+        <source>Cruise Set speed</source>
+        <translation>Crucero fijada</translation>
+    </message>
+    <message>
+        <source>Speed limiter set speed</source>
+        <translation>Limitador fijada</translation>
+    </message>
+    <message>
+        <source>Last Error Code:</source>
+        <translation>Último código de error:</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>IGN on</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>CM on/off</source>
+        <translation>MC on/off</translation>
+    </message>
+    <message>
+        <source>CM set</source>
+        <translation>MC set</translation>
+    </message>
+    <message>
+        <source>CM M1</source>
+        <translation>MC M1</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>Engage</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>CM res</source>
+        <translation>MC res</translation>
+    </message>
+    <message>
+        <source>CM M2</source>
+        <translation>MC M2</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Punto muerto</translation>
+    </message>
+    <message>
+        <source>CM coast</source>
+        <translation>MC desacel.</translation>
+    </message>
+    <message>
+        <source>CM M3</source>
+        <translation>MC M3</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Read DTC</source>
+        <translation>Leer DTC</translation>
+    </message>
+    <message>
+        <source>Clear DTC</source>
+        <translation>Borrar DTC</translation>
+    </message>
+    <message>
+        <source>Speed Offset</source>
+        <translation>Corrección velocidad</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>TUNE</source>
+        <translation>AJUSTAR</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>DTC list</source>
+        <translation>Lista DTC</translation>
+    </message>
+    <message>
+        <source>DTC CODE </source>
+        <translation>CÓDIGO DTC </translation>
+    </message>
+    <message>
+        <source>ERROR COUNT</source>
+        <translation>NÚMERO DE ERRORES</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogin</name>
+    <message>
+        <source>CustomerID Installation</source>
+        <translation>Alta de número de cliente</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Usu.: </translation>
+    </message>
+    <message>
+        <source>PWD:</source>
+        <translation>Clave:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSVT</name>
+    <message>
+        <source>Cruise Control only</source>
+        <translation>Solo control de crucero</translation>
+    </message>
+    <message>
+        <source>Cruise Control &amp; Speed Limiter</source>
+        <translation>Crucero y limitador</translation>
+    </message>
+    <message>
+        <source>Edit SVT</source>
+        <translation>Editar SVT</translation>
+    </message>
+    <message>
+        <source>Cruise Control Editor</source>
+        <translation>Editor del control de crucero</translation>
+    </message>
+    <message>
+        <source>CAN-bus parameters are not edittable</source>
+        <translation>Los parámetros del bus CAN no son editables</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open settings on local drive</source>
+        <translation>Abrir ajustes del disco local</translation>
+    </message>
+    <message>
+        <source>Save Default</source>
+        <translation>Guardar modelo</translation>
+    </message>
+    <message>
+        <source>Save settings on local drive as Model</source>
+        <translation>Guardar los ajustes en el disco local como modelo</translation>
+    </message>
+    <message>
+        <source>Save Web</source>
+        <translation>Guardar web</translation>
+    </message>
+    <message>
+        <source>Save settings to Web</source>
+        <translation>Guardar los ajustes en la web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Fixed Speed Limit</source>
+        <translation>Límite fijo de velocidad</translation>
+    </message>
+    <message>
+        <source>Speed Alert &apos;sound only&apos;</source>
+        <translation>Aviso &apos;solo sonido&apos;</translation>
+    </message>
+    <message>
+        <source>Fixed speed alert</source>
+        <translation>Aviso fijo</translation>
+    </message>
+    <message>
+        <source>No RPM Limit</source>
+        <translation>Sin límite RPM</translation>
+    </message>
+    <message>
+        <source>RPM Limit</source>
+        <translation>Límite RPM</translation>
+    </message>
+    <message>
+        <source>Automatic Transmission</source>
+        <translation>Cambio automático</translation>
+    </message>
+    <message>
+        <source>Manual Transmission</source>
+        <translation>Cambio manual</translation>
+    </message>
+    <message>
+        <source>For Both Buzzer On</source>
+        <translation>Zumbador para ambos</translation>
+    </message>
+    <message>
+        <source>Speed Limiter</source>
+        <translation>Limitador</translation>
+    </message>
+    <message>
+        <source>Cruise Control</source>
+        <translation>Control de crucero</translation>
+    </message>
+    <message>
+        <source>Both Off</source>
+        <translation>Ambos apagados</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilómetros</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Millas</translation>
+    </message>
+    <message>
+        <source>Speed Limiter Override (kick down)</source>
+        <translation>Anular limitador (kick down)</translation>
+    </message>
+    <message>
+        <source>Neutral Clutch NSSF</source>
+        <translation>Neutro/embrague NSSF</translation>
+    </message>
+    <message>
+        <source>RPM Safety Off</source>
+        <translation>Sin seguridad RPM</translation>
+    </message>
+    <message>
+        <source>Software Lock</source>
+        <translation>Bloqueo por software</translation>
+    </message>
+    <message>
+        <source>Savior</source>
+        <translation>Savior</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Límite vel.</translation>
+    </message>
+    <message>
+        <source>Alert speed</source>
+        <translation>Vel. aviso</translation>
+    </message>
+    <message>
+        <source>RPM limit</source>
+        <translation>Límite RPM</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Zumbador</translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>MTO</source>
+        <translation>MTO</translation>
+    </message>
+    <message>
+        <source>RPML TOL</source>
+        <translation>RPML TOL</translation>
+    </message>
+    <message>
+        <source>MTO TOL</source>
+        <translation>MTO TOL</translation>
+    </message>
+    <message>
+        <source>Pedal Setup</source>
+        <translation>Pedal</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tri-wire</source>
+        <translation>Tres hilos</translation>
+    </message>
+    <message>
+        <source>Cross_Comp</source>
+        <translation>Cross_Comp</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Switch_Hi</source>
+        <translation>Interruptor_Hi</translation>
+    </message>
+    <message>
+        <source>Switch_Lo</source>
+        <translation>Interruptor_Lo</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+    <message>
+        <source>Neutral / Clutch</source>
+        <translation>Neutro/embrague</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programador</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Load settings from ECU</source>
+        <translation>Cargar ajustes de la centralita</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Read Web</source>
+        <translation>Leer web</translation>
+    </message>
+    <message>
+        <source>Load settings from Web</source>
+        <translation>Cargar ajustes de la web</translation>
+    </message>
+    <message>
+        <source>ReConnect</source>
+        <translation>Reconectar</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Command Module</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>OEM Type</source>
+        <translation>Original (OEM)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Conmutador</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Pulsador</translation>
+    </message>
+    <message>
+        <source>Tap Step:</source>
+        <translation>Paso por toque:</translation>
+    </message>
+    <message>
+        <source>Button configuration</source>
+        <translation>Configuración de botones</translation>
+    </message>
+    <message>
+        <source>ON/OFF switch type</source>
+        <translation>Tipo de interruptor ON/OFF</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Ix20</source>
+        <translation>Ix20</translation>
+    </message>
+    <message>
+        <source>Command module</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>Cruise control </source>
+        <translation>Control de crucero </translation>
+    </message>
+    <message>
+        <source>Speed limiter</source>
+        <translation>Limitador</translation>
+    </message>
+    <message>
+        <source>OEM type</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Low speed limiter</source>
+        <translation>Limitador de baja velocidad</translation>
+    </message>
+    <message>
+        <source>Speed limiter only</source>
+        <translation>Solo limitador</translation>
+    </message>
+</context>
 </TS>

@@ -1,1006 +1,1006 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
-    <context>
-        <name>Messages</name>
-        <message>
-            <source>Invalid user, input again</source>
-            <translation>Utilisateur invalide, veuillez ressaisir</translation>
-        </message>
-        <message>
-            <source>INFO</source>
-            <translation>INFO</translation>
-        </message>
-        <message>
-            <source>Loading the car's parameter set</source>
-            <translation>Chargement du jeu de paramètres du véhicule</translation>
-        </message>
-        <message>
-            <source>Download SVT Success</source>
-            <translation>SVT téléchargé</translation>
-        </message>
-        <message>
-            <source>Do you want to program another unit?</source>
-            <translation>Voulez-vous programmer un autre boîtier ?</translation>
-        </message>
-        <message>
-            <source>Same car model?</source>
-            <translation>Même modèle de véhicule ?</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programmation</translation>
-        </message>
-        <message>
-            <source>Confirm Model</source>
-            <translation>Confirmer le modèle</translation>
-        </message>
-        <message>
-            <source>CANCEL</source>
-            <translation>ANNULÉ</translation>
-        </message>
-        <message>
-            <source>Connecting to the module</source>
-            <translation>Connexion au module</translation>
-        </message>
-        <message>
-            <source>Device error</source>
-            <translation>Erreur appareil</translation>
-        </message>
-        <message>
-            <source>Reading the programming record</source>
-            <translation>Lecture de l'enregistrement de programmation</translation>
-        </message>
-        <message>
-            <source>Programming the module</source>
-            <translation>Programmation du module</translation>
-        </message>
-        <message>
-            <source>Get CAN</source>
-            <translation>Obtenir CAN</translation>
-        </message>
-        <message>
-            <source>Writing the programming record</source>
-            <translation>Écriture de l'enregistrement de programmation</translation>
-        </message>
-        <message>
-            <source>Successfully programmming</source>
-            <translation>Programmation réussie</translation>
-        </message>
-        <message>
-            <source>Successfully programm, make sure learn pedal before operation</source>
-            <translation>Programmé ; apprendre la pédale avant usage</translation>
-        </message>
-        <message>
-            <source>Asking for the instruction</source>
-            <translation>Demande de la notice</translation>
-        </message>
-        <message>
-            <source>Get instruction</source>
-            <translation>Obtenir la notice</translation>
-        </message>
-        <message>
-            <source>Not found</source>
-            <translation>Introuvable</translation>
-        </message>
-        <message>
-            <source>Link</source>
-            <translation>Lien</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Déconnexion</translation>
-        </message>
-        <message>
-            <source>Successfully programmming
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid user, input again</source>
+        <translation>Utilisateur invalide, veuillez ressaisir</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Loading the car&apos;s parameter set</source>
+        <translation>Chargement du jeu de paramètres du véhicule</translation>
+    </message>
+    <message>
+        <source>Download SVT Success</source>
+        <translation>SVT téléchargé</translation>
+    </message>
+    <message>
+        <source>Do you want to program another unit?</source>
+        <translation>Voulez-vous programmer un autre boîtier ?</translation>
+    </message>
+    <message>
+        <source>Same car model?</source>
+        <translation>Même modèle de véhicule ?</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>Confirm Model</source>
+        <translation>Confirmer le modèle</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULÉ</translation>
+    </message>
+    <message>
+        <source>Connecting to the module</source>
+        <translation>Connexion au module</translation>
+    </message>
+    <message>
+        <source>Device error</source>
+        <translation>Erreur appareil</translation>
+    </message>
+    <message>
+        <source>Reading the programming record</source>
+        <translation>Lecture de l&apos;enregistrement de programmation</translation>
+    </message>
+    <message>
+        <source>Programming the module</source>
+        <translation>Programmation du module</translation>
+    </message>
+    <message>
+        <source>Get CAN</source>
+        <translation>Obtenir CAN</translation>
+    </message>
+    <message>
+        <source>Writing the programming record</source>
+        <translation>Écriture de l&apos;enregistrement de programmation</translation>
+    </message>
+    <message>
+        <source>Successfully programmming</source>
+        <translation>Programmation réussie</translation>
+    </message>
+    <message>
+        <source>Successfully programm, make sure learn pedal before operation</source>
+        <translation>Programmé ; apprendre la pédale avant usage</translation>
+    </message>
+    <message>
+        <source>Asking for the instruction</source>
+        <translation>Demande de la notice</translation>
+    </message>
+    <message>
+        <source>Get instruction</source>
+        <translation>Obtenir la notice</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Successfully programmming
 Please learn pedal before operation!</source>
-            <translation>Programmation réussie
-Veuillez faire l'apprentissage de la pédale avant utilisation !</translation>
-        </message>
-        <message>
-            <source>Pedal Warning</source>
-            <translation>Avertissement pédale</translation>
-        </message>
-        <message>
-            <source>Instruction</source>
-            <translation>Notice</translation>
-        </message>
-        <message>
-            <source> Select manufacturer and car model before get instruction </source>
-            <translation> Choisir constructeur et modèle avant la notice </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Erreur</translation>
-        </message>
-        <message>
-            <source>Select car to program
+        <translation>Programmation réussie
+Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translation>
+    </message>
+    <message>
+        <source>Pedal Warning</source>
+        <translation>Avertissement pédale</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source> Select manufacturer and car model before get instruction </source>
+        <translation> Choisir constructeur et modèle avant la notice </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Select car to program
 
 1: Select manufacture
 
 2: Select car model</source>
-            <translation>Choisir le véhicule à programmer
+        <translation>Choisir le véhicule à programmer
 
 1 : Choisir le constructeur
 
 2 : Choisir le modèle</translation>
-        </message>
-        <message>
-            <source> Select the manufacture and car model before programming </source>
-            <translation> Choisir constructeur et modèle avant de programmer </translation>
-        </message>
-        <message>
-            <source>Confirm selection</source>
-            <translation>Confirmer la sélection</translation>
-        </message>
-        <message>
-            <source>Device Error:%1 Try again?</source>
-            <translation>Erreur appareil : %1 Réessayer ?</translation>
-        </message>
-        <message>
-            <source>Error: %1</source>
-            <translation>Erreur : %1</translation>
-        </message>
-        <message>
-            <source>Could not save %1</source>
-            <translation>Impossible d'enregistrer %1</translation>
-        </message>
-        <message>
-            <source>Successfully (%1)write Prgramming Information:%2</source>
-            <translation>Informations de programmation écrites (%1) : %2</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2): Write Prgramming Information</source>
-            <translation>%1 (Échec %2) : écriture des informations de programmation</translation>
-        </message>
-        <message>
-            <source>%1 (Fail:%2)</source>
-            <translation>%1 (Échec %2)</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2)</source>
-            <translation>%1 (Échec %2)</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid integer value</source>
-            <translation>'%1' n'est pas un nombre entier valide</translation>
-        </message>
-        <message>
-            <source>Edit :%1</source>
-            <translation>Modifier : %1</translation>
-        </message>
-        <message>
-            <source>(%1)</source>
-            <translation>(%1)</translation>
-        </message>
-        <message>
-            <source>Programming </source>
-            <translation>Programmer </translation>
-        </message>
-        <message>
-            <source>Get instruction </source>
-            <translation>Obtenir la notice </translation>
-        </message>
-        <message>
-            <source>Web server error, try again?</source>
-            <translation>Erreur du serveur web, réessayer ?</translation>
-        </message>
-        <message>
-            <source>Make sure the internet accessible.</source>
-            <translation>Vérifiez l'accès à Internet.</translation>
-        </message>
-        <message>
-            <source> Yes: Retry</source>
-            <translation> Oui : Réessayer</translation>
-        </message>
-        <message>
-            <source> No: Maintain SVT only.</source>
-            <translation> Non : Gérer le SVT seulement.</translation>
-        </message>
-        <message>
-            <source> No: Exit this program.</source>
-            <translation> Non : Quitter le programme.</translation>
-        </message>
-        <message>
-            <source> No: Keep the lists as they are.</source>
-            <translation> Non : Garder les listes telles quelles.</translation>
-        </message>
-        <message>
-            <source> *Make sure MR561Ci module linking to this computer.* </source>
-            <translation> *Vérifiez que le module MR561Ci est relié à cet ordinateur.* </translation>
-        </message>
-        <message>
-            <source>Asking the web service</source>
-            <translation>Interrogation du service web</translation>
-        </message>
-        <message>
-            <source>Local Web is not accessible!</source>
-            <translation>Le service web local est inaccessible !</translation>
-        </message>
-        <message>
-            <source>Server link</source>
-            <translation>Liaison serveur</translation>
-        </message>
-        <message>
-            <source>Reading the parameter set</source>
-            <translation>Lecture du jeu de paramètres</translation>
-        </message>
-        <message>
-            <source>Error load from ECU</source>
-            <translation>Erreur de lecture du boîtier</translation>
-        </message>
-        <message>
-            <source>MR561Ci CAN downloader</source>
-            <translation>MR561Ci CAN downloader</translation>
-        </message>
-        <message>
-            <source>There is no data link driver present
+    </message>
+    <message>
+        <source> Select the manufacture and car model before programming </source>
+        <translation> Choisir constructeur et modèle avant de programmer </translation>
+    </message>
+    <message>
+        <source>Confirm selection</source>
+        <translation>Confirmer la sélection</translation>
+    </message>
+    <message>
+        <source>Device Error:%1 Try again?</source>
+        <translation>Erreur appareil : %1 Réessayer ?</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossible d&apos;enregistrer %1</translation>
+    </message>
+    <message>
+        <source>Successfully (%1)write Prgramming Information:%2</source>
+        <translation>Informations de programmation écrites (%1) : %2</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2): Write Prgramming Information</source>
+        <translation>%1 (Échec %2) : écriture des informations de programmation</translation>
+    </message>
+    <message>
+        <source>%1 (Fail:%2)</source>
+        <translation>%1 (Échec %2)</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2)</source>
+        <translation>%1 (Échec %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Edit :%1</source>
+        <translation>Modifier : %1</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Programming </source>
+        <translation>Programmer </translation>
+    </message>
+    <message>
+        <source>Get instruction </source>
+        <translation>Obtenir la notice </translation>
+    </message>
+    <message>
+        <source>Web server error, try again?</source>
+        <translation>Erreur du serveur web, réessayer ?</translation>
+    </message>
+    <message>
+        <source>Make sure the internet accessible.</source>
+        <translation>Vérifiez l&apos;accès à Internet.</translation>
+    </message>
+    <message>
+        <source> Yes: Retry</source>
+        <translation> Oui : Réessayer</translation>
+    </message>
+    <message>
+        <source> No: Maintain SVT only.</source>
+        <translation> Non : Gérer le SVT seulement.</translation>
+    </message>
+    <message>
+        <source> No: Exit this program.</source>
+        <translation> Non : Quitter le programme.</translation>
+    </message>
+    <message>
+        <source> No: Keep the lists as they are.</source>
+        <translation> Non : Garder les listes telles quelles.</translation>
+    </message>
+    <message>
+        <source> *Make sure MR561Ci module linking to this computer.* </source>
+        <translation> *Vérifiez que le module MR561Ci est relié à cet ordinateur.* </translation>
+    </message>
+    <message>
+        <source>Asking the web service</source>
+        <translation>Interrogation du service web</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Le service web local est inaccessible !</translation>
+    </message>
+    <message>
+        <source>Server link</source>
+        <translation>Liaison serveur</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set</source>
+        <translation>Lecture du jeu de paramètres</translation>
+    </message>
+    <message>
+        <source>Error load from ECU</source>
+        <translation>Erreur de lecture du boîtier</translation>
+    </message>
+    <message>
+        <source>MR561Ci CAN downloader</source>
+        <translation>MR561Ci CAN downloader</translation>
+    </message>
+    <message>
+        <source>There is no data link driver present
  Would you like to install the driver?</source>
-            <translation>Aucun pilote de câble de données présent
+        <translation>Aucun pilote de câble de données présent
  Voulez-vous installer le pilote ?</translation>
-        </message>
-        <message>
-            <source>Scanning parameter sets</source>
-            <translation>Contrôle des jeux de paramètres</translation>
-        </message>
-        <message>
-            <source>Scanning CAN data</source>
-            <translation>Contrôle des données CAN</translation>
-        </message>
-        <message>
-            <source>Error Report</source>
-            <translation>Rapport d'erreur</translation>
-        </message>
-        <message>
-            <source>NA</source>
-            <translation>N/D</translation>
-        </message>
-        <message>
-            <source>Command module key is hold over 20 seconds</source>
-            <translation>Touche de la commande maintenue plus de 20 secondes</translation>
-        </message>
-        <message>
-            <source>Acceleration speed is over 9 Km/hr</source>
-            <translation>Accélération supérieure à 9 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 33 Km/hr</source>
-            <translation>La vitesse descend sous 33 km/h</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 250 Km/hr</source>
-            <translation>La vitesse dépasse 250 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 75% set speed</source>
-            <translation>La vitesse descend sous 75 % de la consigne</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 150% set speed</source>
-            <translation>La vitesse dépasse 150 % de la consigne</translation>
-        </message>
-        <message>
-            <source>Pedal signals error</source>
-            <translation>Erreur des signaux de pédale</translation>
-        </message>
-        <message>
-            <source>RPM increase abnormally</source>
-            <translation>Régime en hausse anormale</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too high</source>
-            <translation>Tension de pédale trop élevée</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too low</source>
-            <translation>Tension de pédale trop faible</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 1</source>
-            <translation>Débrayage logiciel, cause 1</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 2</source>
-            <translation>Débrayage logiciel, cause 2</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 3</source>
-            <translation>Débrayage logiciel, cause 3</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 4</source>
-            <translation>Débrayage logiciel, cause 4</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 5</source>
-            <translation>Débrayage logiciel, cause 5</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 6</source>
-            <translation>Débrayage logiciel, cause 6</translation>
-        </message>
-        <message>
-            <source> Edit SVT </source>
-            <translation> Modifier le SVT </translation>
-        </message>
-        <message>
-            <source>Override CAN?</source>
-            <translation>Remplacer le CAN ?</translation>
-        </message>
-        <message>
-            <source>Incorrect file</source>
-            <translation>Fichier incorrect</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Avertissement</translation>
-        </message>
-        <message>
-            <source>Do you want to override CAN data?</source>
-            <translation>Voulez-vous remplacer les données CAN ?</translation>
-        </message>
-        <message>
-            <source>CONFIRM</source>
-            <translation>CONFIRMER</translation>
-        </message>
-        <message>
-            <source>Already exists! Overwrite?</source>
-            <translation>Existe déjà ! Écraser ?</translation>
-        </message>
-        <message>
-            <source>Confirm override</source>
-            <translation>Confirmer le remplacement</translation>
-        </message>
-        <message>
-            <source>Done:</source>
-            <translation>Terminé :</translation>
-        </message>
-        <message>
-            <source>Done confirm</source>
-            <translation>Terminé</translation>
-        </message>
-        <message>
-            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
-            <translation> MR561Ci PROGRAMME DE TÉLÉCHARGEMENT  VER:%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSpeedChart</name>
-        <message>
-            <source>Vehicle speed</source>
-            <translation>Vitesse</translation>
-        </message>
-        <message>
-            <source>Engine speed</source>
-            <translation>Régime</translation>
-        </message>
-        <message>
-            <source>Throttle</source>
-            <translation>Accélérateur</translation>
-        </message>
-        <message>
-            <source>-60 s</source>
-            <translation>-60 s</translation>
-        </message>
-        <message>
-            <source>now</source>
-            <translation>maintenant</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>Manufacture</source>
-            <translation>Marque</translation>
-        </message>
-        <message>
-            <source>Model</source>
-            <translation>Modèle</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Boîte</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Manuelle</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Automatique</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programmer</translation>
-        </message>
-        <message>
-            <source>Program data in cruise control</source>
-            <translation>Programmer les données dans le régulateur</translation>
-        </message>
-        <message>
-            <source>Goback</source>
-            <translation>Précédent</translation>
-        </message>
-        <message>
-            <source>Goforward</source>
-            <translation>Suivant</translation>
-        </message>
-        <message>
-            <source>SCAN_SVT</source>
-            <translation>SCAN_SVT</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifier</translation>
-        </message>
-        <message>
-            <source>Edit cruise control parameters</source>
-            <translation>Modifier les paramètres du régulateur</translation>
-        </message>
-        <message>
-            <source>SCAN</source>
-            <translation>SCAN</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>Anglais</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Allemand</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Espagnol</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Français</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italien</translation>
-        </message>
-        <message>
-            <source>Netherlands</source>
-            <translation>Néerlandais</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Télécharger</translation>
-        </message>
-        <message>
-            <source>Reflash_List</source>
-            <translation>Actualiser</translation>
-        </message>
-        <message>
-            <source>Select manufacturer</source>
-            <translation>Choisir la marque</translation>
-        </message>
-        <message>
-            <source>Select car model</source>
-            <translation>Choisir le modèle</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Suivant</translation>
-        </message>
-        <message>
-            <source>Checking the parameter sets of the catalogue...</source>
-            <translation>Contrôle des jeux de paramètres du catalogue...</translation>
-        </message>
-        <message>
-            <source>Scanning the CAN data of the catalogue...</source>
-            <translation>Contrôle des données CAN du catalogue...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmDiagnostic</name>
-        <message>
-            <source>Diagnostics</source>
-            <translation>Diagnostic</translation>
-        </message>
-        <message>
-            <source>Live data</source>
-            <translation>Données en direct</translation>
-        </message>
-        <message>
-            <source>Vehicle Speed:</source>
-            <translation>Vitesse :</translation>
-        </message>
-        <message>
-            <source>RPM:</source>
-            <translation>Régime :</translation>
-        </message>
-        <message>
-            <source>Throttle position</source>
-            <translation>Position papillon</translation>
-        </message>
-        <message>
-            <source>Cruise Set speed</source>
-            <translation>Consigne régulateur</translation>
-        </message>
-        <message>
-            <source>Speed limiter set speed</source>
-            <translation>Consigne limiteur</translation>
-        </message>
-        <message>
-            <source>Last Error Code:</source>
-            <translation>Dernier code d'erreur :</translation>
-        </message>
-        <message>
-            <source>Inputs</source>
-            <translation>Entrées</translation>
-        </message>
-        <message>
-            <source>IGN on</source>
-            <translation>Contact mis</translation>
-        </message>
-        <message>
-            <source>CM on/off</source>
-            <translation>CM marche/arrêt</translation>
-        </message>
-        <message>
-            <source>CM set</source>
-            <translation>CM set</translation>
-        </message>
-        <message>
-            <source>CM M1</source>
-            <translation>CM M1</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Frein</translation>
-        </message>
-        <message>
-            <source>S1</source>
-            <translation>S1</translation>
-        </message>
-        <message>
-            <source>Engage</source>
-            <translation>Engagé</translation>
-        </message>
-        <message>
-            <source>CM res</source>
-            <translation>CM res</translation>
-        </message>
-        <message>
-            <source>CM M2</source>
-            <translation>CM M2</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Point mort</translation>
-        </message>
-        <message>
-            <source>CM coast</source>
-            <translation>CM décél.</translation>
-        </message>
-        <message>
-            <source>CM M3</source>
-            <translation>CM M3</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Activer</translation>
-        </message>
-        <message>
-            <source>Read DTC</source>
-            <translation>Lire DTC</translation>
-        </message>
-        <message>
-            <source>Clear DTC</source>
-            <translation>Effacer DTC</translation>
-        </message>
-        <message>
-            <source>Speed Offset</source>
-            <translation>Correction vitesse</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>TUNE</source>
-            <translation>RÉGLER</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>DTC list</source>
-            <translation>Liste DTC</translation>
-        </message>
-        <message>
-            <source>DTC CODE </source>
-            <translation>CODE DTC </translation>
-        </message>
-        <message>
-            <source>ERROR COUNT</source>
-            <translation>NOMBRE D'ERREURS</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Désactiver</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmLogin</name>
-        <message>
-            <source>CustomerID Installation</source>
-            <translation>Installation du n° client</translation>
-        </message>
-        <message>
-            <source>Name: </source>
-            <translation>Nom : </translation>
-        </message>
-        <message>
-            <source>PWD:</source>
-            <translation>MdP :</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Connexion</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmSVT</name>
-        <message>
-            <source>Cruise Control only</source>
-            <translation>Régulateur seul</translation>
-        </message>
-        <message>
-            <source>Cruise Control &amp; Speed Limiter</source>
-            <translation>Régulateur et limiteur</translation>
-        </message>
-        <message>
-            <source>Edit SVT</source>
-            <translation>Modifier le SVT</translation>
-        </message>
-        <message>
-            <source>Cruise Control Editor</source>
-            <translation>Éditeur du régulateur</translation>
-        </message>
-        <message>
-            <source>CAN-bus parameters are not edittable</source>
-            <translation>Les paramètres du bus CAN ne sont pas modifiables</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Fichier</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Ouvrir</translation>
-        </message>
-        <message>
-            <source>Open settings on local drive</source>
-            <translation>Ouvrir des réglages du disque local</translation>
-        </message>
-        <message>
-            <source>Save Default</source>
-            <translation>Enreg. modèle</translation>
-        </message>
-        <message>
-            <source>Save settings on local drive as Model</source>
-            <translation>Enregistrer les réglages sur le disque local comme modèle</translation>
-        </message>
-        <message>
-            <source>Save Web</source>
-            <translation>Enreg. web</translation>
-        </message>
-        <message>
-            <source>Save settings to Web</source>
-            <translation>Enregistrer les réglages sur le web</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Fermer la fenêtre</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Configuration</translation>
-        </message>
-        <message>
-            <source>Fixed Speed Limit</source>
-            <translation>Limite de vitesse fixe</translation>
-        </message>
-        <message>
-            <source>Speed Alert 'sound only'</source>
-            <translation>Alerte 'son seul'</translation>
-        </message>
-        <message>
-            <source>Fixed speed alert</source>
-            <translation>Alerte fixe</translation>
-        </message>
-        <message>
-            <source>No RPM Limit</source>
-            <translation>Sans limite régime</translation>
-        </message>
-        <message>
-            <source>RPM Limit</source>
-            <translation>Limite régime</translation>
-        </message>
-        <message>
-            <source>Automatic Transmission</source>
-            <translation>Boîte automatique</translation>
-        </message>
-        <message>
-            <source>Manual Transmission</source>
-            <translation>Boîte manuelle</translation>
-        </message>
-        <message>
-            <source>For Both Buzzer On</source>
-            <translation>Bip pour les deux</translation>
-        </message>
-        <message>
-            <source>Speed Limiter</source>
-            <translation>Limiteur</translation>
-        </message>
-        <message>
-            <source>Cruise Control</source>
-            <translation>Régulateur</translation>
-        </message>
-        <message>
-            <source>Both Off</source>
-            <translation>Aucun</translation>
-        </message>
-        <message>
-            <source>Kilometer</source>
-            <translation>Kilomètres</translation>
-        </message>
-        <message>
-            <source>Miles</source>
-            <translation>Miles</translation>
-        </message>
-        <message>
-            <source>Speed Limiter Override (kick down)</source>
-            <translation>Forçage du limiteur (kick-down)</translation>
-        </message>
-        <message>
-            <source>Neutral Clutch NSSF</source>
-            <translation>P. mort/embr. NSSF</translation>
-        </message>
-        <message>
-            <source>RPM Safety Off</source>
-            <translation>Sécurité régime off</translation>
-        </message>
-        <message>
-            <source>Software Lock</source>
-            <translation>Verrouillage logiciel</translation>
-        </message>
-        <message>
-            <source>Savior</source>
-            <translation>Savior</translation>
-        </message>
-        <message>
-            <source>Function</source>
-            <translation>Fonction</translation>
-        </message>
-        <message>
-            <source>Speed limit</source>
-            <translation>Limite vit.</translation>
-        </message>
-        <message>
-            <source>Alert speed</source>
-            <translation>Vit. alerte</translation>
-        </message>
-        <message>
-            <source>RPM limit</source>
-            <translation>Limite régime</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Boîte</translation>
-        </message>
-        <message>
-            <source>Buzzer</source>
-            <translation>Bip</translation>
-        </message>
-        <message>
-            <source>Speed unit</source>
-            <translation>Unité</translation>
-        </message>
-        <message>
-            <source>Init</source>
-            <translation>Init</translation>
-        </message>
-        <message>
-            <source>Gain</source>
-            <translation>Gain</translation>
-        </message>
-        <message>
-            <source>MTO</source>
-            <translation>MTO</translation>
-        </message>
-        <message>
-            <source>RPML TOL</source>
-            <translation>RPML TOL</translation>
-        </message>
-        <message>
-            <source>MTO TOL</source>
-            <translation>MTO TOL</translation>
-        </message>
-        <message>
-            <source>Pedal Setup</source>
-            <translation>Pédale</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Tri-wire</source>
-            <translation>Trois fils</translation>
-        </message>
-        <message>
-            <source>Cross_Comp</source>
-            <translation>Cross_Comp</translation>
-        </message>
-        <message>
-            <source>PWM</source>
-            <translation>PWM</translation>
-        </message>
-        <message>
-            <source>Switch_Hi</source>
-            <translation>Contact_Hi</translation>
-        </message>
-        <message>
-            <source>Switch_Lo</source>
-            <translation>Contact_Lo</translation>
-        </message>
-        <message>
-            <source>CAN</source>
-            <translation>CAN</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Vitesse</translation>
-        </message>
-        <message>
-            <source>RPM</source>
-            <translation>Régime</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Frein</translation>
-        </message>
-        <message>
-            <source>Neutral / Clutch</source>
-            <translation>Point mort / embrayage</translation>
-        </message>
-        <message>
-            <source>Programmer</source>
-            <translation>Programmation</translation>
-        </message>
-        <message>
-            <source>Read</source>
-            <translation>Lire</translation>
-        </message>
-        <message>
-            <source>Load settings from ECU</source>
-            <translation>Charger les réglages du boîtier</translation>
-        </message>
-        <message>
-            <source>Write</source>
-            <translation>Écrire</translation>
-        </message>
-        <message>
-            <source>Read Web</source>
-            <translation>Lire web</translation>
-        </message>
-        <message>
-            <source>Load settings from Web</source>
-            <translation>Charger les réglages depuis le web</translation>
-        </message>
-        <message>
-            <source>ReConnect</source>
-            <translation>Reconnecter</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analyse</translation>
-        </message>
-        <message>
-            <source>Diagnostic</source>
-            <translation>Diagnostic</translation>
-        </message>
-        <message>
-            <source>Command Module</source>
-            <translation>Commande</translation>
-        </message>
-        <message>
-            <source>OEM Type</source>
-            <translation>Origine (OEM)</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Toggle</source>
-            <translation>Bascule</translation>
-        </message>
-        <message>
-            <source>Momentary</source>
-            <translation>Impulsion</translation>
-        </message>
-        <message>
-            <source>Tap Step:</source>
-            <translation>Pas par appui :</translation>
-        </message>
-        <message>
-            <source>Button configuration</source>
-            <translation>Configuration des touches</translation>
-        </message>
-        <message>
-            <source>ON/OFF switch type</source>
-            <translation>Type d'interrupteur M/A</translation>
-        </message>
-        <message>
-            <source>Mitsubishi</source>
-            <translation>Mitsubishi</translation>
-        </message>
-        <message>
-            <source>BMW</source>
-            <translation>BMW</translation>
-        </message>
-        <message>
-            <source>Toyota</source>
-            <translation>Toyota</translation>
-        </message>
-        <message>
-            <source>Mazda</source>
-            <translation>Mazda</translation>
-        </message>
-        <message>
-            <source>Hyundai</source>
-            <translation>Hyundai</translation>
-        </message>
-        <message>
-            <source>Others</source>
-            <translation>Autres</translation>
-        </message>
-        <message>
-            <source>Ix20</source>
-            <translation>Ix20</translation>
-        </message>
-        <message>
-            <source>Command module</source>
-            <translation>Commande</translation>
-        </message>
-        <message>
-            <source>Cruise control </source>
-            <translation>Régulateur </translation>
-        </message>
-        <message>
-            <source>Speed limiter</source>
-            <translation>Limiteur</translation>
-        </message>
-        <message>
-            <source>OEM type</source>
-            <translation>Origine</translation>
-        </message>
-        <message>
-            <source>Low speed limiter</source>
-            <translation>Limiteur basse vitesse</translation>
-        </message>
-        <message>
-            <source>Speed limiter only</source>
-            <translation>Limiteur seul</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Scanning parameter sets</source>
+        <translation>Contrôle des jeux de paramètres</translation>
+    </message>
+    <message>
+        <source>Scanning CAN data</source>
+        <translation>Contrôle des données CAN</translation>
+    </message>
+    <message>
+        <source>Error Report</source>
+        <translation>Rapport d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Command module key is hold over 20 seconds</source>
+        <translation>Touche de la commande maintenue plus de 20 secondes</translation>
+    </message>
+    <message>
+        <source>Acceleration speed is over 9 Km/hr</source>
+        <translation>Accélération supérieure à 9 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 33 Km/hr</source>
+        <translation>La vitesse descend sous 33 km/h</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 250 Km/hr</source>
+        <translation>La vitesse dépasse 250 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 75% set speed</source>
+        <translation>La vitesse descend sous 75 % de la consigne</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 150% set speed</source>
+        <translation>La vitesse dépasse 150 % de la consigne</translation>
+    </message>
+    <message>
+        <source>Pedal signals error</source>
+        <translation>Erreur des signaux de pédale</translation>
+    </message>
+    <message>
+        <source>RPM increase abnormally</source>
+        <translation>Régime en hausse anormale</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too high</source>
+        <translation>Tension de pédale trop élevée</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too low</source>
+        <translation>Tension de pédale trop faible</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 1</source>
+        <translation>Débrayage logiciel, cause 1</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 2</source>
+        <translation>Débrayage logiciel, cause 2</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 3</source>
+        <translation>Débrayage logiciel, cause 3</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 4</source>
+        <translation>Débrayage logiciel, cause 4</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 5</source>
+        <translation>Débrayage logiciel, cause 5</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 6</source>
+        <translation>Débrayage logiciel, cause 6</translation>
+    </message>
+    <message>
+        <source> Edit SVT </source>
+        <translation> Modifier le SVT </translation>
+    </message>
+    <message>
+        <source>Override CAN?</source>
+        <translation>Remplacer le CAN ?</translation>
+    </message>
+    <message>
+        <source>Incorrect file</source>
+        <translation>Fichier incorrect</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Do you want to override CAN data?</source>
+        <translation>Voulez-vous remplacer les données CAN ?</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>CONFIRMER</translation>
+    </message>
+    <message>
+        <source>Already exists! Overwrite?</source>
+        <translation>Existe déjà ! Écraser ?</translation>
+    </message>
+    <message>
+        <source>Confirm override</source>
+        <translation>Confirmer le remplacement</translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Terminé :</translation>
+    </message>
+    <message>
+        <source>Done confirm</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+        <translation> MR561Ci PROGRAMME DE TÉLÉCHARGEMENT  VER:%1</translation>
+    </message>
+</context>
+<context>
+    <name>QtSpeedChart</name>
+    <message>
+        <source>Vehicle speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Engine speed</source>
+        <translation>Régime</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Accélérateur</translation>
+    </message>
+    <message>
+        <source>-60 s</source>
+        <translation>-60 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Manufacture</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Boîte</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuelle</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmer</translation>
+    </message>
+    <message>
+        <source>Program data in cruise control</source>
+        <translation>Programmer les données dans le régulateur</translation>
+    </message>
+    <message>
+        <source>Goback</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Goforward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>SCAN_SVT</source>
+        <translation>SCAN_SVT</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit cruise control parameters</source>
+        <translation>Modifier les paramètres du régulateur</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Reflash_List</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Select manufacturer</source>
+        <translation>Choisir la marque</translation>
+    </message>
+    <message>
+        <source>Select car model</source>
+        <translation>Choisir le modèle</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Checking the parameter sets of the catalogue...</source>
+        <translation>Contrôle des jeux de paramètres du catalogue...</translation>
+    </message>
+    <message>
+        <source>Scanning the CAN data of the catalogue...</source>
+        <translation>Contrôle des données CAN du catalogue...</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDiagnostic</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Live data</source>
+        <translation>Données en direct</translation>
+    </message>
+    <message>
+        <source>Vehicle Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>Régime :</translation>
+    </message>
+    <message>
+        <source>Throttle position</source>
+        <translation>Position papillon</translation>
+    </message>
+    <message>
+        <source>Cruise Set speed</source>
+        <translation>Consigne régulateur</translation>
+    </message>
+    <message>
+        <source>Speed limiter set speed</source>
+        <translation>Consigne limiteur</translation>
+    </message>
+    <message>
+        <source>Last Error Code:</source>
+        <translation>Dernier code d&apos;erreur :</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>IGN on</source>
+        <translation>Contact mis</translation>
+    </message>
+    <message>
+        <source>CM on/off</source>
+        <translation>CM marche/arrêt</translation>
+    </message>
+    <message>
+        <source>CM set</source>
+        <translation>CM set</translation>
+    </message>
+    <message>
+        <source>CM M1</source>
+        <translation>CM M1</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Frein</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>Engage</source>
+        <translation>Engagé</translation>
+    </message>
+    <message>
+        <source>CM res</source>
+        <translation>CM res</translation>
+    </message>
+    <message>
+        <source>CM M2</source>
+        <translation>CM M2</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Point mort</translation>
+    </message>
+    <message>
+        <source>CM coast</source>
+        <translation>CM décél.</translation>
+    </message>
+    <message>
+        <source>CM M3</source>
+        <translation>CM M3</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Read DTC</source>
+        <translation>Lire DTC</translation>
+    </message>
+    <message>
+        <source>Clear DTC</source>
+        <translation>Effacer DTC</translation>
+    </message>
+    <message>
+        <source>Speed Offset</source>
+        <translation>Correction vitesse</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>TUNE</source>
+        <translation>RÉGLER</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>DTC list</source>
+        <translation>Liste DTC</translation>
+    </message>
+    <message>
+        <source>DTC CODE </source>
+        <translation>CODE DTC </translation>
+    </message>
+    <message>
+        <source>ERROR COUNT</source>
+        <translation>NOMBRE D&apos;ERREURS</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogin</name>
+    <message>
+        <source>CustomerID Installation</source>
+        <translation>Installation du n° client</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nom : </translation>
+    </message>
+    <message>
+        <source>PWD:</source>
+        <translation>MdP :</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSVT</name>
+    <message>
+        <source>Cruise Control only</source>
+        <translation>Régulateur seul</translation>
+    </message>
+    <message>
+        <source>Cruise Control &amp; Speed Limiter</source>
+        <translation>Régulateur et limiteur</translation>
+    </message>
+    <message>
+        <source>Edit SVT</source>
+        <translation>Modifier le SVT</translation>
+    </message>
+    <message>
+        <source>Cruise Control Editor</source>
+        <translation>Éditeur du régulateur</translation>
+    </message>
+    <message>
+        <source>CAN-bus parameters are not edittable</source>
+        <translation>Les paramètres du bus CAN ne sont pas modifiables</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open settings on local drive</source>
+        <translation>Ouvrir des réglages du disque local</translation>
+    </message>
+    <message>
+        <source>Save Default</source>
+        <translation>Enreg. modèle</translation>
+    </message>
+    <message>
+        <source>Save settings on local drive as Model</source>
+        <translation>Enregistrer les réglages sur le disque local comme modèle</translation>
+    </message>
+    <message>
+        <source>Save Web</source>
+        <translation>Enreg. web</translation>
+    </message>
+    <message>
+        <source>Save settings to Web</source>
+        <translation>Enregistrer les réglages sur le web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Fixed Speed Limit</source>
+        <translation>Limite de vitesse fixe</translation>
+    </message>
+    <message>
+        <source>Speed Alert &apos;sound only&apos;</source>
+        <translation>Alerte &apos;son seul&apos;</translation>
+    </message>
+    <message>
+        <source>Fixed speed alert</source>
+        <translation>Alerte fixe</translation>
+    </message>
+    <message>
+        <source>No RPM Limit</source>
+        <translation>Sans limite régime</translation>
+    </message>
+    <message>
+        <source>RPM Limit</source>
+        <translation>Limite régime</translation>
+    </message>
+    <message>
+        <source>Automatic Transmission</source>
+        <translation>Boîte automatique</translation>
+    </message>
+    <message>
+        <source>Manual Transmission</source>
+        <translation>Boîte manuelle</translation>
+    </message>
+    <message>
+        <source>For Both Buzzer On</source>
+        <translation>Bip pour les deux</translation>
+    </message>
+    <message>
+        <source>Speed Limiter</source>
+        <translation>Limiteur</translation>
+    </message>
+    <message>
+        <source>Cruise Control</source>
+        <translation>Régulateur</translation>
+    </message>
+    <message>
+        <source>Both Off</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Speed Limiter Override (kick down)</source>
+        <translation>Forçage du limiteur (kick-down)</translation>
+    </message>
+    <message>
+        <source>Neutral Clutch NSSF</source>
+        <translation>P. mort/embr. NSSF</translation>
+    </message>
+    <message>
+        <source>RPM Safety Off</source>
+        <translation>Sécurité régime off</translation>
+    </message>
+    <message>
+        <source>Software Lock</source>
+        <translation>Verrouillage logiciel</translation>
+    </message>
+    <message>
+        <source>Savior</source>
+        <translation>Savior</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite vit.</translation>
+    </message>
+    <message>
+        <source>Alert speed</source>
+        <translation>Vit. alerte</translation>
+    </message>
+    <message>
+        <source>RPM limit</source>
+        <translation>Limite régime</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Boîte</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Bip</translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>MTO</source>
+        <translation>MTO</translation>
+    </message>
+    <message>
+        <source>RPML TOL</source>
+        <translation>RPML TOL</translation>
+    </message>
+    <message>
+        <source>MTO TOL</source>
+        <translation>MTO TOL</translation>
+    </message>
+    <message>
+        <source>Pedal Setup</source>
+        <translation>Pédale</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tri-wire</source>
+        <translation>Trois fils</translation>
+    </message>
+    <message>
+        <source>Cross_Comp</source>
+        <translation>Cross_Comp</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Switch_Hi</source>
+        <translation>Contact_Hi</translation>
+    </message>
+    <message>
+        <source>Switch_Lo</source>
+        <translation>Contact_Lo</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Régime</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Frein</translation>
+    </message>
+    <message>
+        <source>Neutral / Clutch</source>
+        <translation>Point mort / embrayage</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Load settings from ECU</source>
+        <translation>Charger les réglages du boîtier</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Read Web</source>
+        <translation>Lire web</translation>
+    </message>
+    <message>
+        <source>Load settings from Web</source>
+        <translation>Charger les réglages depuis le web</translation>
+    </message>
+    <message>
+        <source>ReConnect</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Command Module</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>OEM Type</source>
+        <translation>Origine (OEM)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Bascule</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Impulsion</translation>
+    </message>
+    <message>
+        <source>Tap Step:</source>
+        <translation>Pas par appui :</translation>
+    </message>
+    <message>
+        <source>Button configuration</source>
+        <translation>Configuration des touches</translation>
+    </message>
+    <message>
+        <source>ON/OFF switch type</source>
+        <translation>Type d&apos;interrupteur M/A</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Ix20</source>
+        <translation>Ix20</translation>
+    </message>
+    <message>
+        <source>Command module</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Cruise control </source>
+        <translation>Régulateur </translation>
+    </message>
+    <message>
+        <source>Speed limiter</source>
+        <translation>Limiteur</translation>
+    </message>
+    <message>
+        <source>OEM type</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Low speed limiter</source>
+        <translation>Limiteur basse vitesse</translation>
+    </message>
+    <message>
+        <source>Speed limiter only</source>
+        <translation>Limiteur seul</translation>
+    </message>
+</context>
 </TS>

@@ -1,1006 +1,1006 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
-    <context>
-        <name>Messages</name>
-        <message>
-            <source>Invalid user, input again</source>
-            <translation>Utente non valido, reinserire</translation>
-        </message>
-        <message>
-            <source>INFO</source>
-            <translation>INFO</translation>
-        </message>
-        <message>
-            <source>Loading the car's parameter set</source>
-            <translation>Caricamento del set di parametri del veicolo</translation>
-        </message>
-        <message>
-            <source>Download SVT Success</source>
-            <translation>SVT scaricato</translation>
-        </message>
-        <message>
-            <source>Do you want to program another unit?</source>
-            <translation>Programmare un'altra unità?</translation>
-        </message>
-        <message>
-            <source>Same car model?</source>
-            <translation>Stesso modello di veicolo?</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programmazione</translation>
-        </message>
-        <message>
-            <source>Confirm Model</source>
-            <translation>Conferma modello</translation>
-        </message>
-        <message>
-            <source>CANCEL</source>
-            <translation>ANNULLATO</translation>
-        </message>
-        <message>
-            <source>Connecting to the module</source>
-            <translation>Connessione al modulo</translation>
-        </message>
-        <message>
-            <source>Device error</source>
-            <translation>Errore dispositivo</translation>
-        </message>
-        <message>
-            <source>Reading the programming record</source>
-            <translation>Lettura del record di programmazione</translation>
-        </message>
-        <message>
-            <source>Programming the module</source>
-            <translation>Programmazione del modulo</translation>
-        </message>
-        <message>
-            <source>Get CAN</source>
-            <translation>Scarica CAN</translation>
-        </message>
-        <message>
-            <source>Writing the programming record</source>
-            <translation>Scrittura del record di programmazione</translation>
-        </message>
-        <message>
-            <source>Successfully programmming</source>
-            <translation>Programmato con successo</translation>
-        </message>
-        <message>
-            <source>Successfully programm, make sure learn pedal before operation</source>
-            <translation>Programmato; apprendere il pedale prima dell'uso</translation>
-        </message>
-        <message>
-            <source>Asking for the instruction</source>
-            <translation>Richiesta delle istruzioni</translation>
-        </message>
-        <message>
-            <source>Get instruction</source>
-            <translation>Scarica istruzioni</translation>
-        </message>
-        <message>
-            <source>Not found</source>
-            <translation>Non trovato</translation>
-        </message>
-        <message>
-            <source>Link</source>
-            <translation>Link</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Esci</translation>
-        </message>
-        <message>
-            <source>Successfully programmming
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid user, input again</source>
+        <translation>Utente non valido, reinserire</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Loading the car&apos;s parameter set</source>
+        <translation>Caricamento del set di parametri del veicolo</translation>
+    </message>
+    <message>
+        <source>Download SVT Success</source>
+        <translation>SVT scaricato</translation>
+    </message>
+    <message>
+        <source>Do you want to program another unit?</source>
+        <translation>Programmare un&apos;altra unità?</translation>
+    </message>
+    <message>
+        <source>Same car model?</source>
+        <translation>Stesso modello di veicolo?</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmazione</translation>
+    </message>
+    <message>
+        <source>Confirm Model</source>
+        <translation>Conferma modello</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULLATO</translation>
+    </message>
+    <message>
+        <source>Connecting to the module</source>
+        <translation>Connessione al modulo</translation>
+    </message>
+    <message>
+        <source>Device error</source>
+        <translation>Errore dispositivo</translation>
+    </message>
+    <message>
+        <source>Reading the programming record</source>
+        <translation>Lettura del record di programmazione</translation>
+    </message>
+    <message>
+        <source>Programming the module</source>
+        <translation>Programmazione del modulo</translation>
+    </message>
+    <message>
+        <source>Get CAN</source>
+        <translation>Scarica CAN</translation>
+    </message>
+    <message>
+        <source>Writing the programming record</source>
+        <translation>Scrittura del record di programmazione</translation>
+    </message>
+    <message>
+        <source>Successfully programmming</source>
+        <translation>Programmato con successo</translation>
+    </message>
+    <message>
+        <source>Successfully programm, make sure learn pedal before operation</source>
+        <translation>Programmato; apprendere il pedale prima dell&apos;uso</translation>
+    </message>
+    <message>
+        <source>Asking for the instruction</source>
+        <translation>Richiesta delle istruzioni</translation>
+    </message>
+    <message>
+        <source>Get instruction</source>
+        <translation>Scarica istruzioni</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Successfully programmming
 Please learn pedal before operation!</source>
-            <translation>Programmato con successo
-Apprendere il pedale prima dell'uso!</translation>
-        </message>
-        <message>
-            <source>Pedal Warning</source>
-            <translation>Avviso pedale</translation>
-        </message>
-        <message>
-            <source>Instruction</source>
-            <translation>Istruzioni</translation>
-        </message>
-        <message>
-            <source> Select manufacturer and car model before get instruction </source>
-            <translation> Scegliere costruttore e modello prima delle istruzioni </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Errore</translation>
-        </message>
-        <message>
-            <source>Select car to program
+        <translation>Programmato con successo
+Apprendere il pedale prima dell&apos;uso!</translation>
+    </message>
+    <message>
+        <source>Pedal Warning</source>
+        <translation>Avviso pedale</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source> Select manufacturer and car model before get instruction </source>
+        <translation> Scegliere costruttore e modello prima delle istruzioni </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Select car to program
 
 1: Select manufacture
 
 2: Select car model</source>
-            <translation>Scegliere il veicolo da programmare
+        <translation>Scegliere il veicolo da programmare
 
 1: Scegliere il costruttore
 
 2: Scegliere il modello</translation>
-        </message>
-        <message>
-            <source> Select the manufacture and car model before programming </source>
-            <translation> Scegliere costruttore e modello prima di programmare </translation>
-        </message>
-        <message>
-            <source>Confirm selection</source>
-            <translation>Conferma selezione</translation>
-        </message>
-        <message>
-            <source>Device Error:%1 Try again?</source>
-            <translation>Errore dispositivo: %1 Riprovare?</translation>
-        </message>
-        <message>
-            <source>Error: %1</source>
-            <translation>Errore: %1</translation>
-        </message>
-        <message>
-            <source>Could not save %1</source>
-            <translation>Impossibile salvare %1</translation>
-        </message>
-        <message>
-            <source>Successfully (%1)write Prgramming Information:%2</source>
-            <translation>Informazioni di programmazione scritte (%1): %2</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2): Write Prgramming Information</source>
-            <translation>%1 (Errore %2): scrittura informazioni di programmazione</translation>
-        </message>
-        <message>
-            <source>%1 (Fail:%2)</source>
-            <translation>%1 (Errore %2)</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2)</source>
-            <translation>%1 (Errore %2)</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid integer value</source>
-            <translation>'%1' non è un numero intero valido</translation>
-        </message>
-        <message>
-            <source>Edit :%1</source>
-            <translation>Modifica: %1</translation>
-        </message>
-        <message>
-            <source>(%1)</source>
-            <translation>(%1)</translation>
-        </message>
-        <message>
-            <source>Programming </source>
-            <translation>Programmare </translation>
-        </message>
-        <message>
-            <source>Get instruction </source>
-            <translation>Scarica istruzioni </translation>
-        </message>
-        <message>
-            <source>Web server error, try again?</source>
-            <translation>Errore del server web, riprovare?</translation>
-        </message>
-        <message>
-            <source>Make sure the internet accessible.</source>
-            <translation>Verificare la connessione a Internet.</translation>
-        </message>
-        <message>
-            <source> Yes: Retry</source>
-            <translation> Sì: Riprova</translation>
-        </message>
-        <message>
-            <source> No: Maintain SVT only.</source>
-            <translation> No: Gestire solo l'SVT.</translation>
-        </message>
-        <message>
-            <source> No: Exit this program.</source>
-            <translation> No: Uscire dal programma.</translation>
-        </message>
-        <message>
-            <source> No: Keep the lists as they are.</source>
-            <translation> No: Lasciare gli elenchi invariati.</translation>
-        </message>
-        <message>
-            <source> *Make sure MR561Ci module linking to this computer.* </source>
-            <translation> *Verificare che il modulo MR561Ci sia collegato a questo computer.* </translation>
-        </message>
-        <message>
-            <source>Asking the web service</source>
-            <translation>Interrogazione del servizio web</translation>
-        </message>
-        <message>
-            <source>Local Web is not accessible!</source>
-            <translation>Servizio web locale non raggiungibile!</translation>
-        </message>
-        <message>
-            <source>Server link</source>
-            <translation>Collegamento server</translation>
-        </message>
-        <message>
-            <source>Reading the parameter set</source>
-            <translation>Lettura del set di parametri</translation>
-        </message>
-        <message>
-            <source>Error load from ECU</source>
-            <translation>Errore di lettura dalla centralina</translation>
-        </message>
-        <message>
-            <source>MR561Ci CAN downloader</source>
-            <translation>MR561Ci CAN downloader</translation>
-        </message>
-        <message>
-            <source>There is no data link driver present
+    </message>
+    <message>
+        <source> Select the manufacture and car model before programming </source>
+        <translation> Scegliere costruttore e modello prima di programmare </translation>
+    </message>
+    <message>
+        <source>Confirm selection</source>
+        <translation>Conferma selezione</translation>
+    </message>
+    <message>
+        <source>Device Error:%1 Try again?</source>
+        <translation>Errore dispositivo: %1 Riprovare?</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
+    <message>
+        <source>Successfully (%1)write Prgramming Information:%2</source>
+        <translation>Informazioni di programmazione scritte (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2): Write Prgramming Information</source>
+        <translation>%1 (Errore %2): scrittura informazioni di programmazione</translation>
+    </message>
+    <message>
+        <source>%1 (Fail:%2)</source>
+        <translation>%1 (Errore %2)</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2)</source>
+        <translation>%1 (Errore %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Edit :%1</source>
+        <translation>Modifica: %1</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Programming </source>
+        <translation>Programmare </translation>
+    </message>
+    <message>
+        <source>Get instruction </source>
+        <translation>Scarica istruzioni </translation>
+    </message>
+    <message>
+        <source>Web server error, try again?</source>
+        <translation>Errore del server web, riprovare?</translation>
+    </message>
+    <message>
+        <source>Make sure the internet accessible.</source>
+        <translation>Verificare la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source> Yes: Retry</source>
+        <translation> Sì: Riprova</translation>
+    </message>
+    <message>
+        <source> No: Maintain SVT only.</source>
+        <translation> No: Gestire solo l&apos;SVT.</translation>
+    </message>
+    <message>
+        <source> No: Exit this program.</source>
+        <translation> No: Uscire dal programma.</translation>
+    </message>
+    <message>
+        <source> No: Keep the lists as they are.</source>
+        <translation> No: Lasciare gli elenchi invariati.</translation>
+    </message>
+    <message>
+        <source> *Make sure MR561Ci module linking to this computer.* </source>
+        <translation> *Verificare che il modulo MR561Ci sia collegato a questo computer.* </translation>
+    </message>
+    <message>
+        <source>Asking the web service</source>
+        <translation>Interrogazione del servizio web</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Servizio web locale non raggiungibile!</translation>
+    </message>
+    <message>
+        <source>Server link</source>
+        <translation>Collegamento server</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set</source>
+        <translation>Lettura del set di parametri</translation>
+    </message>
+    <message>
+        <source>Error load from ECU</source>
+        <translation>Errore di lettura dalla centralina</translation>
+    </message>
+    <message>
+        <source>MR561Ci CAN downloader</source>
+        <translation>MR561Ci CAN downloader</translation>
+    </message>
+    <message>
+        <source>There is no data link driver present
  Would you like to install the driver?</source>
-            <translation>Nessun driver del cavo dati presente
+        <translation>Nessun driver del cavo dati presente
  Installare il driver?</translation>
-        </message>
-        <message>
-            <source>Scanning parameter sets</source>
-            <translation>Controllo dei set di parametri</translation>
-        </message>
-        <message>
-            <source>Scanning CAN data</source>
-            <translation>Controllo dei dati CAN</translation>
-        </message>
-        <message>
-            <source>Error Report</source>
-            <translation>Segnalazione errore</translation>
-        </message>
-        <message>
-            <source>NA</source>
-            <translation>N/D</translation>
-        </message>
-        <message>
-            <source>Command module key is hold over 20 seconds</source>
-            <translation>Tasto del comando premuto per oltre 20 secondi</translation>
-        </message>
-        <message>
-            <source>Acceleration speed is over 9 Km/hr</source>
-            <translation>Accelerazione oltre 9 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 33 Km/hr</source>
-            <translation>La velocità scende sotto 33 km/h</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 250 Km/hr</source>
-            <translation>La velocità supera 250 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 75% set speed</source>
-            <translation>La velocità scende sotto il 75% di quella impostata</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 150% set speed</source>
-            <translation>La velocità supera il 150% di quella impostata</translation>
-        </message>
-        <message>
-            <source>Pedal signals error</source>
-            <translation>Errore dei segnali del pedale</translation>
-        </message>
-        <message>
-            <source>RPM increase abnormally</source>
-            <translation>Giri in aumento anomalo</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too high</source>
-            <translation>Tensione del pedale troppo alta</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too low</source>
-            <translation>Tensione del pedale troppo bassa</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 1</source>
-            <translation>Frizione software, causa 1</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 2</source>
-            <translation>Frizione software, causa 2</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 3</source>
-            <translation>Frizione software, causa 3</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 4</source>
-            <translation>Frizione software, causa 4</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 5</source>
-            <translation>Frizione software, causa 5</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 6</source>
-            <translation>Frizione software, causa 6</translation>
-        </message>
-        <message>
-            <source> Edit SVT </source>
-            <translation> Modifica SVT </translation>
-        </message>
-        <message>
-            <source>Override CAN?</source>
-            <translation>Sovrascrivere il CAN?</translation>
-        </message>
-        <message>
-            <source>Incorrect file</source>
-            <translation>File non valido</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Avviso</translation>
-        </message>
-        <message>
-            <source>Do you want to override CAN data?</source>
-            <translation>Sovrascrivere i dati CAN?</translation>
-        </message>
-        <message>
-            <source>CONFIRM</source>
-            <translation>CONFERMA</translation>
-        </message>
-        <message>
-            <source>Already exists! Overwrite?</source>
-            <translation>Esiste già! Sovrascrivere?</translation>
-        </message>
-        <message>
-            <source>Confirm override</source>
-            <translation>Conferma sovrascrittura</translation>
-        </message>
-        <message>
-            <source>Done:</source>
-            <translation>Fatto:</translation>
-        </message>
-        <message>
-            <source>Done confirm</source>
-            <translation>Fatto</translation>
-        </message>
-        <message>
-            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
-            <translation> MR561Ci PROGRAMMA DI DOWNLOAD  VER:%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSpeedChart</name>
-        <message>
-            <source>Vehicle speed</source>
-            <translation>Velocità</translation>
-        </message>
-        <message>
-            <source>Engine speed</source>
-            <translation>Giri motore</translation>
-        </message>
-        <message>
-            <source>Throttle</source>
-            <translation>Acceleratore</translation>
-        </message>
-        <message>
-            <source>-60 s</source>
-            <translation>-60 s</translation>
-        </message>
-        <message>
-            <source>now</source>
-            <translation>adesso</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>Manufacture</source>
-            <translation>Marca</translation>
-        </message>
-        <message>
-            <source>Model</source>
-            <translation>Modello</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Cambio</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Manuale</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Automatico</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programma</translation>
-        </message>
-        <message>
-            <source>Program data in cruise control</source>
-            <translation>Programmare i dati nel cruise control</translation>
-        </message>
-        <message>
-            <source>Goback</source>
-            <translation>Indietro</translation>
-        </message>
-        <message>
-            <source>Goforward</source>
-            <translation>Avanti</translation>
-        </message>
-        <message>
-            <source>SCAN_SVT</source>
-            <translation>SCAN_SVT</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Modifica</translation>
-        </message>
-        <message>
-            <source>Edit cruise control parameters</source>
-            <translation>Modificare i parametri del cruise control</translation>
-        </message>
-        <message>
-            <source>SCAN</source>
-            <translation>SCAN</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>Inglese</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Tedesco</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Spagnolo</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Francese</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italiano</translation>
-        </message>
-        <message>
-            <source>Netherlands</source>
-            <translation>Olandese</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Scarica</translation>
-        </message>
-        <message>
-            <source>Reflash_List</source>
-            <translation>Aggiorna</translation>
-        </message>
-        <message>
-            <source>Select manufacturer</source>
-            <translation>Scegli la marca</translation>
-        </message>
-        <message>
-            <source>Select car model</source>
-            <translation>Scegli il modello</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Avanti</translation>
-        </message>
-        <message>
-            <source>Checking the parameter sets of the catalogue...</source>
-            <translation>Controllo dei set di parametri del catalogo...</translation>
-        </message>
-        <message>
-            <source>Scanning the CAN data of the catalogue...</source>
-            <translation>Controllo dei dati CAN del catalogo...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmDiagnostic</name>
-        <message>
-            <source>Diagnostics</source>
-            <translation>Diagnosi</translation>
-        </message>
-        <message>
-            <source>Live data</source>
-            <translation>Dati in tempo reale</translation>
-        </message>
-        <message>
-            <source>Vehicle Speed:</source>
-            <translation>Velocità:</translation>
-        </message>
-        <message>
-            <source>RPM:</source>
-            <translation>Giri:</translation>
-        </message>
-        <message>
-            <source>Throttle position</source>
-            <translation>Posizione farfalla</translation>
-        </message>
-        <message>
-            <source>Cruise Set speed</source>
-            <translation>Velocità cruise</translation>
-        </message>
-        <message>
-            <source>Speed limiter set speed</source>
-            <translation>Velocità limitatore</translation>
-        </message>
-        <message>
-            <source>Last Error Code:</source>
-            <translation>Ultimo codice errore:</translation>
-        </message>
-        <message>
-            <source>Inputs</source>
-            <translation>Ingressi</translation>
-        </message>
-        <message>
-            <source>IGN on</source>
-            <translation>Quadro acceso</translation>
-        </message>
-        <message>
-            <source>CM on/off</source>
-            <translation>CM on/off</translation>
-        </message>
-        <message>
-            <source>CM set</source>
-            <translation>CM set</translation>
-        </message>
-        <message>
-            <source>CM M1</source>
-            <translation>CM M1</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Freno</translation>
-        </message>
-        <message>
-            <source>S1</source>
-            <translation>S1</translation>
-        </message>
-        <message>
-            <source>Engage</source>
-            <translation>Inserito</translation>
-        </message>
-        <message>
-            <source>CM res</source>
-            <translation>CM res</translation>
-        </message>
-        <message>
-            <source>CM M2</source>
-            <translation>CM M2</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Folle</translation>
-        </message>
-        <message>
-            <source>CM coast</source>
-            <translation>CM decel.</translation>
-        </message>
-        <message>
-            <source>CM M3</source>
-            <translation>CM M3</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Attiva</translation>
-        </message>
-        <message>
-            <source>Read DTC</source>
-            <translation>Leggi DTC</translation>
-        </message>
-        <message>
-            <source>Clear DTC</source>
-            <translation>Cancella DTC</translation>
-        </message>
-        <message>
-            <source>Speed Offset</source>
-            <translation>Correzione velocità</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>TUNE</source>
-            <translation>REGOLA</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Chiudi</translation>
-        </message>
-        <message>
-            <source>DTC list</source>
-            <translation>Elenco DTC</translation>
-        </message>
-        <message>
-            <source>DTC CODE </source>
-            <translation>CODICE DTC </translation>
-        </message>
-        <message>
-            <source>ERROR COUNT</source>
-            <translation>CONTEGGIO ERRORI</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Disattiva</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmLogin</name>
-        <message>
-            <source>CustomerID Installation</source>
-            <translation>Installazione codice cliente</translation>
-        </message>
-        <message>
-            <source>Name: </source>
-            <translation>Nome: </translation>
-        </message>
-        <message>
-            <source>PWD:</source>
-            <translation>PWD:</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Accedi</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmSVT</name>
-        <message>
-            <source>Cruise Control only</source>
-            <translation>Solo cruise control</translation>
-        </message>
-        <message>
-            <source>Cruise Control &amp; Speed Limiter</source>
-            <translation>Cruise control e limitatore</translation>
-        </message>
-        <message>
-            <source>Edit SVT</source>
-            <translation>Modifica SVT</translation>
-        </message>
-        <message>
-            <source>Cruise Control Editor</source>
-            <translation>Editor del cruise control</translation>
-        </message>
-        <message>
-            <source>CAN-bus parameters are not edittable</source>
-            <translation>I parametri del bus CAN non sono modificabili</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Apri</translation>
-        </message>
-        <message>
-            <source>Open settings on local drive</source>
-            <translation>Aprire impostazioni dal disco locale</translation>
-        </message>
-        <message>
-            <source>Save Default</source>
-            <translation>Salva modello</translation>
-        </message>
-        <message>
-            <source>Save settings on local drive as Model</source>
-            <translation>Salvare le impostazioni sul disco locale come modello</translation>
-        </message>
-        <message>
-            <source>Save Web</source>
-            <translation>Salva web</translation>
-        </message>
-        <message>
-            <source>Save settings to Web</source>
-            <translation>Salvare le impostazioni sul web</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Chiudi</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Chiudi finestra</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Configurazione</translation>
-        </message>
-        <message>
-            <source>Fixed Speed Limit</source>
-            <translation>Limite di velocità fisso</translation>
-        </message>
-        <message>
-            <source>Speed Alert 'sound only'</source>
-            <translation>Avviso 'solo suono'</translation>
-        </message>
-        <message>
-            <source>Fixed speed alert</source>
-            <translation>Avviso fisso</translation>
-        </message>
-        <message>
-            <source>No RPM Limit</source>
-            <translation>Nessun limite giri</translation>
-        </message>
-        <message>
-            <source>RPM Limit</source>
-            <translation>Limite giri</translation>
-        </message>
-        <message>
-            <source>Automatic Transmission</source>
-            <translation>Cambio automatico</translation>
-        </message>
-        <message>
-            <source>Manual Transmission</source>
-            <translation>Cambio manuale</translation>
-        </message>
-        <message>
-            <source>For Both Buzzer On</source>
-            <translation>Cicalino per entrambi</translation>
-        </message>
-        <message>
-            <source>Speed Limiter</source>
-            <translation>Limitatore</translation>
-        </message>
-        <message>
-            <source>Cruise Control</source>
-            <translation>Cruise control</translation>
-        </message>
-        <message>
-            <source>Both Off</source>
-            <translation>Entrambi spenti</translation>
-        </message>
-        <message>
-            <source>Kilometer</source>
-            <translation>Chilometri</translation>
-        </message>
-        <message>
-            <source>Miles</source>
-            <translation>Miglia</translation>
-        </message>
-        <message>
-            <source>Speed Limiter Override (kick down)</source>
-            <translation>Esclusione limitatore (kick down)</translation>
-        </message>
-        <message>
-            <source>Neutral Clutch NSSF</source>
-            <translation>Folle/frizione NSSF</translation>
-        </message>
-        <message>
-            <source>RPM Safety Off</source>
-            <translation>Sicurezza giri off</translation>
-        </message>
-        <message>
-            <source>Software Lock</source>
-            <translation>Blocco software</translation>
-        </message>
-        <message>
-            <source>Savior</source>
-            <translation>Savior</translation>
-        </message>
-        <message>
-            <source>Function</source>
-            <translation>Funzione</translation>
-        </message>
-        <message>
-            <source>Speed limit</source>
-            <translation>Limite vel.</translation>
-        </message>
-        <message>
-            <source>Alert speed</source>
-            <translation>Vel. avviso</translation>
-        </message>
-        <message>
-            <source>RPM limit</source>
-            <translation>Limite giri</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Cambio</translation>
-        </message>
-        <message>
-            <source>Buzzer</source>
-            <translation>Cicalino</translation>
-        </message>
-        <message>
-            <source>Speed unit</source>
-            <translation>Unità</translation>
-        </message>
-        <message>
-            <source>Init</source>
-            <translation>Iniz.</translation>
-        </message>
-        <message>
-            <source>Gain</source>
-            <translation>Guadagno</translation>
-        </message>
-        <message>
-            <source>MTO</source>
-            <translation>MTO</translation>
-        </message>
-        <message>
-            <source>RPML TOL</source>
-            <translation>RPML TOL</translation>
-        </message>
-        <message>
-            <source>MTO TOL</source>
-            <translation>MTO TOL</translation>
-        </message>
-        <message>
-            <source>Pedal Setup</source>
-            <translation>Pedale</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normale</translation>
-        </message>
-        <message>
-            <source>Tri-wire</source>
-            <translation>Tre fili</translation>
-        </message>
-        <message>
-            <source>Cross_Comp</source>
-            <translation>Cross_Comp</translation>
-        </message>
-        <message>
-            <source>PWM</source>
-            <translation>PWM</translation>
-        </message>
-        <message>
-            <source>Switch_Hi</source>
-            <translation>Interruttore_Hi</translation>
-        </message>
-        <message>
-            <source>Switch_Lo</source>
-            <translation>Interruttore_Lo</translation>
-        </message>
-        <message>
-            <source>CAN</source>
-            <translation>CAN</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Velocità</translation>
-        </message>
-        <message>
-            <source>RPM</source>
-            <translation>Giri</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Freno</translation>
-        </message>
-        <message>
-            <source>Neutral / Clutch</source>
-            <translation>Folle / frizione</translation>
-        </message>
-        <message>
-            <source>Programmer</source>
-            <translation>Programmatore</translation>
-        </message>
-        <message>
-            <source>Read</source>
-            <translation>Leggi</translation>
-        </message>
-        <message>
-            <source>Load settings from ECU</source>
-            <translation>Caricare le impostazioni dalla centralina</translation>
-        </message>
-        <message>
-            <source>Write</source>
-            <translation>Scrivi</translation>
-        </message>
-        <message>
-            <source>Read Web</source>
-            <translation>Leggi web</translation>
-        </message>
-        <message>
-            <source>Load settings from Web</source>
-            <translation>Caricare le impostazioni dal web</translation>
-        </message>
-        <message>
-            <source>ReConnect</source>
-            <translation>Riconnetti</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analisi</translation>
-        </message>
-        <message>
-            <source>Diagnostic</source>
-            <translation>Diagnosi</translation>
-        </message>
-        <message>
-            <source>Command Module</source>
-            <translation>Comando</translation>
-        </message>
-        <message>
-            <source>OEM Type</source>
-            <translation>Originale (OEM)</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Toggle</source>
-            <translation>Commutatore</translation>
-        </message>
-        <message>
-            <source>Momentary</source>
-            <translation>Pulsante</translation>
-        </message>
-        <message>
-            <source>Tap Step:</source>
-            <translation>Passo per tocco:</translation>
-        </message>
-        <message>
-            <source>Button configuration</source>
-            <translation>Configurazione tasti</translation>
-        </message>
-        <message>
-            <source>ON/OFF switch type</source>
-            <translation>Tipo di interruttore ON/OFF</translation>
-        </message>
-        <message>
-            <source>Mitsubishi</source>
-            <translation>Mitsubishi</translation>
-        </message>
-        <message>
-            <source>BMW</source>
-            <translation>BMW</translation>
-        </message>
-        <message>
-            <source>Toyota</source>
-            <translation>Toyota</translation>
-        </message>
-        <message>
-            <source>Mazda</source>
-            <translation>Mazda</translation>
-        </message>
-        <message>
-            <source>Hyundai</source>
-            <translation>Hyundai</translation>
-        </message>
-        <message>
-            <source>Others</source>
-            <translation>Altri</translation>
-        </message>
-        <message>
-            <source>Ix20</source>
-            <translation>Ix20</translation>
-        </message>
-        <message>
-            <source>Command module</source>
-            <translation>Comando</translation>
-        </message>
-        <message>
-            <source>Cruise control </source>
-            <translation>Cruise control </translation>
-        </message>
-        <message>
-            <source>Speed limiter</source>
-            <translation>Limitatore</translation>
-        </message>
-        <message>
-            <source>OEM type</source>
-            <translation>Originale</translation>
-        </message>
-        <message>
-            <source>Low speed limiter</source>
-            <translation>Limitatore bassa velocità</translation>
-        </message>
-        <message>
-            <source>Speed limiter only</source>
-            <translation>Solo limitatore</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Scanning parameter sets</source>
+        <translation>Controllo dei set di parametri</translation>
+    </message>
+    <message>
+        <source>Scanning CAN data</source>
+        <translation>Controllo dei dati CAN</translation>
+    </message>
+    <message>
+        <source>Error Report</source>
+        <translation>Segnalazione errore</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Command module key is hold over 20 seconds</source>
+        <translation>Tasto del comando premuto per oltre 20 secondi</translation>
+    </message>
+    <message>
+        <source>Acceleration speed is over 9 Km/hr</source>
+        <translation>Accelerazione oltre 9 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 33 Km/hr</source>
+        <translation>La velocità scende sotto 33 km/h</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 250 Km/hr</source>
+        <translation>La velocità supera 250 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 75% set speed</source>
+        <translation>La velocità scende sotto il 75% di quella impostata</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 150% set speed</source>
+        <translation>La velocità supera il 150% di quella impostata</translation>
+    </message>
+    <message>
+        <source>Pedal signals error</source>
+        <translation>Errore dei segnali del pedale</translation>
+    </message>
+    <message>
+        <source>RPM increase abnormally</source>
+        <translation>Giri in aumento anomalo</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too high</source>
+        <translation>Tensione del pedale troppo alta</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too low</source>
+        <translation>Tensione del pedale troppo bassa</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 1</source>
+        <translation>Frizione software, causa 1</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 2</source>
+        <translation>Frizione software, causa 2</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 3</source>
+        <translation>Frizione software, causa 3</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 4</source>
+        <translation>Frizione software, causa 4</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 5</source>
+        <translation>Frizione software, causa 5</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 6</source>
+        <translation>Frizione software, causa 6</translation>
+    </message>
+    <message>
+        <source> Edit SVT </source>
+        <translation> Modifica SVT </translation>
+    </message>
+    <message>
+        <source>Override CAN?</source>
+        <translation>Sovrascrivere il CAN?</translation>
+    </message>
+    <message>
+        <source>Incorrect file</source>
+        <translation>File non valido</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Do you want to override CAN data?</source>
+        <translation>Sovrascrivere i dati CAN?</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>CONFERMA</translation>
+    </message>
+    <message>
+        <source>Already exists! Overwrite?</source>
+        <translation>Esiste già! Sovrascrivere?</translation>
+    </message>
+    <message>
+        <source>Confirm override</source>
+        <translation>Conferma sovrascrittura</translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Fatto:</translation>
+    </message>
+    <message>
+        <source>Done confirm</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+        <translation> MR561Ci PROGRAMMA DI DOWNLOAD  VER:%1</translation>
+    </message>
+</context>
+<context>
+    <name>QtSpeedChart</name>
+    <message>
+        <source>Vehicle speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Engine speed</source>
+        <translation>Giri motore</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Acceleratore</translation>
+    </message>
+    <message>
+        <source>-60 s</source>
+        <translation>-60 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>adesso</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Manufacture</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Program data in cruise control</source>
+        <translation>Programmare i dati nel cruise control</translation>
+    </message>
+    <message>
+        <source>Goback</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Goforward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>SCAN_SVT</source>
+        <translation>SCAN_SVT</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Edit cruise control parameters</source>
+        <translation>Modificare i parametri del cruise control</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Reflash_List</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Select manufacturer</source>
+        <translation>Scegli la marca</translation>
+    </message>
+    <message>
+        <source>Select car model</source>
+        <translation>Scegli il modello</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Checking the parameter sets of the catalogue...</source>
+        <translation>Controllo dei set di parametri del catalogo...</translation>
+    </message>
+    <message>
+        <source>Scanning the CAN data of the catalogue...</source>
+        <translation>Controllo dei dati CAN del catalogo...</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDiagnostic</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnosi</translation>
+    </message>
+    <message>
+        <source>Live data</source>
+        <translation>Dati in tempo reale</translation>
+    </message>
+    <message>
+        <source>Vehicle Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Throttle position</source>
+        <translation>Posizione farfalla</translation>
+    </message>
+    <message>
+        <source>Cruise Set speed</source>
+        <translation>Velocità cruise</translation>
+    </message>
+    <message>
+        <source>Speed limiter set speed</source>
+        <translation>Velocità limitatore</translation>
+    </message>
+    <message>
+        <source>Last Error Code:</source>
+        <translation>Ultimo codice errore:</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Ingressi</translation>
+    </message>
+    <message>
+        <source>IGN on</source>
+        <translation>Quadro acceso</translation>
+    </message>
+    <message>
+        <source>CM on/off</source>
+        <translation>CM on/off</translation>
+    </message>
+    <message>
+        <source>CM set</source>
+        <translation>CM set</translation>
+    </message>
+    <message>
+        <source>CM M1</source>
+        <translation>CM M1</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>Engage</source>
+        <translation>Inserito</translation>
+    </message>
+    <message>
+        <source>CM res</source>
+        <translation>CM res</translation>
+    </message>
+    <message>
+        <source>CM M2</source>
+        <translation>CM M2</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Folle</translation>
+    </message>
+    <message>
+        <source>CM coast</source>
+        <translation>CM decel.</translation>
+    </message>
+    <message>
+        <source>CM M3</source>
+        <translation>CM M3</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Read DTC</source>
+        <translation>Leggi DTC</translation>
+    </message>
+    <message>
+        <source>Clear DTC</source>
+        <translation>Cancella DTC</translation>
+    </message>
+    <message>
+        <source>Speed Offset</source>
+        <translation>Correzione velocità</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>TUNE</source>
+        <translation>REGOLA</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>DTC list</source>
+        <translation>Elenco DTC</translation>
+    </message>
+    <message>
+        <source>DTC CODE </source>
+        <translation>CODICE DTC </translation>
+    </message>
+    <message>
+        <source>ERROR COUNT</source>
+        <translation>CONTEGGIO ERRORI</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogin</name>
+    <message>
+        <source>CustomerID Installation</source>
+        <translation>Installazione codice cliente</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Nome: </translation>
+    </message>
+    <message>
+        <source>PWD:</source>
+        <translation>PWD:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSVT</name>
+    <message>
+        <source>Cruise Control only</source>
+        <translation>Solo cruise control</translation>
+    </message>
+    <message>
+        <source>Cruise Control &amp; Speed Limiter</source>
+        <translation>Cruise control e limitatore</translation>
+    </message>
+    <message>
+        <source>Edit SVT</source>
+        <translation>Modifica SVT</translation>
+    </message>
+    <message>
+        <source>Cruise Control Editor</source>
+        <translation>Editor del cruise control</translation>
+    </message>
+    <message>
+        <source>CAN-bus parameters are not edittable</source>
+        <translation>I parametri del bus CAN non sono modificabili</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Open settings on local drive</source>
+        <translation>Aprire impostazioni dal disco locale</translation>
+    </message>
+    <message>
+        <source>Save Default</source>
+        <translation>Salva modello</translation>
+    </message>
+    <message>
+        <source>Save settings on local drive as Model</source>
+        <translation>Salvare le impostazioni sul disco locale come modello</translation>
+    </message>
+    <message>
+        <source>Save Web</source>
+        <translation>Salva web</translation>
+    </message>
+    <message>
+        <source>Save settings to Web</source>
+        <translation>Salvare le impostazioni sul web</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>Fixed Speed Limit</source>
+        <translation>Limite di velocità fisso</translation>
+    </message>
+    <message>
+        <source>Speed Alert &apos;sound only&apos;</source>
+        <translation>Avviso &apos;solo suono&apos;</translation>
+    </message>
+    <message>
+        <source>Fixed speed alert</source>
+        <translation>Avviso fisso</translation>
+    </message>
+    <message>
+        <source>No RPM Limit</source>
+        <translation>Nessun limite giri</translation>
+    </message>
+    <message>
+        <source>RPM Limit</source>
+        <translation>Limite giri</translation>
+    </message>
+    <message>
+        <source>Automatic Transmission</source>
+        <translation>Cambio automatico</translation>
+    </message>
+    <message>
+        <source>Manual Transmission</source>
+        <translation>Cambio manuale</translation>
+    </message>
+    <message>
+        <source>For Both Buzzer On</source>
+        <translation>Cicalino per entrambi</translation>
+    </message>
+    <message>
+        <source>Speed Limiter</source>
+        <translation>Limitatore</translation>
+    </message>
+    <message>
+        <source>Cruise Control</source>
+        <translation>Cruise control</translation>
+    </message>
+    <message>
+        <source>Both Off</source>
+        <translation>Entrambi spenti</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Chilometri</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miglia</translation>
+    </message>
+    <message>
+        <source>Speed Limiter Override (kick down)</source>
+        <translation>Esclusione limitatore (kick down)</translation>
+    </message>
+    <message>
+        <source>Neutral Clutch NSSF</source>
+        <translation>Folle/frizione NSSF</translation>
+    </message>
+    <message>
+        <source>RPM Safety Off</source>
+        <translation>Sicurezza giri off</translation>
+    </message>
+    <message>
+        <source>Software Lock</source>
+        <translation>Blocco software</translation>
+    </message>
+    <message>
+        <source>Savior</source>
+        <translation>Savior</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limite vel.</translation>
+    </message>
+    <message>
+        <source>Alert speed</source>
+        <translation>Vel. avviso</translation>
+    </message>
+    <message>
+        <source>RPM limit</source>
+        <translation>Limite giri</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Cicalino</translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Iniz.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>MTO</source>
+        <translation>MTO</translation>
+    </message>
+    <message>
+        <source>RPML TOL</source>
+        <translation>RPML TOL</translation>
+    </message>
+    <message>
+        <source>MTO TOL</source>
+        <translation>MTO TOL</translation>
+    </message>
+    <message>
+        <source>Pedal Setup</source>
+        <translation>Pedale</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Tri-wire</source>
+        <translation>Tre fili</translation>
+    </message>
+    <message>
+        <source>Cross_Comp</source>
+        <translation>Cross_Comp</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Switch_Hi</source>
+        <translation>Interruttore_Hi</translation>
+    </message>
+    <message>
+        <source>Switch_Lo</source>
+        <translation>Interruttore_Lo</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+    <message>
+        <source>Neutral / Clutch</source>
+        <translation>Folle / frizione</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programmatore</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Load settings from ECU</source>
+        <translation>Caricare le impostazioni dalla centralina</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Read Web</source>
+        <translation>Leggi web</translation>
+    </message>
+    <message>
+        <source>Load settings from Web</source>
+        <translation>Caricare le impostazioni dal web</translation>
+    </message>
+    <message>
+        <source>ReConnect</source>
+        <translation>Riconnetti</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnosi</translation>
+    </message>
+    <message>
+        <source>Command Module</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>OEM Type</source>
+        <translation>Originale (OEM)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Commutatore</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message>
+        <source>Tap Step:</source>
+        <translation>Passo per tocco:</translation>
+    </message>
+    <message>
+        <source>Button configuration</source>
+        <translation>Configurazione tasti</translation>
+    </message>
+    <message>
+        <source>ON/OFF switch type</source>
+        <translation>Tipo di interruttore ON/OFF</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Ix20</source>
+        <translation>Ix20</translation>
+    </message>
+    <message>
+        <source>Command module</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Cruise control </source>
+        <translation>Cruise control </translation>
+    </message>
+    <message>
+        <source>Speed limiter</source>
+        <translation>Limitatore</translation>
+    </message>
+    <message>
+        <source>OEM type</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Low speed limiter</source>
+        <translation>Limitatore bassa velocità</translation>
+    </message>
+    <message>
+        <source>Speed limiter only</source>
+        <translation>Solo limitatore</translation>
+    </message>
+</context>
 </TS>

@@ -1,1006 +1,1006 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
-    <context>
-        <name>Messages</name>
-        <message>
-            <source>Invalid user, input again</source>
-            <translation>Ongeldige gebruiker, opnieuw invoeren</translation>
-        </message>
-        <message>
-            <source>INFO</source>
-            <translation>INFO</translation>
-        </message>
-        <message>
-            <source>Loading the car's parameter set</source>
-            <translation>Parameterset van de auto wordt geladen</translation>
-        </message>
-        <message>
-            <source>Download SVT Success</source>
-            <translation>SVT gedownload</translation>
-        </message>
-        <message>
-            <source>Do you want to program another unit?</source>
-            <translation>Wilt u nog een unit programmeren?</translation>
-        </message>
-        <message>
-            <source>Same car model?</source>
-            <translation>Hetzelfde automodel?</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programmeren</translation>
-        </message>
-        <message>
-            <source>Confirm Model</source>
-            <translation>Model bevestigen</translation>
-        </message>
-        <message>
-            <source>CANCEL</source>
-            <translation>GEANNULEERD</translation>
-        </message>
-        <message>
-            <source>Connecting to the module</source>
-            <translation>Verbinden met de module</translation>
-        </message>
-        <message>
-            <source>Device error</source>
-            <translation>Apparaatfout</translation>
-        </message>
-        <message>
-            <source>Reading the programming record</source>
-            <translation>Programmeerrecord wordt gelezen</translation>
-        </message>
-        <message>
-            <source>Programming the module</source>
-            <translation>Module wordt geprogrammeerd</translation>
-        </message>
-        <message>
-            <source>Get CAN</source>
-            <translation>CAN ophalen</translation>
-        </message>
-        <message>
-            <source>Writing the programming record</source>
-            <translation>Programmeerrecord wordt geschreven</translation>
-        </message>
-        <message>
-            <source>Successfully programmming</source>
-            <translation>Met succes geprogrammeerd</translation>
-        </message>
-        <message>
-            <source>Successfully programm, make sure learn pedal before operation</source>
-            <translation>Geprogrammeerd; pedaal inleren vóór gebruik</translation>
-        </message>
-        <message>
-            <source>Asking for the instruction</source>
-            <translation>Handleiding wordt opgevraagd</translation>
-        </message>
-        <message>
-            <source>Get instruction</source>
-            <translation>Handleiding ophalen</translation>
-        </message>
-        <message>
-            <source>Not found</source>
-            <translation>Niet gevonden</translation>
-        </message>
-        <message>
-            <source>Link</source>
-            <translation>Link</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Afmelden</translation>
-        </message>
-        <message>
-            <source>Successfully programmming
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Invalid user, input again</source>
+        <translation>Ongeldige gebruiker, opnieuw invoeren</translation>
+    </message>
+    <message>
+        <source>INFO</source>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <source>Loading the car&apos;s parameter set</source>
+        <translation>Parameterset van de auto wordt geladen</translation>
+    </message>
+    <message>
+        <source>Download SVT Success</source>
+        <translation>SVT gedownload</translation>
+    </message>
+    <message>
+        <source>Do you want to program another unit?</source>
+        <translation>Wilt u nog een unit programmeren?</translation>
+    </message>
+    <message>
+        <source>Same car model?</source>
+        <translation>Hetzelfde automodel?</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmeren</translation>
+    </message>
+    <message>
+        <source>Confirm Model</source>
+        <translation>Model bevestigen</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>GEANNULEERD</translation>
+    </message>
+    <message>
+        <source>Connecting to the module</source>
+        <translation>Verbinden met de module</translation>
+    </message>
+    <message>
+        <source>Device error</source>
+        <translation>Apparaatfout</translation>
+    </message>
+    <message>
+        <source>Reading the programming record</source>
+        <translation>Programmeerrecord wordt gelezen</translation>
+    </message>
+    <message>
+        <source>Programming the module</source>
+        <translation>Module wordt geprogrammeerd</translation>
+    </message>
+    <message>
+        <source>Get CAN</source>
+        <translation>CAN ophalen</translation>
+    </message>
+    <message>
+        <source>Writing the programming record</source>
+        <translation>Programmeerrecord wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Successfully programmming</source>
+        <translation>Met succes geprogrammeerd</translation>
+    </message>
+    <message>
+        <source>Successfully programm, make sure learn pedal before operation</source>
+        <translation>Geprogrammeerd; pedaal inleren vóór gebruik</translation>
+    </message>
+    <message>
+        <source>Asking for the instruction</source>
+        <translation>Handleiding wordt opgevraagd</translation>
+    </message>
+    <message>
+        <source>Get instruction</source>
+        <translation>Handleiding ophalen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>Successfully programmming
 Please learn pedal before operation!</source>
-            <translation>Met succes geprogrammeerd
+        <translation>Met succes geprogrammeerd
 Leer het pedaal in vóór gebruik!</translation>
-        </message>
-        <message>
-            <source>Pedal Warning</source>
-            <translation>Pedaalwaarschuwing</translation>
-        </message>
-        <message>
-            <source>Instruction</source>
-            <translation>Handleiding</translation>
-        </message>
-        <message>
-            <source> Select manufacturer and car model before get instruction </source>
-            <translation> Kies merk en model voordat u de handleiding opvraagt </translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fout</translation>
-        </message>
-        <message>
-            <source>Select car to program
+    </message>
+    <message>
+        <source>Pedal Warning</source>
+        <translation>Pedaalwaarschuwing</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source> Select manufacturer and car model before get instruction </source>
+        <translation> Kies merk en model voordat u de handleiding opvraagt </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Select car to program
 
 1: Select manufacture
 
 2: Select car model</source>
-            <translation>Kies de auto om te programmeren
+        <translation>Kies de auto om te programmeren
 
 1: Kies het merk
 
 2: Kies het model</translation>
-        </message>
-        <message>
-            <source> Select the manufacture and car model before programming </source>
-            <translation> Kies merk en model vóór het programmeren </translation>
-        </message>
-        <message>
-            <source>Confirm selection</source>
-            <translation>Keuze bevestigen</translation>
-        </message>
-        <message>
-            <source>Device Error:%1 Try again?</source>
-            <translation>Apparaatfout: %1 Opnieuw proberen?</translation>
-        </message>
-        <message>
-            <source>Error: %1</source>
-            <translation>Fout: %1</translation>
-        </message>
-        <message>
-            <source>Could not save %1</source>
-            <translation>Kan %1 niet opslaan</translation>
-        </message>
-        <message>
-            <source>Successfully (%1)write Prgramming Information:%2</source>
-            <translation>Programmeerinformatie geschreven (%1): %2</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2): Write Prgramming Information</source>
-            <translation>%1 (Fout %2): programmeerinformatie schrijven</translation>
-        </message>
-        <message>
-            <source>%1 (Fail:%2)</source>
-            <translation>%1 (Fout %2)</translation>
-        </message>
-        <message>
-            <source>%1(Fail:%2)</source>
-            <translation>%1 (Fout %2)</translation>
-        </message>
-        <message>
-            <source>'%1' is not a valid integer value</source>
-            <translation>'%1' is geen geldig geheel getal</translation>
-        </message>
-        <message>
-            <source>Edit :%1</source>
-            <translation>Bewerken: %1</translation>
-        </message>
-        <message>
-            <source>(%1)</source>
-            <translation>(%1)</translation>
-        </message>
-        <message>
-            <source>Programming </source>
-            <translation>Programmeren </translation>
-        </message>
-        <message>
-            <source>Get instruction </source>
-            <translation>Handleiding ophalen </translation>
-        </message>
-        <message>
-            <source>Web server error, try again?</source>
-            <translation>Fout van de webserver, opnieuw proberen?</translation>
-        </message>
-        <message>
-            <source>Make sure the internet accessible.</source>
-            <translation>Controleer de internetverbinding.</translation>
-        </message>
-        <message>
-            <source> Yes: Retry</source>
-            <translation> Ja: Opnieuw</translation>
-        </message>
-        <message>
-            <source> No: Maintain SVT only.</source>
-            <translation> Nee: Alleen SVT beheren.</translation>
-        </message>
-        <message>
-            <source> No: Exit this program.</source>
-            <translation> Nee: Programma afsluiten.</translation>
-        </message>
-        <message>
-            <source> No: Keep the lists as they are.</source>
-            <translation> Nee: Lijsten ongewijzigd laten.</translation>
-        </message>
-        <message>
-            <source> *Make sure MR561Ci module linking to this computer.* </source>
-            <translation> *Controleer of de MR561Ci-module met deze computer verbonden is.* </translation>
-        </message>
-        <message>
-            <source>Asking the web service</source>
-            <translation>Webdienst wordt geraadpleegd</translation>
-        </message>
-        <message>
-            <source>Local Web is not accessible!</source>
-            <translation>Lokale webdienst niet bereikbaar!</translation>
-        </message>
-        <message>
-            <source>Server link</source>
-            <translation>Serververbinding</translation>
-        </message>
-        <message>
-            <source>Reading the parameter set</source>
-            <translation>Parameterset wordt gelezen</translation>
-        </message>
-        <message>
-            <source>Error load from ECU</source>
-            <translation>Fout bij lezen uit de module</translation>
-        </message>
-        <message>
-            <source>MR561Ci CAN downloader</source>
-            <translation>MR561Ci CAN-downloader</translation>
-        </message>
-        <message>
-            <source>There is no data link driver present
+    </message>
+    <message>
+        <source> Select the manufacture and car model before programming </source>
+        <translation> Kies merk en model vóór het programmeren </translation>
+    </message>
+    <message>
+        <source>Confirm selection</source>
+        <translation>Keuze bevestigen</translation>
+    </message>
+    <message>
+        <source>Device Error:%1 Try again?</source>
+        <translation>Apparaatfout: %1 Opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Kan %1 niet opslaan</translation>
+    </message>
+    <message>
+        <source>Successfully (%1)write Prgramming Information:%2</source>
+        <translation>Programmeerinformatie geschreven (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2): Write Prgramming Information</source>
+        <translation>%1 (Fout %2): programmeerinformatie schrijven</translation>
+    </message>
+    <message>
+        <source>%1 (Fail:%2)</source>
+        <translation>%1 (Fout %2)</translation>
+    </message>
+    <message>
+        <source>%1(Fail:%2)</source>
+        <translation>%1 (Fout %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Edit :%1</source>
+        <translation>Bewerken: %1</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>Programming </source>
+        <translation>Programmeren </translation>
+    </message>
+    <message>
+        <source>Get instruction </source>
+        <translation>Handleiding ophalen </translation>
+    </message>
+    <message>
+        <source>Web server error, try again?</source>
+        <translation>Fout van de webserver, opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>Make sure the internet accessible.</source>
+        <translation>Controleer de internetverbinding.</translation>
+    </message>
+    <message>
+        <source> Yes: Retry</source>
+        <translation> Ja: Opnieuw</translation>
+    </message>
+    <message>
+        <source> No: Maintain SVT only.</source>
+        <translation> Nee: Alleen SVT beheren.</translation>
+    </message>
+    <message>
+        <source> No: Exit this program.</source>
+        <translation> Nee: Programma afsluiten.</translation>
+    </message>
+    <message>
+        <source> No: Keep the lists as they are.</source>
+        <translation> Nee: Lijsten ongewijzigd laten.</translation>
+    </message>
+    <message>
+        <source> *Make sure MR561Ci module linking to this computer.* </source>
+        <translation> *Controleer of de MR561Ci-module met deze computer verbonden is.* </translation>
+    </message>
+    <message>
+        <source>Asking the web service</source>
+        <translation>Webdienst wordt geraadpleegd</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Lokale webdienst niet bereikbaar!</translation>
+    </message>
+    <message>
+        <source>Server link</source>
+        <translation>Serververbinding</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set</source>
+        <translation>Parameterset wordt gelezen</translation>
+    </message>
+    <message>
+        <source>Error load from ECU</source>
+        <translation>Fout bij lezen uit de module</translation>
+    </message>
+    <message>
+        <source>MR561Ci CAN downloader</source>
+        <translation>MR561Ci CAN-downloader</translation>
+    </message>
+    <message>
+        <source>There is no data link driver present
  Would you like to install the driver?</source>
-            <translation>Er is geen stuurprogramma voor de datakabel
+        <translation>Er is geen stuurprogramma voor de datakabel
  Wilt u het stuurprogramma installeren?</translation>
-        </message>
-        <message>
-            <source>Scanning parameter sets</source>
-            <translation>Parametersets worden gecontroleerd</translation>
-        </message>
-        <message>
-            <source>Scanning CAN data</source>
-            <translation>CAN-gegevens worden gecontroleerd</translation>
-        </message>
-        <message>
-            <source>Error Report</source>
-            <translation>Foutmelding</translation>
-        </message>
-        <message>
-            <source>NA</source>
-            <translation>n.v.t.</translation>
-        </message>
-        <message>
-            <source>Command module key is hold over 20 seconds</source>
-            <translation>Toets van de bediening langer dan 20 seconden ingedrukt</translation>
-        </message>
-        <message>
-            <source>Acceleration speed is over 9 Km/hr</source>
-            <translation>Acceleratie boven 9 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 33 Km/hr</source>
-            <translation>Snelheid zakt onder 33 km/h</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 250 Km/hr</source>
-            <translation>Snelheid stijgt boven 250 km/h</translation>
-        </message>
-        <message>
-            <source>Speed drops down below 75% set speed</source>
-            <translation>Snelheid zakt onder 75% van de ingestelde snelheid</translation>
-        </message>
-        <message>
-            <source>Speed runs up over 150% set speed</source>
-            <translation>Snelheid stijgt boven 150% van de ingestelde snelheid</translation>
-        </message>
-        <message>
-            <source>Pedal signals error</source>
-            <translation>Fout in de pedaalsignalen</translation>
-        </message>
-        <message>
-            <source>RPM increase abnormally</source>
-            <translation>Toerental stijgt abnormaal</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too high</source>
-            <translation>Pedaalspanning te hoog</translation>
-        </message>
-        <message>
-            <source>Pedal voltage too low</source>
-            <translation>Pedaalspanning te laag</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 1</source>
-            <translation>Softwarekoppeling reden 1</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 2</source>
-            <translation>Softwarekoppeling reden 2</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 3</source>
-            <translation>Softwarekoppeling reden 3</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 4</source>
-            <translation>Softwarekoppeling reden 4</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 5</source>
-            <translation>Softwarekoppeling reden 5</translation>
-        </message>
-        <message>
-            <source>Software clutch reason 6</source>
-            <translation>Softwarekoppeling reden 6</translation>
-        </message>
-        <message>
-            <source> Edit SVT </source>
-            <translation> SVT bewerken </translation>
-        </message>
-        <message>
-            <source>Override CAN?</source>
-            <translation>CAN overschrijven?</translation>
-        </message>
-        <message>
-            <source>Incorrect file</source>
-            <translation>Onjuist bestand</translation>
-        </message>
-        <message>
-            <source>Warning</source>
-            <translation>Waarschuwing</translation>
-        </message>
-        <message>
-            <source>Do you want to override CAN data?</source>
-            <translation>Wilt u de CAN-gegevens overschrijven?</translation>
-        </message>
-        <message>
-            <source>CONFIRM</source>
-            <translation>BEVESTIGEN</translation>
-        </message>
-        <message>
-            <source>Already exists! Overwrite?</source>
-            <translation>Bestaat al! Overschrijven?</translation>
-        </message>
-        <message>
-            <source>Confirm override</source>
-            <translation>Overschrijven bevestigen</translation>
-        </message>
-        <message>
-            <source>Done:</source>
-            <translation>Klaar:</translation>
-        </message>
-        <message>
-            <source>Done confirm</source>
-            <translation>Klaar</translation>
-        </message>
-        <message>
-            <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
-            <translation> MR561Ci DOWNLOADPROGRAMMA  VER:%1</translation>
-        </message>
-    </context>
-    <context>
-        <name>QtSpeedChart</name>
-        <message>
-            <source>Vehicle speed</source>
-            <translation>Snelheid</translation>
-        </message>
-        <message>
-            <source>Engine speed</source>
-            <translation>Toerental</translation>
-        </message>
-        <message>
-            <source>Throttle</source>
-            <translation>Gaspedaal</translation>
-        </message>
-        <message>
-            <source>-60 s</source>
-            <translation>-60 s</translation>
-        </message>
-        <message>
-            <source>now</source>
-            <translation>nu</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>Manufacture</source>
-            <translation>Merk</translation>
-        </message>
-        <message>
-            <source>Model</source>
-            <translation>Model</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Versnelling</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Handbak</translation>
-        </message>
-        <message>
-            <source>Automatic</source>
-            <translation>Automaat</translation>
-        </message>
-        <message>
-            <source>Programming</source>
-            <translation>Programmeer</translation>
-        </message>
-        <message>
-            <source>Program data in cruise control</source>
-            <translation>Gegevens in de cruise control programmeren</translation>
-        </message>
-        <message>
-            <source>Goback</source>
-            <translation>Terug</translation>
-        </message>
-        <message>
-            <source>Goforward</source>
-            <translation>Vooruit</translation>
-        </message>
-        <message>
-            <source>SCAN_SVT</source>
-            <translation>SCAN_SVT</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>Bewerken</translation>
-        </message>
-        <message>
-            <source>Edit cruise control parameters</source>
-            <translation>Cruise-controlparameters bewerken</translation>
-        </message>
-        <message>
-            <source>SCAN</source>
-            <translation>SCAN</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>Engels</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Duits</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Spaans</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Frans</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italiaans</translation>
-        </message>
-        <message>
-            <source>Netherlands</source>
-            <translation>Nederl.</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Download</translation>
-        </message>
-        <message>
-            <source>Reflash_List</source>
-            <translation>Vernieuwen</translation>
-        </message>
-        <message>
-            <source>Select manufacturer</source>
-            <translation>Kies het merk</translation>
-        </message>
-        <message>
-            <source>Select car model</source>
-            <translation>Kies het model</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Volgende</translation>
-        </message>
-        <message>
-            <source>Checking the parameter sets of the catalogue...</source>
-            <translation>Parametersets van de catalogus worden gecontroleerd...</translation>
-        </message>
-        <message>
-            <source>Scanning the CAN data of the catalogue...</source>
-            <translation>CAN-gegevens van de catalogus worden gecontroleerd...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmDiagnostic</name>
-        <message>
-            <source>Diagnostics</source>
-            <translation>Diagnose</translation>
-        </message>
-        <message>
-            <source>Live data</source>
-            <translation>Live-gegevens</translation>
-        </message>
-        <message>
-            <source>Vehicle Speed:</source>
-            <translation>Snelheid:</translation>
-        </message>
-        <message>
-            <source>RPM:</source>
-            <translation>Toerental:</translation>
-        </message>
-        <message>
-            <source>Throttle position</source>
-            <translation>Gaspedaalstand</translation>
-        </message>
-        <message>
-            <source>Cruise Set speed</source>
-            <translation>Ingestelde cruise</translation>
-        </message>
-        <message>
-            <source>Speed limiter set speed</source>
-            <translation>Ingestelde begrenzer</translation>
-        </message>
-        <message>
-            <source>Last Error Code:</source>
-            <translation>Laatste foutcode:</translation>
-        </message>
-        <message>
-            <source>Inputs</source>
-            <translation>Ingangen</translation>
-        </message>
-        <message>
-            <source>IGN on</source>
-            <translation>Contact aan</translation>
-        </message>
-        <message>
-            <source>CM on/off</source>
-            <translation>BD aan/uit</translation>
-        </message>
-        <message>
-            <source>CM set</source>
-            <translation>BD set</translation>
-        </message>
-        <message>
-            <source>CM M1</source>
-            <translation>BD M1</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Rem</translation>
-        </message>
-        <message>
-            <source>S1</source>
-            <translation>S1</translation>
-        </message>
-        <message>
-            <source>Engage</source>
-            <translation>Actief</translation>
-        </message>
-        <message>
-            <source>CM res</source>
-            <translation>BD res</translation>
-        </message>
-        <message>
-            <source>CM M2</source>
-            <translation>BD M2</translation>
-        </message>
-        <message>
-            <source>Neutral</source>
-            <translation>Neutraal</translation>
-        </message>
-        <message>
-            <source>CM coast</source>
-            <translation>BD uitrollen</translation>
-        </message>
-        <message>
-            <source>CM M3</source>
-            <translation>BD M3</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>Inschakelen</translation>
-        </message>
-        <message>
-            <source>Read DTC</source>
-            <translation>DTC lezen</translation>
-        </message>
-        <message>
-            <source>Clear DTC</source>
-            <translation>DTC wissen</translation>
-        </message>
-        <message>
-            <source>Speed Offset</source>
-            <translation>Snelheidscorrectie</translation>
-        </message>
-        <message>
-            <source>+</source>
-            <translation>+</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-        <message>
-            <source>TUNE</source>
-            <translation>AFSTELLEN</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Sluiten</translation>
-        </message>
-        <message>
-            <source>DTC list</source>
-            <translation>DTC-lijst</translation>
-        </message>
-        <message>
-            <source>DTC CODE </source>
-            <translation>DTC-CODE </translation>
-        </message>
-        <message>
-            <source>ERROR COUNT</source>
-            <translation>AANTAL FOUTEN</translation>
-        </message>
-        <message>
-            <source>Disable</source>
-            <translation>Uitschakelen</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfmLogin</name>
-        <message>
-            <source>CustomerID Installation</source>
-            <translation>Klantnummer instellen</translation>
-        </message>
-        <message>
-            <source>Name: </source>
-            <translation>Naam: </translation>
-        </message>
-        <message>
-            <source>PWD:</source>
-            <translation>WW:</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Inloggen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuleren</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmSVT</name>
-        <message>
-            <source>Cruise Control only</source>
-            <translation>Alleen cruise control</translation>
-        </message>
-        <message>
-            <source>Cruise Control &amp; Speed Limiter</source>
-            <translation>Cruise control en begrenzer</translation>
-        </message>
-        <message>
-            <source>Edit SVT</source>
-            <translation>SVT bewerken</translation>
-        </message>
-        <message>
-            <source>Cruise Control Editor</source>
-            <translation>Cruise-control-editor</translation>
-        </message>
-        <message>
-            <source>CAN-bus parameters are not edittable</source>
-            <translation>CAN-busparameters kunnen niet worden bewerkt</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>Bestand</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>Openen</translation>
-        </message>
-        <message>
-            <source>Open settings on local drive</source>
-            <translation>Instellingen van lokale schijf openen</translation>
-        </message>
-        <message>
-            <source>Save Default</source>
-            <translation>Als model</translation>
-        </message>
-        <message>
-            <source>Save settings on local drive as Model</source>
-            <translation>Instellingen op lokale schijf opslaan als model</translation>
-        </message>
-        <message>
-            <source>Save Web</source>
-            <translation>Naar web</translation>
-        </message>
-        <message>
-            <source>Save settings to Web</source>
-            <translation>Instellingen op het web opslaan</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Sluiten</translation>
-        </message>
-        <message>
-            <source>Close window</source>
-            <translation>Venster sluiten</translation>
-        </message>
-        <message>
-            <source>Configuration</source>
-            <translation>Configuratie</translation>
-        </message>
-        <message>
-            <source>Fixed Speed Limit</source>
-            <translation>Vaste snelheidslimiet</translation>
-        </message>
-        <message>
-            <source>Speed Alert 'sound only'</source>
-            <translation>Waarschuwing 'alleen geluid'</translation>
-        </message>
-        <message>
-            <source>Fixed speed alert</source>
-            <translation>Vaste waarschuwing</translation>
-        </message>
-        <message>
-            <source>No RPM Limit</source>
-            <translation>Geen toerentalgrens</translation>
-        </message>
-        <message>
-            <source>RPM Limit</source>
-            <translation>Toerentalgrens</translation>
-        </message>
-        <message>
-            <source>Automatic Transmission</source>
-            <translation>Automatische versnellingsbak</translation>
-        </message>
-        <message>
-            <source>Manual Transmission</source>
-            <translation>Handgeschakelde versnellingsbak</translation>
-        </message>
-        <message>
-            <source>For Both Buzzer On</source>
-            <translation>Zoemer voor beide</translation>
-        </message>
-        <message>
-            <source>Speed Limiter</source>
-            <translation>Begrenzer</translation>
-        </message>
-        <message>
-            <source>Cruise Control</source>
-            <translation>Cruise control</translation>
-        </message>
-        <message>
-            <source>Both Off</source>
-            <translation>Beide uit</translation>
-        </message>
-        <message>
-            <source>Kilometer</source>
-            <translation>Kilometer</translation>
-        </message>
-        <message>
-            <source>Miles</source>
-            <translation>Mijlen</translation>
-        </message>
-        <message>
-            <source>Speed Limiter Override (kick down)</source>
-            <translation>Begrenzer overbruggen (kickdown)</translation>
-        </message>
-        <message>
-            <source>Neutral Clutch NSSF</source>
-            <translation>Neutr./koppeling NSSF</translation>
-        </message>
-        <message>
-            <source>RPM Safety Off</source>
-            <translation>Toerentalbev. uit</translation>
-        </message>
-        <message>
-            <source>Software Lock</source>
-            <translation>Softwareblokkering</translation>
-        </message>
-        <message>
-            <source>Savior</source>
-            <translation>Savior</translation>
-        </message>
-        <message>
-            <source>Function</source>
-            <translation>Functie</translation>
-        </message>
-        <message>
-            <source>Speed limit</source>
-            <translation>Limiet</translation>
-        </message>
-        <message>
-            <source>Alert speed</source>
-            <translation>Alarm bij</translation>
-        </message>
-        <message>
-            <source>RPM limit</source>
-            <translation>Toerentalgrens</translation>
-        </message>
-        <message>
-            <source>Transmission</source>
-            <translation>Bak</translation>
-        </message>
-        <message>
-            <source>Buzzer</source>
-            <translation>Zoemer</translation>
-        </message>
-        <message>
-            <source>Speed unit</source>
-            <translation>Eenheid</translation>
-        </message>
-        <message>
-            <source>Init</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>Gain</source>
-            <translation>Versterking</translation>
-        </message>
-        <message>
-            <source>MTO</source>
-            <translation>MTO</translation>
-        </message>
-        <message>
-            <source>RPML TOL</source>
-            <translation>RPML TOL</translation>
-        </message>
-        <message>
-            <source>MTO TOL</source>
-            <translation>MTO TOL</translation>
-        </message>
-        <message>
-            <source>Pedal Setup</source>
-            <translation>Pedaal</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <translation>Normaal</translation>
-        </message>
-        <message>
-            <source>Tri-wire</source>
-            <translation>Driedraads</translation>
-        </message>
-        <message>
-            <source>Cross_Comp</source>
-            <translation>Cross_Comp</translation>
-        </message>
-        <message>
-            <source>PWM</source>
-            <translation>PWM</translation>
-        </message>
-        <message>
-            <source>Switch_Hi</source>
-            <translation>Schakelaar_Hi</translation>
-        </message>
-        <message>
-            <source>Switch_Lo</source>
-            <translation>Schakelaar_Lo</translation>
-        </message>
-        <message>
-            <source>CAN</source>
-            <translation>CAN</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Snelheid</translation>
-        </message>
-        <message>
-            <source>RPM</source>
-            <translation>Toerental</translation>
-        </message>
-        <message>
-            <source>Brake</source>
-            <translation>Rem</translation>
-        </message>
-        <message>
-            <source>Neutral / Clutch</source>
-            <translation>Neutr./kopp.</translation>
-        </message>
-        <message>
-            <source>Programmer</source>
-            <translation>Programmering</translation>
-        </message>
-        <message>
-            <source>Read</source>
-            <translation>Lezen</translation>
-        </message>
-        <message>
-            <source>Load settings from ECU</source>
-            <translation>Instellingen uit de module laden</translation>
-        </message>
-        <message>
-            <source>Write</source>
-            <translation>Schrijven</translation>
-        </message>
-        <message>
-            <source>Read Web</source>
-            <translation>Van web</translation>
-        </message>
-        <message>
-            <source>Load settings from Web</source>
-            <translation>Instellingen van het web laden</translation>
-        </message>
-        <message>
-            <source>ReConnect</source>
-            <translation>Opnieuw verb.</translation>
-        </message>
-        <message>
-            <source>Analysis</source>
-            <translation>Analyse</translation>
-        </message>
-        <message>
-            <source>Diagnostic</source>
-            <translation>Diagnose</translation>
-        </message>
-        <message>
-            <source>Command Module</source>
-            <translation>Bediening</translation>
-        </message>
-        <message>
-            <source>OEM Type</source>
-            <translation>Origineel (OEM)</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standaard</translation>
-        </message>
-        <message>
-            <source>Toggle</source>
-            <translation>Schakelaar</translation>
-        </message>
-        <message>
-            <source>Momentary</source>
-            <translation>Drukknop</translation>
-        </message>
-        <message>
-            <source>Tap Step:</source>
-            <translation>Stap per tik:</translation>
-        </message>
-        <message>
-            <source>Button configuration</source>
-            <translation>Knopconfiguratie</translation>
-        </message>
-        <message>
-            <source>ON/OFF switch type</source>
-            <translation>Type AAN/UIT-schakelaar</translation>
-        </message>
-        <message>
-            <source>Mitsubishi</source>
-            <translation>Mitsubishi</translation>
-        </message>
-        <message>
-            <source>BMW</source>
-            <translation>BMW</translation>
-        </message>
-        <message>
-            <source>Toyota</source>
-            <translation>Toyota</translation>
-        </message>
-        <message>
-            <source>Mazda</source>
-            <translation>Mazda</translation>
-        </message>
-        <message>
-            <source>Hyundai</source>
-            <translation>Hyundai</translation>
-        </message>
-        <message>
-            <source>Others</source>
-            <translation>Overige</translation>
-        </message>
-        <message>
-            <source>Ix20</source>
-            <translation>Ix20</translation>
-        </message>
-        <message>
-            <source>Command module</source>
-            <translation>Bediening</translation>
-        </message>
-        <message>
-            <source>Cruise control </source>
-            <translation>Cruise control </translation>
-        </message>
-        <message>
-            <source>Speed limiter</source>
-            <translation>Begrenzer</translation>
-        </message>
-        <message>
-            <source>OEM type</source>
-            <translation>Origineel</translation>
-        </message>
-        <message>
-            <source>Low speed limiter</source>
-            <translation>Begrenzer lage snelheid</translation>
-        </message>
-        <message>
-            <source>Speed limiter only</source>
-            <translation>Alleen begrenzer</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Scanning parameter sets</source>
+        <translation>Parametersets worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Scanning CAN data</source>
+        <translation>CAN-gegevens worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>Error Report</source>
+        <translation>Foutmelding</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>n.v.t.</translation>
+    </message>
+    <message>
+        <source>Command module key is hold over 20 seconds</source>
+        <translation>Toets van de bediening langer dan 20 seconden ingedrukt</translation>
+    </message>
+    <message>
+        <source>Acceleration speed is over 9 Km/hr</source>
+        <translation>Acceleratie boven 9 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 33 Km/hr</source>
+        <translation>Snelheid zakt onder 33 km/h</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 250 Km/hr</source>
+        <translation>Snelheid stijgt boven 250 km/h</translation>
+    </message>
+    <message>
+        <source>Speed drops down below 75% set speed</source>
+        <translation>Snelheid zakt onder 75% van de ingestelde snelheid</translation>
+    </message>
+    <message>
+        <source>Speed runs up over 150% set speed</source>
+        <translation>Snelheid stijgt boven 150% van de ingestelde snelheid</translation>
+    </message>
+    <message>
+        <source>Pedal signals error</source>
+        <translation>Fout in de pedaalsignalen</translation>
+    </message>
+    <message>
+        <source>RPM increase abnormally</source>
+        <translation>Toerental stijgt abnormaal</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too high</source>
+        <translation>Pedaalspanning te hoog</translation>
+    </message>
+    <message>
+        <source>Pedal voltage too low</source>
+        <translation>Pedaalspanning te laag</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 1</source>
+        <translation>Softwarekoppeling reden 1</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 2</source>
+        <translation>Softwarekoppeling reden 2</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 3</source>
+        <translation>Softwarekoppeling reden 3</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 4</source>
+        <translation>Softwarekoppeling reden 4</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 5</source>
+        <translation>Softwarekoppeling reden 5</translation>
+    </message>
+    <message>
+        <source>Software clutch reason 6</source>
+        <translation>Softwarekoppeling reden 6</translation>
+    </message>
+    <message>
+        <source> Edit SVT </source>
+        <translation> SVT bewerken </translation>
+    </message>
+    <message>
+        <source>Override CAN?</source>
+        <translation>CAN overschrijven?</translation>
+    </message>
+    <message>
+        <source>Incorrect file</source>
+        <translation>Onjuist bestand</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Do you want to override CAN data?</source>
+        <translation>Wilt u de CAN-gegevens overschrijven?</translation>
+    </message>
+    <message>
+        <source>CONFIRM</source>
+        <translation>BEVESTIGEN</translation>
+    </message>
+    <message>
+        <source>Already exists! Overwrite?</source>
+        <translation>Bestaat al! Overschrijven?</translation>
+    </message>
+    <message>
+        <source>Confirm override</source>
+        <translation>Overschrijven bevestigen</translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Klaar:</translation>
+    </message>
+    <message>
+        <source>Done confirm</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
+        <translation> MR561Ci DOWNLOADPROGRAMMA  VER:%1</translation>
+    </message>
+</context>
+<context>
+    <name>QtSpeedChart</name>
+    <message>
+        <source>Vehicle speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Engine speed</source>
+        <translation>Toerental</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <translation>Gaspedaal</translation>
+    </message>
+    <message>
+        <source>-60 s</source>
+        <translation>-60 s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>nu</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Manufacture</source>
+        <translation>Merk</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Versnelling</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbak</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaat</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmeer</translation>
+    </message>
+    <message>
+        <source>Program data in cruise control</source>
+        <translation>Gegevens in de cruise control programmeren</translation>
+    </message>
+    <message>
+        <source>Goback</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Goforward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>SCAN_SVT</source>
+        <translation>SCAN_SVT</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Edit cruise control parameters</source>
+        <translation>Cruise-controlparameters bewerken</translation>
+    </message>
+    <message>
+        <source>SCAN</source>
+        <translation>SCAN</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spaans</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Nederl.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Reflash_List</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Select manufacturer</source>
+        <translation>Kies het merk</translation>
+    </message>
+    <message>
+        <source>Select car model</source>
+        <translation>Kies het model</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Checking the parameter sets of the catalogue...</source>
+        <translation>Parametersets van de catalogus worden gecontroleerd...</translation>
+    </message>
+    <message>
+        <source>Scanning the CAN data of the catalogue...</source>
+        <translation>CAN-gegevens van de catalogus worden gecontroleerd...</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDiagnostic</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Live data</source>
+        <translation>Live-gegevens</translation>
+    </message>
+    <message>
+        <source>Vehicle Speed:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>Toerental:</translation>
+    </message>
+    <message>
+        <source>Throttle position</source>
+        <translation>Gaspedaalstand</translation>
+    </message>
+    <message>
+        <source>Cruise Set speed</source>
+        <translation>Ingestelde cruise</translation>
+    </message>
+    <message>
+        <source>Speed limiter set speed</source>
+        <translation>Ingestelde begrenzer</translation>
+    </message>
+    <message>
+        <source>Last Error Code:</source>
+        <translation>Laatste foutcode:</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Ingangen</translation>
+    </message>
+    <message>
+        <source>IGN on</source>
+        <translation>Contact aan</translation>
+    </message>
+    <message>
+        <source>CM on/off</source>
+        <translation>BD aan/uit</translation>
+    </message>
+    <message>
+        <source>CM set</source>
+        <translation>BD set</translation>
+    </message>
+    <message>
+        <source>CM M1</source>
+        <translation>BD M1</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Rem</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>S1</translation>
+    </message>
+    <message>
+        <source>Engage</source>
+        <translation>Actief</translation>
+    </message>
+    <message>
+        <source>CM res</source>
+        <translation>BD res</translation>
+    </message>
+    <message>
+        <source>CM M2</source>
+        <translation>BD M2</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutraal</translation>
+    </message>
+    <message>
+        <source>CM coast</source>
+        <translation>BD uitrollen</translation>
+    </message>
+    <message>
+        <source>CM M3</source>
+        <translation>BD M3</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Read DTC</source>
+        <translation>DTC lezen</translation>
+    </message>
+    <message>
+        <source>Clear DTC</source>
+        <translation>DTC wissen</translation>
+    </message>
+    <message>
+        <source>Speed Offset</source>
+        <translation>Snelheidscorrectie</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>TUNE</source>
+        <translation>AFSTELLEN</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>DTC list</source>
+        <translation>DTC-lijst</translation>
+    </message>
+    <message>
+        <source>DTC CODE </source>
+        <translation>DTC-CODE </translation>
+    </message>
+    <message>
+        <source>ERROR COUNT</source>
+        <translation>AANTAL FOUTEN</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Uitschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>TfmLogin</name>
+    <message>
+        <source>CustomerID Installation</source>
+        <translation>Klantnummer instellen</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation>Naam: </translation>
+    </message>
+    <message>
+        <source>PWD:</source>
+        <translation>WW:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSVT</name>
+    <message>
+        <source>Cruise Control only</source>
+        <translation>Alleen cruise control</translation>
+    </message>
+    <message>
+        <source>Cruise Control &amp; Speed Limiter</source>
+        <translation>Cruise control en begrenzer</translation>
+    </message>
+    <message>
+        <source>Edit SVT</source>
+        <translation>SVT bewerken</translation>
+    </message>
+    <message>
+        <source>Cruise Control Editor</source>
+        <translation>Cruise-control-editor</translation>
+    </message>
+    <message>
+        <source>CAN-bus parameters are not edittable</source>
+        <translation>CAN-busparameters kunnen niet worden bewerkt</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Open settings on local drive</source>
+        <translation>Instellingen van lokale schijf openen</translation>
+    </message>
+    <message>
+        <source>Save Default</source>
+        <translation>Als model</translation>
+    </message>
+    <message>
+        <source>Save settings on local drive as Model</source>
+        <translation>Instellingen op lokale schijf opslaan als model</translation>
+    </message>
+    <message>
+        <source>Save Web</source>
+        <translation>Naar web</translation>
+    </message>
+    <message>
+        <source>Save settings to Web</source>
+        <translation>Instellingen op het web opslaan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Venster sluiten</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuratie</translation>
+    </message>
+    <message>
+        <source>Fixed Speed Limit</source>
+        <translation>Vaste snelheidslimiet</translation>
+    </message>
+    <message>
+        <source>Speed Alert &apos;sound only&apos;</source>
+        <translation>Waarschuwing &apos;alleen geluid&apos;</translation>
+    </message>
+    <message>
+        <source>Fixed speed alert</source>
+        <translation>Vaste waarschuwing</translation>
+    </message>
+    <message>
+        <source>No RPM Limit</source>
+        <translation>Geen toerentalgrens</translation>
+    </message>
+    <message>
+        <source>RPM Limit</source>
+        <translation>Toerentalgrens</translation>
+    </message>
+    <message>
+        <source>Automatic Transmission</source>
+        <translation>Automatische versnellingsbak</translation>
+    </message>
+    <message>
+        <source>Manual Transmission</source>
+        <translation>Handgeschakelde versnellingsbak</translation>
+    </message>
+    <message>
+        <source>For Both Buzzer On</source>
+        <translation>Zoemer voor beide</translation>
+    </message>
+    <message>
+        <source>Speed Limiter</source>
+        <translation>Begrenzer</translation>
+    </message>
+    <message>
+        <source>Cruise Control</source>
+        <translation>Cruise control</translation>
+    </message>
+    <message>
+        <source>Both Off</source>
+        <translation>Beide uit</translation>
+    </message>
+    <message>
+        <source>Kilometer</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Mijlen</translation>
+    </message>
+    <message>
+        <source>Speed Limiter Override (kick down)</source>
+        <translation>Begrenzer overbruggen (kickdown)</translation>
+    </message>
+    <message>
+        <source>Neutral Clutch NSSF</source>
+        <translation>Neutr./koppeling NSSF</translation>
+    </message>
+    <message>
+        <source>RPM Safety Off</source>
+        <translation>Toerentalbev. uit</translation>
+    </message>
+    <message>
+        <source>Software Lock</source>
+        <translation>Softwareblokkering</translation>
+    </message>
+    <message>
+        <source>Savior</source>
+        <translation>Savior</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Functie</translation>
+    </message>
+    <message>
+        <source>Speed limit</source>
+        <translation>Limiet</translation>
+    </message>
+    <message>
+        <source>Alert speed</source>
+        <translation>Alarm bij</translation>
+    </message>
+    <message>
+        <source>RPM limit</source>
+        <translation>Toerentalgrens</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Bak</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Zoemer</translation>
+    </message>
+    <message>
+        <source>Speed unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Versterking</translation>
+    </message>
+    <message>
+        <source>MTO</source>
+        <translation>MTO</translation>
+    </message>
+    <message>
+        <source>RPML TOL</source>
+        <translation>RPML TOL</translation>
+    </message>
+    <message>
+        <source>MTO TOL</source>
+        <translation>MTO TOL</translation>
+    </message>
+    <message>
+        <source>Pedal Setup</source>
+        <translation>Pedaal</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Tri-wire</source>
+        <translation>Driedraads</translation>
+    </message>
+    <message>
+        <source>Cross_Comp</source>
+        <translation>Cross_Comp</translation>
+    </message>
+    <message>
+        <source>PWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>Switch_Hi</source>
+        <translation>Schakelaar_Hi</translation>
+    </message>
+    <message>
+        <source>Switch_Lo</source>
+        <translation>Schakelaar_Lo</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Toerental</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Rem</translation>
+    </message>
+    <message>
+        <source>Neutral / Clutch</source>
+        <translation>Neutr./kopp.</translation>
+    </message>
+    <message>
+        <source>Programmer</source>
+        <translation>Programmering</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lezen</translation>
+    </message>
+    <message>
+        <source>Load settings from ECU</source>
+        <translation>Instellingen uit de module laden</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schrijven</translation>
+    </message>
+    <message>
+        <source>Read Web</source>
+        <translation>Van web</translation>
+    </message>
+    <message>
+        <source>Load settings from Web</source>
+        <translation>Instellingen van het web laden</translation>
+    </message>
+    <message>
+        <source>ReConnect</source>
+        <translation>Opnieuw verb.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Diagnostic</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Command Module</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>OEM Type</source>
+        <translation>Origineel (OEM)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Schakelaar</translation>
+    </message>
+    <message>
+        <source>Momentary</source>
+        <translation>Drukknop</translation>
+    </message>
+    <message>
+        <source>Tap Step:</source>
+        <translation>Stap per tik:</translation>
+    </message>
+    <message>
+        <source>Button configuration</source>
+        <translation>Knopconfiguratie</translation>
+    </message>
+    <message>
+        <source>ON/OFF switch type</source>
+        <translation>Type AAN/UIT-schakelaar</translation>
+    </message>
+    <message>
+        <source>Mitsubishi</source>
+        <translation>Mitsubishi</translation>
+    </message>
+    <message>
+        <source>BMW</source>
+        <translation>BMW</translation>
+    </message>
+    <message>
+        <source>Toyota</source>
+        <translation>Toyota</translation>
+    </message>
+    <message>
+        <source>Mazda</source>
+        <translation>Mazda</translation>
+    </message>
+    <message>
+        <source>Hyundai</source>
+        <translation>Hyundai</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Overige</translation>
+    </message>
+    <message>
+        <source>Ix20</source>
+        <translation>Ix20</translation>
+    </message>
+    <message>
+        <source>Command module</source>
+        <translation>Bediening</translation>
+    </message>
+    <message>
+        <source>Cruise control </source>
+        <translation>Cruise control </translation>
+    </message>
+    <message>
+        <source>Speed limiter</source>
+        <translation>Begrenzer</translation>
+    </message>
+    <message>
+        <source>OEM type</source>
+        <translation>Origineel</translation>
+    </message>
+    <message>
+        <source>Low speed limiter</source>
+        <translation>Begrenzer lage snelheid</translation>
+    </message>
+    <message>
+        <source>Speed limiter only</source>
+        <translation>Alleen begrenzer</translation>
+    </message>
+</context>
 </TS>
