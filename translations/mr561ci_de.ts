@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>Programmierung</translation>
+        <translation>Aufspielen</translation>
     </message>
     <message>
         <source>Confirm Model</source>
-        <translation>Modell bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>Get instruction</source>
-        <translation>Anleitung laden</translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Not found</source>
-        <translation>Nicht gefunden</translation>
+        <translation>Kein Treffer</translation>
     </message>
     <message>
         <source>Link</source>
@@ -219,7 +219,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Server link</source>
-        <translation>Serververbindung</translation>
+        <translation>Server-Link</translation>
     </message>
     <message>
         <source>Reading the parameter set</source>
@@ -227,7 +227,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Error load from ECU</source>
-        <translation>Fehler beim Lesen aus dem Steuergerät</translation>
+        <translation>Lesefehler Steuergerät</translation>
     </message>
     <message>
         <source>MR561Ci CAN downloader</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Confirm Model</source>
-        <translation>Confirmar modelo</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Device error</source>
-        <translation>Error del equipo</translation>
+        <translation>Error equipo</translation>
     </message>
     <message>
         <source>Reading the programming record</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Get instruction</source>
-        <translation>Obtener instrucciones</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -219,7 +219,7 @@ Please learn pedal before operation!</source>
     </message>
     <message>
         <source>Server link</source>
-        <translation>Enlace servidor</translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Reading the parameter set</source>
@@ -227,7 +227,7 @@ Please learn pedal before operation!</source>
     </message>
     <message>
         <source>Error load from ECU</source>
-        <translation>Error al leer de la centralita</translation>
+        <translation>Error al leer la centralita</translation>
     </message>
     <message>
         <source>MR561Ci CAN downloader</source>

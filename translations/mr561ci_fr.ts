@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>Programmation</translation>
+        <translation>Programmer</translation>
     </message>
     <message>
         <source>Confirm Model</source>
-        <translation>Confirmer le modèle</translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Get instruction</source>
-        <translation>Obtenir la notice</translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -219,7 +219,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Server link</source>
-        <translation>Liaison serveur</translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <source>Reading the parameter set</source>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>Programmazione</translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Confirm Model</source>
-        <translation>Conferma modello</translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Device error</source>
-        <translation>Errore dispositivo</translation>
+        <translation>Errore disp.</translation>
     </message>
     <message>
         <source>Reading the programming record</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Get instruction</source>
-        <translation>Scarica istruzioni</translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -219,7 +219,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Server link</source>
-        <translation>Collegamento server</translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Reading the parameter set</source>
@@ -227,7 +227,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Error load from ECU</source>
-        <translation>Errore di lettura dalla centralina</translation>
+        <translation>Errore lettura modulo</translation>
     </message>
     <message>
         <source>MR561Ci CAN downloader</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Confirm Model</source>
-        <translation>Model bevestigen</translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Get instruction</source>
-        <translation>Handleiding ophalen</translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <source>Not found</source>
@@ -219,7 +219,7 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
     <message>
         <source>Server link</source>
-        <translation>Serververbinding</translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Reading the parameter set</source>

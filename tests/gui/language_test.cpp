@@ -317,6 +317,24 @@ private slots:
                 CutOff(all.diagnostic.get(), {{all.diagnostic->btn_active, tr("TfmDiagnostic", "Disable")}}) +
                 CutOff(all.editor.get()) + CutOff(all.login.get());
             for (const QString& c : cut) failures << QString(kCodes[i]) + ": " + c;
+            // Status panels keep their widths: a text that fits there in English
+            // fits in every language.
+            const std::pair<int, const char*> panelTexts[] = {
+                {0, "Programming"}, {0, "Get CAN"}, {0, "Get instruction"},
+                {1, "Download SVT Success"}, {1, "Confirm Model"}, {1, "Device error"}, {1, "Error: 1004"},
+                {1, "Successfully programmming"}, {1, "Not found"}, {1, "Link"}, {1, "Error"}, {1, "Server link"},
+                {2, "CANCEL"}, {2, "Error load from ECU"}, {2, kSelectionHintPanel},
+                {2, " Select manufacturer and car model before get instruction "}};
+            for (const auto& [index, text] : panelTexts) {
+                QLabel* panel = all.form->panels[index];
+                const int room = LabelFit(panel).room;
+                if (panel->fontMetrics().horizontalAdvance(QString(text)) > room) continue;
+                all.form->SetPanel(index, text);
+                const Fit f = LabelFit(panel);
+                if (f.needed > f.room)
+                    failures << QString("%1: panel %2 '%3' (%4 > %5)").arg(kCodes[i]).arg(index).arg(panel->text())
+                                    .arg(f.needed).arg(f.room);
+            }
             // MR561_LANGUAGE_SHOTS=DIR keeps a picture of each window for a look by eye.
             const QString shots = qEnvironmentVariable("MR561_LANGUAGE_SHOTS");
             if (!shots.isEmpty()) {
