@@ -54,7 +54,7 @@ bool StartupSequence::WebCheck() {
     view_.RunBlocking("Asking the web service", [&versionRead] {
         VHApi.GetVersionRecord();
         if (VHApi.errorCode != 0) {
-            VHApi.errorText = "Local Web is not accessible!";
+            VHApi.errorText = "Local Web is not accessible! " + VHApi.errorText;
             return;
         }
         versionRead = true;

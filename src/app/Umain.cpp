@@ -109,6 +109,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     if (lang >= 0) cb_language->setCurrentIndex(lang);
 
     SetDumpEnabled(VHApi.engineeringCode != 0);
+    ReportSettingsProblem(s);
 
     VHApi.svtFolder = ProgramFolder() + "SVT/";
     SvtLoadFile(VHApi.svtFolder + "default.svt", true);
@@ -521,9 +522,11 @@ void TForm1::RunScan(bool svtScan) {
     progress.setWindowTitle(svtScan ? "SCAN_SVT" : "SCAN");
     progress.setMinimumDuration(0);
     progress.show();
-    RunBlocking(svtScan ? "Scanning parameter sets" : "Scanning CAN data", [svtScan] {
+    std::string stopped;
+    RunBlocking(svtScan ? "Scanning parameter sets" : "Scanning CAN data", [svtScan, &stopped] {
         CHNDBScan scan(VHApi);
-        if (svtScan) scan.ScanSvt();
-        else scan.Scan();
+        if (!(svtScan ? scan.ScanSvt() : scan.Scan())) stopped = scan.writeError;
     });
+    progress.close();
+    if (!stopped.empty()) dialogs().Tell("The scan stopped: " + stopped, "Error Report");
 }

@@ -36,10 +36,7 @@ int Connect() {
 int ReadSvt(const std::string& out) {
     if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); })) return CliFail();
     CliPrintImageLine();
-    if (!out.empty() && !SvtSaveFile(out)) {
-        std::fprintf(stderr, "cannot write %s\n", out.c_str());
-        return 1;
-    }
+    if (!out.empty() && !CliSaveParameterFile(out)) return 1;
     return 0;
 }
 
@@ -155,11 +152,7 @@ int RunModule(const CliArgs& input) {
     if (!known) return Usage();
 
     if (cmd == "write-svt") {
-        svtRecord = T_SVT_REC{};
-        if (!SvtLoadFile(args[1], false)) {
-            std::fprintf(stderr, "Incorrect file\n");
-            return 1;
-        }
+        if (!CliLoadParameterFile(args[1])) return 1;
     }
     if (!ConnectModule()) return CliFail();
 

@@ -40,6 +40,7 @@ void CliLoadSettings() {
     VHApi.identityText = Deployment().identityText;
     VHApi.svtFolder = ProgramFolder() + "SVT/";
     SetDumpEnabled(VHApi.engineeringCode != 0);
+    ReportSettingsProblem(s);
 }
 
 void CliPrintError() {

@@ -115,6 +115,9 @@ public:
     bool localLogo = false;
     bool rpmlTol = false;
     int16_t customerId = 0;
+    // Longest time one web exchange may take, connect to last byte (settings
+    // WEBDEADLINE).
+    int32_t webDeadlineMs = 60000;
 };
 
 // The program's service object.

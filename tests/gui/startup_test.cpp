@@ -121,7 +121,8 @@ private slots:
         const std::string& text = w.dialogs.shown[0].text;
         QCOMPARE(QString::fromStdString(text),
                  QString("Web server error, try again?\n\nMake sure the internet accessible.\n\n"
-                         "(Local Web is not accessible!)\n\n Yes: Retry\n\n No: Maintain SVT only."));
+                         "(Local Web is not accessible! RequestServerError:4 "
+                         "(http://127.0.0.1:9/RA5VUVUZ/api/: connection refused))\n\n Yes: Retry\n\n No: Maintain SVT only."));
         QCOMPARE(form->panelText(1), QString("Server link"));
         QVERIFY(form->isVisible());
         QVERIFY(form->btn_editSVT->isEnabled());
