@@ -82,8 +82,11 @@ int StartupSequence::Run() {
         if (VHApi.errorCode == 0) break;
         if (!VHApi.dataLinkDriver && !DataLinkDriverPresent()) {
             if (view_.dialogs().Ask(kNoDriverQuestion, kStartupTitle)) {
-                VHApi.dataLinkDriver = true;
-                StartDriverInstaller();
+                // Marked installed only when the installer really started;
+                // otherwise the user learns what to install instead.
+                std::string why;
+                if (StartDriverInstaller(&why)) VHApi.dataLinkDriver = true;
+                else view_.dialogs().Tell(NoDriverInstallerText(why), kStartupTitle);
             }
             return kStartupNoModule;
         }

@@ -4,10 +4,12 @@
 #include "cli/Cli.h"
 
 #include "module/LiveData.h"
+#include "module/Udiagnostic.h"
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
 #include <cstdio>
@@ -41,7 +43,11 @@ int ReadSvt(const std::string& out) {
 }
 
 int WriteSvt() {
-    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.WriteSVT(); })) return CliFail();
+    std::string held;
+    if (!WriteSvtAndTell(kSvtAttempts, kRetryWaitMs, held)) {
+        std::fprintf(stderr, "%s\n", held.c_str());
+        return CliFail();
+    }
     CliPrintImageLine();
     return 0;
 }
@@ -59,10 +65,16 @@ int ReadInfo() {
 }
 
 int WriteInfo(const std::string& text) {
-    if (!WriteProgramInfo(text))
-        return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : CliFail();
-    std::printf("info: %s\n", GetProgramText().c_str());
-    return 0;
+    // As the programming does: the module's record is read first, so its
+    // reserved bytes and the bytes after the text stay as they are.
+    const RecordWrite outcome = WriteProgramRecord(text);
+    if (outcome == RecordWrite::Written) {
+        std::printf("info: %s\n", GetProgramText().c_str());
+        return 0;
+    }
+    if (outcome == RecordWrite::OldFirmware) return TooOld("programming record");
+    std::fprintf(stderr, "%s\n", RecordNotUpdatedText(outcome).c_str());
+    return CliFail();
 }
 
 int ReadTroubleCodes() {
@@ -81,11 +93,13 @@ int ReadTroubleCodes() {
 }
 
 int ClearTroubleCodes() {
-    if (ClearDtc()) {
+    const DtcClear outcome = ClearDtcDetailed();
+    if (outcome == DtcClear::Cleared) {
         std::printf("cleared\n");
         return 0;
     }
-    return VHApi.firmwareVersion < kClearDtcFirmware ? TooOld("clearing of trouble codes") : CliFail();
+    std::fprintf(stderr, "%s\n", DtcNotClearedText(outcome).c_str());
+    return outcome == DtcClear::OldFirmware ? 1 : CliFail();
 }
 
 // Throttle in tenths, in its shortest form: 120 shows 12, 123 shows 12.3.
@@ -95,6 +109,7 @@ std::string Tenths(unsigned v) {
 
 int Live(int count) {
     int accepted = 0;
+    int missedInARow = 0;
     for (int i = 0; i < count; ++i) {
         uint64_t due = CurrentClock().NowMs() + kPollMs;
         uint8_t frame[kLiveDataFrameSize];
@@ -106,11 +121,19 @@ int Live(int count) {
                         v.speedRaw, v.rpm, Tenths(v.throttleTenths).c_str(), v.cruiseSetRaw, v.limiterSetRaw,
                         v.engaged ? 1 : 0, v.cmBits, v.inputBits, v.lastError);
             ++accepted;
+            missedInARow = 0;
         } else {
-            // A request the port did not take whole is no missed reply.
             std::printf(poll == LivePoll::Missed ? "missed\n" : "not sent\n");
+            ++missedInARow;
         }
         std::fflush(stdout);
+        // As the diagnostics window turns white: the module is gone.
+        if (missedInARow >= kMissedPollLimit) {
+            std::fprintf(stderr, "module live: the module stopped answering (%d polls in a row without a reply on %s)\n",
+                         missedInARow, VHApi.portName.c_str());
+            SendDiagnosticsStop();
+            return 1;
+        }
         if (i + 1 < count) {
             uint64_t now = CurrentClock().NowMs();
             if (now < due) CurrentClock().SleepMs(static_cast<int>(due - now));

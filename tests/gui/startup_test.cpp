@@ -79,6 +79,23 @@ private slots:
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 1);
     }
 
+    // Yes without an installer in the program folder: the user learns what to
+    // install instead, and the driver is not marked as installed.
+    void missingInstallerTellsWhatToInstall() {
+        GuiWorld w(GuiWorld::DefaultSettings() + "DRIVERINSTALLER=no-such-installer\n");
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::Yes};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(w.dialogs.shown.size(), size_t(2));
+        const auto& told = w.dialogs.shown[1];
+        QCOMPARE(QString::fromStdString(told.title), QString("MR561Ci CAN downloader"));
+        QVERIFY(told.text.find(w.home.file("no-such-installer") + ": no such file") != std::string::npos);
+        QVERIFY(told.text.find("pl2303") != std::string::npos);
+        QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 0);
+    }
+
     // With the driver known, the device error box; each "Try again" makes
     // exactly one more attempt.
     void deviceErrorTryAgainMakesOneAttempt() {
