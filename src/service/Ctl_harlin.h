@@ -122,7 +122,6 @@ public:
     // WEBDEADLINE).
     int32_t webDeadlineMs = 60000;
 
-
     // Counters of the module side: connects made and parameter sets sent,
     // so that a caller can tell whether a call it made reached the module.
     uint32_t connectCount = 0;
