@@ -146,6 +146,13 @@ std::vector<uint8_t> ModuleSim::Dispatch(const uint8_t* f) {
     int size = f[1] - 1;
     bool faulted = Faulted(sid);
     if (faulted) ++faultedRequests_;
+    // A module that does not answer did not hear the request, and one that
+    // refuses it does not carry it out: neither changes its state.
+    if (faulted && (options_.silent || faultedRequests_ < options_.answerFrom)) return {};
+    if (faulted && options_.negativeCode >= 0) {
+        std::vector<uint8_t> reply = Negative(sid, static_cast<uint8_t>(options_.negativeCode));
+        return Damaged(reply);
+    }
 
     std::vector<uint8_t> reply;
     switch (sid) {
@@ -157,10 +164,10 @@ std::vector<uint8_t> ModuleSim::Dispatch(const uint8_t* f) {
     case kSidWriteMemory: reply = WriteMemory(data, size); break;
     default: reply = Negative(sid, kNrcNotSupported); break;
     }
-    if (!faulted) return reply;
+    return faulted ? Damaged(reply) : reply;
+}
 
-    if (options_.silent || faultedRequests_ < options_.answerFrom) return {};
-    if (options_.negativeCode >= 0) reply = Negative(sid, static_cast<uint8_t>(options_.negativeCode));
+std::vector<uint8_t> ModuleSim::Damaged(std::vector<uint8_t> reply) const {
     if (options_.badChecksum) reply.back() = static_cast<uint8_t>(reply.back() + 1);
     if (options_.strayBytes > 0) {
         std::vector<uint8_t> noisy = StrayBytes(options_.strayBytes);

@@ -16,10 +16,10 @@ struct ModuleSimOptions {
     // Faults. They touch the services in faultSids, or every service when it
     // is empty.
     std::set<uint8_t> faultSids;
-    bool silent = false;         // never answers
+    bool silent = false;         // never answers (and does not carry the request out)
     int answerFrom = 1;          // answers only from the Nth request on
     bool badChecksum = false;    // replies carry a wrong checksum
-    int negativeCode = -1;       // answers with this negative response code
+    int negativeCode = -1;       // refuses with this negative response code
     int strayBytes = 0;          // noise ahead of every reply
     bool echo = false;           // returns every byte it receives (single wire)
     bool oldChallenge = false;   // ReadSVT replies carry a challenge from before
@@ -62,6 +62,8 @@ public:
 
 private:
     std::vector<uint8_t> Dispatch(const uint8_t* frame);
+    // A reply as the faults of a faulted service send it (checksum, noise).
+    std::vector<uint8_t> Damaged(std::vector<uint8_t> reply) const;
     std::vector<uint8_t> Identify(const uint8_t* data, int size);
     std::vector<uint8_t> ReadSvt(const uint8_t* data, int size);
     std::vector<uint8_t> WriteSvt(const uint8_t* data, int size);

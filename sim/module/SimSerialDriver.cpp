@@ -86,9 +86,11 @@ std::vector<std::string> SimSerialDriver::ListPorts() {
 std::unique_ptr<SerialDevice> SimSerialDriver::Open(const std::string& name, int) {
     for (auto& p : ports_) {
         if (p->name != name) continue;
-        if (!p->plugged || !p->openable) return nullptr;
+        lastOpenError = !p->plugged ? kPortMissing : !p->openable ? kPortBusy : p->openError;
+        if (!lastOpenError.empty()) return nullptr;
         ++p->opens;
         return std::make_unique<SimSerialDevice>(*this, *p);
     }
+    lastOpenError = kPortMissing;
     return nullptr;
 }

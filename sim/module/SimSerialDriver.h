@@ -17,6 +17,7 @@ public:
         std::string name;
         ModuleSim* module = nullptr; // nullptr: a port with nothing behind it
         bool openable = true;        // false: held by another program
+        std::string openError;       // not empty: every open fails with this cause
         bool plugged = true;         // false: the cable is pulled (reads and writes fail)
         int opens = 0;
         int maxWrite = -1;           // >= 0: writes stall after this many bytes

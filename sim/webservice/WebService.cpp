@@ -118,6 +118,7 @@ void WebService::ApplyFaults(const std::string& action, bool api, HttpResponse& 
         resp.contentType = "text/plain; charset=utf-8";
         resp.body = "Service Unavailable: the server is temporarily unable to service your request.\r\n";
     }
+    if (f.status != 0) resp.status = f.status;
     resp.delivery.delayMs = f.delayMs;
     resp.delivery.cutAfter = f.cutAfter;
     resp.delivery.dribbleBytes = f.dribbleBytes;

@@ -27,6 +27,7 @@ struct FaultOptions {
     int dribbleBytes = 0;     // send the response a few bytes at a time
     int dribblePauseMs = 20;
     bool nonXml = false;      // API answers are a plain-text error page
+    int status = 0;           // answer with this HTTP status (0: the real one)
     // The faults above hit only these actions ("page" for the HTML pages);
     // empty: every response.
     std::set<std::string> onlyActions;

@@ -4,8 +4,13 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <spawn.h>
 #include <sys/types.h>
+#include <sys/utsname.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -13,17 +18,51 @@ namespace {
 
 constexpr const char* kKernelDriver = "/sys/bus/usb-serial/drivers/pl2303";
 constexpr const char* kDefaultInstaller = "PL2303_Prolific_DriverInstaller";
+constexpr const char* kDriverModule = "pl2303.ko";
 
 std::string& DriverPath() {
     static std::string path = kKernelDriver;
     return path;
 }
 
+std::string RunningKernelModules() {
+    utsname u{};
+    if (uname(&u) != 0) return {};
+    return std::string("/lib/modules/") + u.release + "/";
+}
+
+std::string& ModulesPath() {
+    static std::string path;
+    return path;
+}
+
+// True when a module list names the driver: modules.builtin holds one path a
+// line, modules.dep a path and a colon; either may carry a compression suffix.
+bool ListsDriver(const std::string& listFile) {
+    std::ifstream in(listFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string path = line.substr(0, line.find(':'));
+        const size_t slash = path.rfind('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (name == kDriverModule || name.rfind(std::string(kDriverModule) + ".", 0) == 0) return true;
+    }
+    return false;
+}
+
 } // namespace
 
-bool DataLinkDriverPresent() { return DirectoryExists(DriverPath()); }
+bool DataLinkDriverPresent() {
+    if (DirectoryExists(DriverPath())) return true;
+    std::string folder = ModulesPath().empty() ? RunningKernelModules() : ModulesPath();
+    if (folder.empty()) return false;
+    if (folder.back() != '/') folder += '/';
+    return ListsDriver(folder + "modules.builtin") || ListsDriver(folder + "modules.dep");
+}
 
 void SetDataLinkDriverPath(const std::string& path) { DriverPath() = path.empty() ? kKernelDriver : path; }
+
+void SetKernelModulesPath(const std::string& folder) { ModulesPath() = folder; }
 
 std::string DriverInstallerPath() {
     std::string name = IniFile(SettingsFilePath()).ReadString("Server", "DRIVERINSTALLER", kDefaultInstaller);
@@ -34,11 +73,24 @@ std::string DriverInstallerPath() {
     return ProgramFolder() + name;
 }
 
-bool StartDriverInstaller() {
+bool StartDriverInstaller(std::string* why) {
     const std::string path = DriverInstallerPath();
+    if (::access(path.c_str(), X_OK) != 0) {
+        if (why) *why = path + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno));
+        return false;
+    }
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
     pid_t pid = 0;
     // Started directly, never through a shell; the program ends right after,
     // so the child is not waited for.
-    return posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) == 0;
+    const int r = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ);
+    if (r != 0 && why) *why = path + ": " + std::strerror(r);
+    return r == 0;
+}
+
+std::string NoDriverInstallerText(const std::string& why) {
+    return "The driver installer could not be started (" + why +
+           ").\n\nInstall the data link driver yourself: the Prolific PL2303 USB serial driver "
+           "(Linux module pl2303, part of the kernel packages, e.g. Debian's linux-image package; "
+           "load it with: sudo modprobe pl2303), then start this program again.";
 }

@@ -1,16 +1,22 @@
 #pragma once
 // The data-link cable's driver. On this platform it is the kernel's pl2303
-// driver, present when /sys/bus/usb-serial/drivers/pl2303 exists; its
-// installer is a program named in the settings (Server/DRIVERINSTALLER,
-// default PL2303_Prolific_DriverInstaller) and started from the program folder.
+// driver: present when it is loaded (/sys/bus/usb-serial/drivers/pl2303) or
+// when the running kernel has it built in or installed as a module
+// (modules.builtin, modules.dep under /lib/modules/<release>/). Its installer
+// is a program named in the settings (Server/DRIVERINSTALLER, default
+// PL2303_Prolific_DriverInstaller) and started from the program folder.
 #include <string>
 
 bool DataLinkDriverPresent();
-// Another folder to look for (tests); empty: back to the kernel's.
+// Other places to look (tests); empty: back to the kernel's.
 void SetDataLinkDriverPath(const std::string& path);
+void SetKernelModulesPath(const std::string& folder);
 
 // The installer's path in the program folder.
 std::string DriverInstallerPath();
 // Starts the installer without waiting for it; false when it could not be
-// started (the caller does not look at it).
-bool StartDriverInstaller();
+// started, with the cause in why (optional).
+bool StartDriverInstaller(std::string* why = nullptr);
+// What the user is told when the installer could not be started: what to
+// install instead.
+std::string NoDriverInstallerText(const std::string& why);

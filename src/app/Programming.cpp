@@ -10,6 +10,7 @@
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 #include "svt/Usvtedit.h"
 
@@ -146,23 +147,38 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     SvtApplyFirmwareDefaults(VHApi.firmwareVersion);
     if ((VHApi.moduleId >> 24) == kType15) SvtApplyType15Defaults();
 
+    // The module's present set, so that a failure can tell the user what
+    // the module holds afterwards.
+    uint8_t previous[kSvtSize];
+    bool havePrevious = false;
+    const uint32_t writesBefore = VHApi.svtWritesSent;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
+        havePrevious = ReadModuleSetQuietly(previous, nullptr, 1);
         VHApi.GetCan(manufacturer, carName, modelText, modelCode, true);
     });
     if (VHApi.errorCode != 0) {
+        HeldSetReport held;
+        view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the module for its parameter set"), [&] {
+            uint8_t intended[kSvtSize];
+            SvtGetImage(intended);
+            held = CheckHeldSet(VHApi.svtWritesSent != writesBefore, intended, havePrevious ? previous : nullptr);
+        });
         view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get CAN"));
         view.SetPanel(1, "Error: " + std::to_string(VHApi.errorCode));
-        view.SetPanel(2, VHApi.errorText);
+        view.SetPanel(2, VHApi.errorText + " - " + held.text);
         view.SetIndicator(Indicator::Red);
         return ProgramOutcome::CanError;
     }
 
+    RecordWrite record = RecordWrite::Written;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Writing the programming record"),
-                     [&] { WriteProgramInfo(ProgramRecordText(manufacturer, carName, modelText)); });
+                     [&] { record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText)); });
+    // The programming stands; only the record is missing, and the user hears so.
+    const std::string recordNote = RecordNotUpdatedText(record);
 
     view.SetPanel(1, pedalLearned ? QT_TRANSLATE_NOOP("Messages", "Successfully programmming")
                                   : QT_TRANSLATE_NOOP("Messages", "Successfully programm, make sure learn pedal before operation"));
-    view.SetPanel(2, "");
+    view.SetPanel(2, recordNote);
     VHApi.instructionLink.clear();
 
     if (!VHApi.instructionShown) {
@@ -171,7 +187,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));
         if (VHApi.errorCode != 0) {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Not found"));
-            view.SetPanel(2, VHApi.errorText);
+            view.SetPanel(2, recordNote.empty() ? VHApi.errorText : VHApi.errorText + "; " + recordNote);
         } else {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
             view.Navigate(VHApi.instructionLink);

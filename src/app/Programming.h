@@ -5,13 +5,14 @@
 // WorkflowView.
 #include "app/UiText.h"
 #include "app/WorkflowView.h"
+#include "platform/Version.h"
 
 #include <cstdint>
 #include <string>
 
 // The program's own version, shown in the caption and compared with the
 // version the web service publishes.
-inline constexpr const char* kProgramVersion = "3.62";
+inline constexpr const char* kProgramVersion = kBuildVersion;
 
 // What the two lists show when a button is pressed.
 struct CarSelection {

@@ -1,8 +1,12 @@
 #include "app/Settings.h"
 
+#include "module/Udump.h"
 #include "platform/Deployment.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "service/Ctl_harlin.h"
+
+#include <cstdio>
 
 std::string DefaultApiAddress() { return std::string(kDefaultServiceHost) + "/RA5VUVUZ/api/"; }
 
@@ -30,6 +34,9 @@ ProgramSettings ReadProgramSettings(const std::string& path) {
     s.gear = ini.ReadBool("Form", "GEAR", true);
     s.customerId = static_cast<int16_t>(ini.ReadInteger("Form", "CUSTOMERID", 0));
     s.rpmlTol = ini.ReadBool("Form", "RPML_TOL", false);
+    s.webDeadlineMs = ini.ReadInteger("Server", "WEBDEADLINE", 60000);
+    if (s.webDeadlineMs <= 0) s.webDeadlineMs = 60000;
+    s.readProblem = FileReadProblem(path);
     return s;
 }
 
@@ -45,6 +52,14 @@ void ApplySettings(const ProgramSettings& s, TVHApi& api) {
     api.localLogo = s.localLogo;
     api.customerId = s.customerId;
     api.rpmlTol = s.rpmlTol;
+    api.webDeadlineMs = s.webDeadlineMs;
+}
+
+void ReportSettingsProblem(const ProgramSettings& s) {
+    if (s.readProblem.empty()) return;
+    const std::string text = "Settings not read, defaults used: " + s.readProblem;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    Dump(text);
 }
 
 bool WriteCloseSettings(const std::string& path, const std::string& lang, bool dataLinkDriver,

@@ -24,6 +24,10 @@ struct ProgramSettings {
     bool gear = true; // true: "Manual"
     int16_t customerId = 0;
     bool rpmlTol = false;
+    int webDeadlineMs = 60000; // WEBDEADLINE: one web exchange at most
+    // Why a settings file that exists could not be read; empty when it was
+    // read or does not exist (then the defaults apply silently).
+    std::string readProblem;
 };
 
 // Built-in addresses of the web service's API and of the customer pages.
@@ -32,6 +36,10 @@ std::string DefaultHomePageAddress();
 
 // Reads every key in order; a missing file or key gives the default.
 ProgramSettings ReadProgramSettings(const std::string& path);
+
+// Tells of a settings file that could not be read, on standard error and in
+// the trace; nothing when it was read.
+void ReportSettingsProblem(const ProgramSettings& s);
 
 // Fills the TVHApi fields that come from the settings.
 void ApplySettings(const ProgramSettings& s, TVHApi& api);

@@ -55,7 +55,7 @@ bool StartupSequence::WebCheck() {
     view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the web service"), [&versionRead] {
         VHApi.GetVersionRecord();
         if (VHApi.errorCode != 0) {
-            VHApi.errorText = QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!");
+            VHApi.errorText = "Local Web is not accessible! " + VHApi.errorText;
             return;
         }
         versionRead = true;
@@ -83,8 +83,11 @@ int StartupSequence::Run() {
         if (VHApi.errorCode == 0) break;
         if (!VHApi.dataLinkDriver && !DataLinkDriverPresent()) {
             if (view_.dialogs().Ask(kNoDriverQuestion, kStartupTitle)) {
-                VHApi.dataLinkDriver = true;
-                StartDriverInstaller();
+                // Marked installed only when the installer really started;
+                // otherwise the user learns what to install instead.
+                std::string why;
+                if (StartDriverInstaller(&why)) VHApi.dataLinkDriver = true;
+                else view_.dialogs().Tell(NoDriverInstallerText(why), kStartupTitle);
             }
             return kStartupNoModule;
         }

@@ -115,6 +115,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     Retranslate();
 
     SetDumpEnabled(VHApi.engineeringCode != 0);
+    ReportSettingsProblem(s);
 
     VHApi.svtFolder = ProgramFolder() + "SVT/";
     SvtLoadFile(VHApi.svtFolder + "default.svt", true);
@@ -565,11 +566,13 @@ void TForm1::RunScan(bool svtScan) {
     progress.setWindowTitle(svtScan ? tr("SCAN_SVT") : tr("SCAN"));
     progress.setMinimumDuration(0);
     progress.show();
+    std::string stopped;
     RunBlocking(svtScan ? QT_TRANSLATE_NOOP("Messages", "Scanning parameter sets")
                         : QT_TRANSLATE_NOOP("Messages", "Scanning CAN data"),
-                [svtScan] {
+                [svtScan, &stopped] {
         CHNDBScan scan(VHApi);
-        if (svtScan) scan.ScanSvt();
-        else scan.Scan();
+        if (!(svtScan ? scan.ScanSvt() : scan.Scan())) stopped = scan.writeError;
     });
+    progress.close();
+    if (!stopped.empty()) dialogs().Tell("The scan stopped: " + stopped, "Error Report");
 }

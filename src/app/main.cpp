@@ -1,17 +1,19 @@
 // mr561ci: the MR561Ci downloader.
 //   mr561ci [--home DIR] [--demo-program MFG/CAR/MODEL [--demo-shot FILE.png]]
-//           [--exit-when-ready]
+//           [--exit-when-ready] | --help | --version
 // --demo-program programs one car through the window once the start-up is
 // done, answering every confirmation with Yes (other questions with No),
 // saves a picture of the window and ends: the demo's way on a machine
 // without anybody at the screen. --exit-when-ready prints "ready" once the
 // start-up has left the window usable and ends the program: what the
 // start-up benchmark times.
+#include "app/BrowserSandbox.h"
 #include "app/Dialogs.h"
 #include "app/Umain.h"
 #include "module/Frmdiagnostic.h"
 #include "platform/Deployment.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Version.h"
 #include "svt/Frmsvtedit.h"
 
 #include <QApplication>
@@ -48,6 +50,26 @@ bool TakeOption(int& argc, char** argv, const char* name, std::string& value) {
     return false;
 }
 
+void Help() {
+    std::printf("Usage: mr561ci [--home DIR] [--exit-when-ready]\n"
+                "  or:  mr561ci [--home DIR] --demo-program MFG/CAR/MODEL [--demo-shot FILE.png]\n"
+                "The MR561Ci downloader: programs an MR561Ci cruise-control module for a car\n"
+                "over its USB-serial cable, edits its parameter set and diagnoses it.\n\n"
+                "Options:\n"
+                "  --home DIR            use DIR as the program folder\n"
+                "  --exit-when-ready     end once the start-up has left the window usable\n"
+                "  --demo-program CAR    program one car (MFG/CAR/MODEL) through the window,\n"
+                "                        answering each confirmation with Yes, then end\n"
+                "  --demo-shot FILE.png  with --demo-program: save a picture of the window\n"
+                "  --help                show this help\n"
+                "  --version             show the version\n\n"
+                "Program folder:\n%s\n"
+                "Run as root:\n"
+                "The web browser of the window does not run as root with its sandbox on:\n"
+                "start the program as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1.\n",
+                kProgramFolderHelp);
+}
+
 void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
     const QStringList parts = QString::fromStdString(car).split('/');
     bool chosen = false;
@@ -79,15 +101,40 @@ void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!EnterProgramFolder(argc, argv, "mr561ci")) return 2;
+    // Help and version need neither a program folder nor a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("mr561ci %s\n", kBuildVersion);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            Help();
+            return 0;
+        }
+    }
+    std::string folderError;
+    if (!EnterProgramFolder(argc, argv, "mr561ci", &folderError)) {
+        // Started from the desktop's menu nobody reads standard error.
+        QApplication app(argc, argv);
+        QMessageBox::critical(nullptr, "mr561ci", QString::fromStdString("No program folder: " + folderError));
+        return 2;
+    }
     std::string demoCar, demoShot;
     const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
     TakeOption(argc, argv, "--demo-shot", demoShot);
     const bool exitWhenReady = TakeFlag(argc, argv, "--exit-when-ready");
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the embedded browser needs it
+    const std::string refusal = RootSandboxRefusal(ThisProcessSandboxFacts(argc, argv));
     QApplication app(argc, argv);
     app.setApplicationName("mr561ci");
+    if (!refusal.empty()) {
+        // Said before the engine starts, on the terminal and in a box.
+        std::fprintf(stderr, "mr561ci: %s\n", refusal.c_str());
+        std::fflush(stderr);
+        QMessageBox::critical(nullptr, "mr561ci", QString::fromStdString(refusal));
+        return 1;
+    }
     try {
         ScriptedDialogs demoDialogs;
         MainWindowOptions options;

@@ -30,6 +30,13 @@ int CliFail();
 // 300 ms apart. True when a module (or its simulation) answered.
 bool CliConnectModule();
 
+// Loads a parameter file into svtRecord (emptied first, no CAN data kept).
+// On failure prints "Incorrect file" with the file's name and why to
+// standard error and answers false.
+bool CliLoadParameterFile(const std::string& path);
+// Saves svtRecord; on failure prints which file and why and answers false.
+bool CliSaveParameterFile(const std::string& path);
+
 // Prints "image: " and the 176 upper-case hex digits of svtRecord's image.
 void CliPrintImageLine();
 

@@ -4,10 +4,12 @@
 #include "cli/Cli.h"
 
 #include "module/LiveData.h"
+#include "module/Udiagnostic.h"
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
 #include <cstdio>
@@ -36,15 +38,16 @@ int Connect() {
 int ReadSvt(const std::string& out) {
     if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); })) return CliFail();
     CliPrintImageLine();
-    if (!out.empty() && !SvtSaveFile(out)) {
-        std::fprintf(stderr, "cannot write %s\n", out.c_str());
-        return 1;
-    }
+    if (!out.empty() && !CliSaveParameterFile(out)) return 1;
     return 0;
 }
 
 int WriteSvt() {
-    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.WriteSVT(); })) return CliFail();
+    std::string held;
+    if (!WriteSvtAndTell(kSvtAttempts, kRetryWaitMs, held)) {
+        std::fprintf(stderr, "%s\n", held.c_str());
+        return CliFail();
+    }
     CliPrintImageLine();
     return 0;
 }
@@ -62,10 +65,16 @@ int ReadInfo() {
 }
 
 int WriteInfo(const std::string& text) {
-    if (!WriteProgramInfo(text))
-        return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : CliFail();
-    std::printf("info: %s\n", GetProgramText().c_str());
-    return 0;
+    // As the programming does: the module's record is read first, so its
+    // reserved bytes and the bytes after the text stay as they are.
+    const RecordWrite outcome = WriteProgramRecord(text);
+    if (outcome == RecordWrite::Written) {
+        std::printf("info: %s\n", GetProgramText().c_str());
+        return 0;
+    }
+    if (outcome == RecordWrite::OldFirmware) return TooOld("programming record");
+    std::fprintf(stderr, "%s\n", RecordNotUpdatedText(outcome).c_str());
+    return CliFail();
 }
 
 int ReadTroubleCodes() {
@@ -84,11 +93,13 @@ int ReadTroubleCodes() {
 }
 
 int ClearTroubleCodes() {
-    if (ClearDtc()) {
+    const DtcClear outcome = ClearDtcDetailed();
+    if (outcome == DtcClear::Cleared) {
         std::printf("cleared\n");
         return 0;
     }
-    return VHApi.firmwareVersion < kClearDtcFirmware ? TooOld("clearing of trouble codes") : CliFail();
+    std::fprintf(stderr, "%s\n", DtcNotClearedText(outcome).c_str());
+    return outcome == DtcClear::OldFirmware ? 1 : CliFail();
 }
 
 // Throttle in tenths, in its shortest form: 120 shows 12, 123 shows 12.3.
@@ -98,6 +109,7 @@ std::string Tenths(unsigned v) {
 
 int Live(int count) {
     int accepted = 0;
+    int missedInARow = 0;
     for (int i = 0; i < count; ++i) {
         uint64_t due = CurrentClock().NowMs() + kPollMs;
         uint8_t frame[kLiveDataFrameSize];
@@ -109,11 +121,19 @@ int Live(int count) {
                         v.speedRaw, v.rpm, Tenths(v.throttleTenths).c_str(), v.cruiseSetRaw, v.limiterSetRaw,
                         v.engaged ? 1 : 0, v.cmBits, v.inputBits, v.lastError);
             ++accepted;
+            missedInARow = 0;
         } else {
-            // A request the port did not take whole is no missed reply.
             std::printf(poll == LivePoll::Missed ? "missed\n" : "not sent\n");
+            ++missedInARow;
         }
         std::fflush(stdout);
+        // As the diagnostics window turns white: the module is gone.
+        if (missedInARow >= kMissedPollLimit) {
+            std::fprintf(stderr, "module live: the module stopped answering (%d polls in a row without a reply on %s)\n",
+                         missedInARow, VHApi.portName.c_str());
+            SendDiagnosticsStop();
+            return 1;
+        }
         if (i + 1 < count) {
             uint64_t now = CurrentClock().NowMs();
             if (now < due) CurrentClock().SleepMs(static_cast<int>(due - now));
@@ -155,11 +175,7 @@ int RunModule(const CliArgs& input) {
     if (!known) return Usage();
 
     if (cmd == "write-svt") {
-        svtRecord = T_SVT_REC{};
-        if (!SvtLoadFile(args[1], false)) {
-            std::fprintf(stderr, "Incorrect file\n");
-            return 1;
-        }
+        if (!CliLoadParameterFile(args[1])) return 1;
     }
     if (!ConnectModule()) return CliFail();
 

@@ -14,6 +14,21 @@ void CliPrintImageLine() {
     std::printf("\n");
 }
 
+bool CliLoadParameterFile(const std::string& path) {
+    svtRecord = T_SVT_REC{};
+    std::string cause;
+    if (SvtLoadFile(path, false, cause)) return true;
+    std::fprintf(stderr, "Incorrect file (%s: %s)\n", path.c_str(), cause.c_str());
+    return false;
+}
+
+bool CliSaveParameterFile(const std::string& path) {
+    std::string cause;
+    if (SvtSaveFile(path, &cause)) return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), cause.c_str());
+    return false;
+}
+
 namespace {
 
 void Field(const char* name, long value) { std::printf("%s: %ld\n", name, value); }
@@ -109,11 +124,7 @@ bool ParseHexImage(const std::string& hex, uint8_t* image) {
 }
 
 int Show(const std::string& path) {
-    svtRecord = T_SVT_REC{};
-    if (!SvtLoadFile(path, false)) {
-        std::fprintf(stderr, "Incorrect file\n");
-        return 1;
-    }
+    if (!CliLoadParameterFile(path)) return 1;
     CliPrintImageLine();
     PrintFields(svtRecord);
     return 0;
@@ -132,14 +143,10 @@ int Save(const std::string& source, const std::string& out) {
             std::fprintf(stderr, "the image's check value is wrong\n");
             return 1;
         }
-    } else if (!SvtLoadFile(source, false)) {
-        std::fprintf(stderr, "Incorrect file\n");
+    } else if (!CliLoadParameterFile(source)) {
         return 1;
     }
-    if (!SvtSaveFile(out)) {
-        std::fprintf(stderr, "cannot write %s\n", out.c_str());
-        return 1;
-    }
+    if (!CliSaveParameterFile(out)) return 1;
     return 0;
 }
 

@@ -48,19 +48,12 @@ int GetSvt(const CliArgs& a) {
     VHApi.GetSvt(a[1], a[2], a[3]);
     if (VHApi.errorCode != 0) return CliFail();
     CliPrintImageLine();
-    if (a.size() == 5 && !SvtSaveFile(a[4])) {
-        std::fprintf(stderr, "cannot write %s\n", a[4].c_str());
-        return 1;
-    }
+    if (a.size() == 5 && !CliSaveParameterFile(a[4])) return 1;
     return 0;
 }
 
 int SetSvt(const CliArgs& a) {
-    svtRecord = T_SVT_REC{};
-    if (!SvtLoadFile(a[4], false)) {
-        std::fprintf(stderr, "Incorrect file\n");
-        return 1;
-    }
+    if (!CliLoadParameterFile(a[4])) return 1;
     VHApi.SetSvt(a[1], a[2], a[3]);
     if (VHApi.errorCode != 0) return CliFail();
     std::printf("stored\n");
@@ -120,13 +113,12 @@ int RunScan(bool svtOnly) {
     if (VHApi.Search("") != 0) return CliFail();
     if (!svtOnly && !CliConnectModule()) return CliFail();
     CHNDBScan scan(VHApi);
-    if (svtOnly)
-        scan.ScanSvt();
-    else
-        scan.Scan();
+    const bool whole = svtOnly ? scan.ScanSvt() : scan.Scan();
     std::printf("models: %d\n", scan.modelsScanned);
     std::printf("%s: %d\n", svtOnly ? "failed" : "without CAN data", scan.modelsFailed);
-    return 0;
+    if (whole) return 0;
+    std::fprintf(stderr, "scan stopped: %s\n", scan.writeError.c_str());
+    return 1;
 }
 
 int RunCatalogueScan(const CliArgs& a) {

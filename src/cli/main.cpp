@@ -4,6 +4,7 @@
 #include "module/Udump.h"
 #include "platform/Deployment.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Version.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleRetry.h"
 
@@ -23,9 +24,38 @@ std::map<std::string, Command>& Commands() {
     return commands;
 }
 
-void Usage() {
-    std::fprintf(stderr, "usage: mr561ci-cli [--home DIR] COMMAND [ARGS]\n\ncommands:\n");
-    for (const auto& [name, c] : Commands()) std::fprintf(stderr, "  %s\n", c.usage.c_str());
+void Usage(FILE* to) {
+    std::fprintf(to,
+                 "Usage: mr561ci-cli [--home DIR] COMMAND [ARGS]\n"
+                 "The MR561Ci downloader without windows: module, web service and parameter\n"
+                 "set jobs on the same program folder and settings as mr561ci.\n\n"
+                 "Options:\n"
+                 "  --home DIR     use DIR as the program folder\n"
+                 "  --help         show this help\n"
+                 "  --version      show the version\n\n"
+                 "Commands:\n");
+    for (const auto& [name, c] : Commands()) {
+        // A line without "  what it does" ends its paragraph, so that the man
+        // page made from this text keeps the next command apart.
+        const bool described = c.usage.find("  ") != std::string::npos;
+        std::fprintf(to, "  %s\n%s", c.usage.c_str(), described ? "" : "\n");
+    }
+    std::fprintf(to, "\nProgram folder:\n%s", kProgramFolderHelp);
+}
+
+// --help and --version as the first word; true when one was answered.
+bool AnswerInfoOption(int argc, char** argv) {
+    if (argc < 2) return false;
+    const std::string a = argv[1];
+    if (a == "--version") {
+        std::printf("mr561ci-cli %s\n", kBuildVersion);
+        return true;
+    }
+    if (a == "--help" || a == "help") {
+        Usage(stdout);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -40,6 +70,7 @@ void CliLoadSettings() {
     VHApi.identityText = Deployment().identityText;
     VHApi.svtFolder = ProgramFolder() + "SVT/";
     SetDumpEnabled(VHApi.engineeringCode != 0);
+    ReportSettingsProblem(s);
 }
 
 void CliPrintError() {
@@ -66,15 +97,18 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
 }
 
 int main(int argc, char** argv) {
+    // Help and version need no program folder.
+    if (AnswerInfoOption(argc, argv)) return 0;
     if (!EnterProgramFolder(argc, argv, "mr561ci-cli")) return 2;
-    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "help") {
-        Usage();
-        return argc < 2 ? 2 : 0;
+    if (AnswerInfoOption(argc, argv)) return 0;
+    if (argc < 2) {
+        Usage(stderr);
+        return 2;
     }
     auto it = Commands().find(argv[1]);
     if (it == Commands().end()) {
         std::fprintf(stderr, "unknown command: %s\n", argv[1]);
-        Usage();
+        Usage(stderr);
         return 2;
     }
     CliArgs args(argv + 2, argv + argc);

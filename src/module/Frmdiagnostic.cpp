@@ -11,6 +11,7 @@
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 #include "svt/Usvtedit.h"
 #include "webprogram/SerialPort.h"
@@ -324,9 +325,9 @@ void TfmDiagnostic::FinishPoll() {
 }
 
 void TfmDiagnostic::PollDone(LivePoll outcome) {
-    // A request the port did not take whole ends the tick: no reply was
-    // missed, so the count stays.
-    if (outcome == LivePoll::NotSent) return;
+    // A request the port did not take whole (the cable is gone) is as missed
+    // as a reply that never came.
+    if (outcome == LivePoll::PortClosed) return;
     if (outcome == LivePoll::Accepted) {
         missedPolls = 0;
         Shape1->setFill(kPollGreen);
@@ -375,7 +376,8 @@ void TfmDiagnostic::btn_readdtcClick() {
     FinishPoll();
     ValueListEditor1->setRowCount(0);
     int8_t counters[kDtcCount] = {};
-    RunBlocking([&] { std::copy_n(ReadDtc(), kDtcCount, counters); });
+    bool fresh = false;
+    RunBlocking([&] { std::copy_n(ReadDtc(&fresh), kDtcCount, counters); });
     for (int i = 0; i < kDtcCount; ++i) {
         if (counters[i] <= 0) continue;
         const int row = ValueListEditor1->rowCount();
@@ -385,12 +387,24 @@ void TfmDiagnostic::btn_readdtcClick() {
         ValueListEditor1->setItem(row, 0, item);
         ValueListEditor1->setItem(row, 1, new QTableWidgetItem(QString::number(counters[i])));
     }
+    // Old firmware simply has no counters to read; a module that did not
+    // answer must not pass the last list off as its present one.
+    if (!fresh && VHApi.firmwareVersion >= kServiceFirmware)
+        dialogs_->Tell("Trouble codes not read: " + VHApi.errorText +
+                           ". The list shows the counters as they were last read.",
+                       "Error Report");
 }
 
 void TfmDiagnostic::btn_cleardtcClick() {
     FinishPoll();
-    ValueListEditor1->setRowCount(0);
-    RunBlocking([] { ClearDtc(); });
+    DtcClear outcome = DtcClear::Refused;
+    RunBlocking([&] { outcome = ClearDtcDetailed(); });
+    if (outcome == DtcClear::Cleared) {
+        ValueListEditor1->setRowCount(0);
+        return;
+    }
+    // Nothing was cleared: the list stays as it is.
+    dialogs_->Tell(DtcNotClearedText(outcome), "Error Report");
 }
 
 // --- speed offset ----------------------------------------------------------------------
@@ -443,7 +457,8 @@ void TfmDiagnostic::btn_tuneClick() {
     }
     SvtTuneSpeedOffset(speedOffset, VHApi.engineeringCode);
     bool ok = false;
-    RunBlocking([&] { ok = RepeatModuleOperation(kTuneAttempts, kTuneWaitMs, [] { VHApi.WriteSVT(); }); });
+    std::string held;
+    RunBlocking([&] { ok = WriteSvtAndTell(kTuneAttempts, kTuneWaitMs, held); });
     if (!ok)
-        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")", QT_TRANSLATE_NOOP("Messages", "Error Report"));
+        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ") - " + held, QT_TRANSLATE_NOOP("Messages", "Error Report"));
 }

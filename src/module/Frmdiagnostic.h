@@ -120,7 +120,7 @@ private:
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
     std::thread pollThread_;
-    std::atomic<LivePoll> pollResult_{LivePoll::NotSent};
+    std::atomic<LivePoll> pollResult_{LivePoll::PortClosed};
     uint8_t frame_[kLiveDataFrameSize] = {};
     bool offsetTextInvalid_ = false;
 };

@@ -33,13 +33,19 @@ LiveDataValues DecodeLiveData(const uint8_t* f) {
 }
 
 LivePoll PollLiveDataTick(uint8_t* frame) {
-    if (!SerialPort.IsOpen()) return LivePoll::NotSent;
+    if (!SerialPort.IsOpen()) return LivePoll::PortClosed;
     uint8_t drain[100];
     SerialPort.Read(drain, sizeof drain);
     if (SendRequest(BuildLiveDataRequest()) < 4) return LivePoll::NotSent;
     int count = ReceiveBytes(kLiveDataProfile, g_buffer);
     int start = FindFrameStart(g_buffer, count, PositiveSid(kSidLiveData), false);
     if (start < 0 || count - start < kLiveDataMinimum) return LivePoll::Missed;
+    // Damaged values must never reach the display: the frame must be whole
+    // and its checksum sound.
+    const int frameSize = g_buffer[start + 1] + 3;
+    if (frameSize < kLiveDataMinimum || count - start < frameSize) return LivePoll::Missed;
+    if (FrameChecksum(g_buffer + start, static_cast<size_t>(frameSize) - 1) != g_buffer[start + frameSize - 1])
+        return LivePoll::Missed;
     std::memcpy(frame, g_buffer + start, kLiveDataFrameSize);
     return LivePoll::Accepted;
 }

@@ -33,14 +33,17 @@ inline constexpr uint8_t kInIgnition = 0x01, kInBrake = 0x02, kInNeutral = 0x04;
 
 LiveDataValues DecodeLiveData(const uint8_t* frame);
 
-// What one poll tick came to. Only Missed is a missed poll: a closed port
-// (nothing happens) or a request the port did not take whole ends the tick
-// without one.
-enum class LivePoll { NotSent, Missed, Accepted };
+// What one poll tick came to. A closed port does nothing; a request the port
+// did not take whole (the cable is gone) and a reply that is missing, cut
+// short or damaged are missed polls.
+enum class LivePoll { PortClosed, NotSent, Missed, Accepted };
 
-// One poll on SerialPort: drain, request, receive. Accepted: frame holds the
-// reply's bytes 0-31; a field past the bytes that actually arrived keeps what
-// the receive buffer held there before. The checksum is not verified.
+inline bool IsMissedPoll(LivePoll p) { return p == LivePoll::NotSent || p == LivePoll::Missed; }
+
+// One poll on SerialPort: drain, request, receive. Accepted: a whole reply
+// frame of at least 21 bytes with a sound checksum arrived, and frame holds
+// its bytes 0-31 (a field past the frame's end keeps what the receive buffer
+// held there before).
 LivePoll PollLiveDataTick(uint8_t* frame);
 // True when the tick's reply was accepted.
 bool PollLiveData(uint8_t* frame);

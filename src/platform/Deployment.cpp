@@ -68,10 +68,11 @@ void SetDeployment(const DeploymentValues& values) {
     g_values = values;
 }
 
-bool EnterProgramFolder(int& argc, char** argv, const char* program) {
+bool EnterProgramFolder(int& argc, char** argv, const char* program, std::string* message) {
     std::string error;
     if (!TakeHomeArgument(argc, argv, error)) {
         std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+        if (message) *message = error;
         return false;
     }
     ReloadDeployment();

@@ -34,9 +34,11 @@ void ReloadDeployment();
 void SetDeployment(const DeploymentValues& values);
 
 // What every program does first: take "--home DIR" out of argv (the program
-// folder) and read that folder's deployment values. On a bad --home it prints
-// "<program>: <why>" to standard error and returns false.
-bool EnterProgramFolder(int& argc, char** argv, const char* program);
+// folder) and read that folder's deployment values. When no program folder
+// can be had (a bad --home, a user's folder that cannot be made) it prints
+// "<program>: <why>" to standard error, leaves <why> in message when given,
+// and returns false.
+bool EnterProgramFolder(int& argc, char** argv, const char* program, std::string* message = nullptr);
 
 // Host part of the built-in service addresses.
 inline constexpr const char* kDefaultServiceHost = "http://127.0.0.1:8561";

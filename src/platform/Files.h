@@ -7,11 +7,22 @@
 bool ReadWholeFile(const std::string& path, std::string& data);
 
 // Writes data beside path and renames it over path, so a failure midway never
-// destroys the file being replaced. False when the new file cannot be written.
-bool ReplaceFileAtomically(const std::string& path, const std::string& data);
+// destroys the file being replaced. False when the new file cannot be written;
+// error, when given, then says why.
+bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error = nullptr);
 
-// Appends text to a file, opening and closing it; false when it cannot be opened.
-bool AppendToFile(const std::string& path, const std::string& text);
+// Appends text to a file, opening and closing it; false when it cannot be
+// opened or the text did not reach it whole (a full disk shows at the close);
+// error, when given, then says why.
+bool AppendToFile(const std::string& path, const std::string& text, std::string* error = nullptr);
+
+// Why a file that exists cannot be read ("<path>: is a directory",
+// "<path>: permission denied"); empty when it can be read or does not exist.
+std::string FileReadProblem(const std::string& path);
+
+// A system error number in the words of a message: "no such file",
+// "permission denied", "no space left on device".
+std::string ErrorWords(int err);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

@@ -2,11 +2,24 @@
 
 #include "platform/Files.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <pwd.h>
+#include <system_error>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
+
 namespace {
+
+std::string WithSlash(std::string f) {
+    if (f.empty()) f = "./";
+    if (f.back() != '/') f += '/';
+    return f;
+}
 
 std::string ExecutableFolder() {
     char buf[PATH_MAX];
@@ -23,17 +36,113 @@ std::string& Folder() {
     return folder;
 }
 
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string RealPath(const std::string& path) {
+    char real[PATH_MAX];
+    return realpath(path.c_str(), real) ? std::string(real) : path;
+}
+
+// Copies the files of from that to lacks, sub-folders included.
+bool SeedFiles(const fs::path& from, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    fs::recursive_directory_iterator it(from, ec), end;
+    if (ec) {
+        error = "cannot read the shipped files in " + from.string() + ": " + ec.message();
+        return false;
+    }
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        const fs::path target = to / fs::relative(it->path(), from);
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+            if (ec) {
+                error = "cannot make " + target.string() + ": " + ec.message();
+                return false;
+            }
+            continue;
+        }
+        if (!it->is_regular_file(ec) || fs::exists(fs::symlink_status(target))) continue;
+        std::string data;
+        if (!ReadWholeFile(it->path().string(), data)) {
+            error = "cannot read " + it->path().string() + ": " + std::strerror(errno);
+            return false;
+        }
+        if (!ReplaceFileAtomically(target.string(), data)) {
+            error = "cannot write " + target.string() + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (ec) {
+        error = "cannot read the shipped files in " + from.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-void SetProgramFolder(const std::string& folder) {
-    std::string f = folder.empty() ? std::string("./") : folder;
-    if (f.back() != '/') f += '/';
-    Folder() = f;
-}
+void SetProgramFolder(const std::string& folder) { Folder() = WithSlash(folder); }
 
 const std::string& ProgramFolder() { return Folder(); }
 
 std::string SettingsFilePath() { return ProgramFolder() + kProgramName + ".INI"; }
+
+ProgramFolderChoice ChooseProgramFolder(const ProgramFolderPlace& place) {
+    ProgramFolderChoice c;
+    if (place.executableFolderWritable && place.sharedFolder.empty()) {
+        c.folder = WithSlash(place.executableFolder);
+        return c;
+    }
+    // A relative $XDG_DATA_HOME is to be ignored, as an unset one.
+    std::string base;
+    if (!place.xdgDataHome.empty() && place.xdgDataHome.front() == '/') {
+        base = place.xdgDataHome;
+    } else if (!place.home.empty()) {
+        base = WithSlash(place.home) + ".local/share";
+    } else {
+        c.error = "the folder of the program (" + place.executableFolder +
+                  ") cannot be written and there is no home folder for a folder of the user's own "
+                  "(HOME is not set); give one with --home DIR";
+        return c;
+    }
+    c.folder = WithSlash(base) + kProgramName + "/";
+    c.perUser = true;
+    c.seedFrom = place.sharedFolder;
+    return c;
+}
+
+ProgramFolderPlace ThisProgramPlace() {
+    ProgramFolderPlace p;
+    p.executableFolder = ExecutableFolder();
+    p.executableFolderWritable = access(p.executableFolder.c_str(), W_OK) == 0;
+    // An installed copy: <prefix>/bin/mr561ci with its files in <prefix>/share/mr561ci.
+    // Such a folder is the package's, never the user's, root included.
+    const std::string shared = p.executableFolder + "../share/" + kProgramName;
+    if (DirectoryExists(shared)) p.sharedFolder = WithSlash(RealPath(shared));
+    p.xdgDataHome = Env("XDG_DATA_HOME");
+    p.home = Env("HOME");
+    if (p.home.empty()) {
+        if (const passwd* pw = getpwuid(getuid())) p.home = pw->pw_dir ? pw->pw_dir : "";
+    }
+    return p;
+}
+
+bool PrepareUserFolder(const std::string& folder, const std::string& seedFrom, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !DirectoryExists(folder)) {
+        error = "cannot make the program folder " + folder + ": " +
+                (ec ? ec.message() : std::string("not a folder"));
+        return false;
+    }
+    if (seedFrom.empty() || !DirectoryExists(seedFrom)) return true;
+    if (fs::equivalent(folder, seedFrom, ec)) return true;
+    return SeedFiles(seedFrom, folder, error);
+}
 
 bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -56,11 +165,17 @@ bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
             error = "--home: no such folder: " + dir;
             return false;
         }
-        char real[PATH_MAX];
-        SetProgramFolder(realpath(dir.c_str(), real) ? std::string(real) : dir);
+        SetProgramFolder(RealPath(dir));
         for (int j = i; j + used <= argc; ++j) argv[j] = argv[j + used];
         argc -= used;
         return true;
     }
+    ProgramFolderChoice c = ChooseProgramFolder(ThisProgramPlace());
+    if (c.folder.empty()) {
+        error = c.error;
+        return false;
+    }
+    if (c.perUser && !PrepareUserFolder(c.folder, c.seedFrom, error)) return false;
+    SetProgramFolder(c.folder);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -183,22 +184,43 @@ std::vector<std::string> ListSerialPorts(const std::string& settingsPath) {
 
 std::vector<std::string> PosixSerialDriver::ListPorts() { return ListSerialPorts(SettingsFilePath()); }
 
+std::string OpenErrorText(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTDIR: return kPortMissing;
+    case EACCES:
+    case EPERM: return kPortDenied;
+    case EBUSY:
+    case EWOULDBLOCK: return kPortBusy;
+    default: return std::strerror(error);
+    }
+}
+
 std::unique_ptr<SerialDevice> PosixSerialDriver::Open(const std::string& name, int baud) {
+    lastOpenError.clear();
     int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        lastOpenError = OpenErrorText(errno);
+        return nullptr;
+    }
     if (!isatty(fd)) {
         ::close(fd);
+        lastOpenError = kPortNotSerial;
         return nullptr;
     }
     // Not shared: the lock refuses a second opener even when it runs as root,
     // TIOCEXCL refuses programs that do not take the lock.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
+        lastOpenError = kPortBusy;
         return nullptr;
     }
     if (ioctl(fd, TIOCEXCL) != 0) {
         flock(fd, LOCK_UN);
         ::close(fd);
+        lastOpenError = kPortBusy;
         return nullptr;
     }
     termios tio{};

@@ -26,8 +26,21 @@ public:
     virtual std::vector<std::string> ListPorts() = 0;
     // Opens a port exclusively with 8N1 raw at the given baud rate; nullptr
     // when it does not exist, is not a terminal or is held by another program.
+    // A failed open leaves its cause in lastOpenError (a text for the user).
     virtual std::unique_ptr<SerialDevice> Open(const std::string& name, int baud) = 0;
+
+    std::string lastOpenError;
 };
+
+// Causes of a failed open, as the user reads them.
+inline constexpr const char* kPortMissing = "no such device";
+inline constexpr const char* kPortDenied =
+    "permission denied (add the user to the dialout group, e.g. sudo usermod -aG dialout $USER, then log in again)";
+inline constexpr const char* kPortBusy = "held by another program";
+inline constexpr const char* kPortNotSerial = "not a serial device";
+
+// The cause of a failed open(2) of a serial device.
+std::string OpenErrorText(int error);
 
 // Real devices: termios raw, O_NOCTTY, TIOCEXCL and an exclusive flock.
 class PosixSerialDriver final : public SerialDriver {

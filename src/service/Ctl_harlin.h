@@ -48,6 +48,9 @@ public:
     // Writes svtRecord into the module (converting it to the divide form
     // first for firmware below 0x0109).
     void WriteSVT();
+    // The module's parameter set as its 88 bytes stand, without touching
+    // svtRecord: one ReadSVT exchange. False (errorCode set) when it failed.
+    bool ReadModuleImage(uint8_t* image);
     // 0 success, -1 time-out, -2 negative reply or wrong length, -3 checksum
     // failure; dest receives the count bytes only on success.
     int ReadMemory(uint8_t* dest, uint16_t address, uint8_t count);
@@ -115,7 +118,19 @@ public:
     bool localLogo = false;
     bool rpmlTol = false;
     int16_t customerId = 0;
+    // Longest time one web exchange may take, connect to last byte (settings
+    // WEBDEADLINE).
+    int32_t webDeadlineMs = 60000;
+
+    // Counters of the module side: connects made and parameter sets sent,
+    // so that a caller can tell whether a call it made reached the module.
+    uint32_t connectCount = 0;
+    uint32_t svtWritesSent = 0;
 };
+
+// The failure text of a connect that found no module; the cause per port
+// tried follows it in brackets.
+inline constexpr const char* kModuleNotFoundText = "MR561Ci not found";
 
 // The program's service object.
 extern TVHApi VHApi;

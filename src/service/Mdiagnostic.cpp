@@ -4,12 +4,17 @@
 #include "service/ModuleRetry.h"
 #include "app/UiText.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 uint8_t g_programInfo[kProgramInfoSize];
 int8_t g_dtc[kDtcCount];
+// The buffer holds the record as the module gave it, read during the connect
+// numbered g_recordConnect.
+bool g_recordHeld = false;
+uint32_t g_recordConnect = 0;
 
 constexpr int kAttempts = 3;
 
@@ -50,6 +55,23 @@ bool ReadWithRetries(uint8_t* dest, uint16_t address, uint8_t count) {
     return false;
 }
 
+std::string FirmwareText() {
+    char s[8];
+    std::snprintf(s, sizeof s, "%04X", static_cast<unsigned>(VHApi.firmwareVersion) & 0xFFFFu);
+    return s;
+}
+
+// Bytes of the UTF-8 character at i; a byte that starts no sound sequence
+// counts as a character of its own.
+size_t Utf8SequenceLength(const std::string& s, size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    if (i + n > s.size()) return 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
 } // namespace
 
 int ReadProgramInfo(std::string& text) {
@@ -60,16 +82,54 @@ int ReadProgramInfo(std::string& text) {
     // Erased memory (0xFF...) is a module that was never programmed.
     if (g_programInfo[0] > 30 && g_programInfo[1] >= 30) std::memset(g_programInfo, 0, sizeof g_programInfo);
     g_programInfo[kProgramInfoSize - 1] = 0;
+    g_recordHeld = true;
+    g_recordConnect = VHApi.connectCount;
     text = GetProgramText();
     return 1;
 }
 
-int WriteProgramInfo(const std::string& text) {
-    size_t n = text.size() < static_cast<size_t>(kProgramTextMax) ? text.size() : kProgramTextMax;
-    std::memcpy(g_programInfo + 2, text.data(), n);
-    g_programInfo[2 + n] = 0;
-    if (VHApi.firmwareVersion < kServiceFirmware) return 0;
-    return WriteWithRetries(g_programInfo, kProgramInfoAddress, kProgramInfoSize) ? 1 : 0;
+std::string ProgramTextCut(const std::string& text) {
+    size_t bytes = 0;
+    int characters = 0;
+    while (bytes < text.size() && characters < kProgramTextMax) {
+        size_t n = Utf8SequenceLength(text, bytes);
+        if (bytes + n > static_cast<size_t>(kProgramTextMax)) break;
+        bytes += n;
+        ++characters;
+    }
+    return text.substr(0, bytes);
+}
+
+RecordWrite WriteProgramRecord(const std::string& text) {
+    const bool serviceFirmware = VHApi.firmwareVersion >= kServiceFirmware;
+    // The reserved bytes and the bytes after the text are the module's own:
+    // they are sent back only as this connect read them.
+    if (serviceFirmware && !(g_recordHeld && g_recordConnect == VHApi.connectCount)) {
+        std::string ignored;
+        ReadProgramInfo(ignored);
+    }
+    const std::string cut = ProgramTextCut(text);
+    std::memcpy(g_programInfo + 2, cut.data(), cut.size());
+    g_programInfo[2 + cut.size()] = 0;
+    if (!serviceFirmware) return RecordWrite::OldFirmware;
+    if (!(g_recordHeld && g_recordConnect == VHApi.connectCount)) return RecordWrite::NotRead;
+    return WriteWithRetries(g_programInfo, kProgramInfoAddress, kProgramInfoSize) ? RecordWrite::Written
+                                                                                : RecordWrite::Refused;
+}
+
+int WriteProgramInfo(const std::string& text) { return WriteProgramRecord(text) == RecordWrite::Written ? 1 : 0; }
+
+std::string RecordNotUpdatedText(RecordWrite outcome) {
+    switch (outcome) {
+    case RecordWrite::Written: return {};
+    case RecordWrite::OldFirmware:
+        return "programming record not updated: firmware " + FirmwareText() + " keeps no record";
+    case RecordWrite::NotRead:
+        return "programming record not updated: it could not be read first (" + VHApi.errorText + ")";
+    case RecordWrite::Refused:
+        return "programming record not updated: the module did not confirm it (" + VHApi.errorText + ")";
+    }
+    return {};
 }
 
 std::string GetProgramText() {
@@ -77,18 +137,36 @@ std::string GetProgramText() {
     return std::string(s, strnlen(s, kProgramInfoSize - 2));
 }
 
-const int8_t* ReadDtc() {
+const int8_t* ReadDtc(bool* fresh) {
+    if (fresh) *fresh = false;
     if (VHApi.firmwareVersion < kServiceFirmware) return g_dtc;
     uint8_t read[kDtcCount];
-    if (ReadWithRetries(read, kDtcAddress, kDtcCount)) std::memcpy(g_dtc, read, sizeof g_dtc);
+    if (ReadWithRetries(read, kDtcAddress, kDtcCount)) {
+        std::memcpy(g_dtc, read, sizeof g_dtc);
+        if (fresh) *fresh = true;
+    }
     return g_dtc;
 }
 
-int ClearDtc() {
-    std::memset(g_dtc, 0, sizeof g_dtc);
-    if (VHApi.firmwareVersion < kClearDtcFirmware) return 0;
+DtcClear ClearDtcDetailed() {
+    if (VHApi.firmwareVersion < kClearDtcFirmware) return DtcClear::OldFirmware;
     uint8_t zeros[kDtcCount] = {};
-    return WriteWithRetries(zeros, kDtcAddress, kDtcCount) ? 1 : 0;
+    if (!WriteWithRetries(zeros, kDtcAddress, kDtcCount)) return DtcClear::Refused;
+    std::memset(g_dtc, 0, sizeof g_dtc);
+    return DtcClear::Cleared;
+}
+
+int ClearDtc() { return ClearDtcDetailed() == DtcClear::Cleared ? 1 : 0; }
+
+std::string DtcNotClearedText(DtcClear outcome) {
+    switch (outcome) {
+    case DtcClear::Cleared: return {};
+    case DtcClear::OldFirmware:
+        return "Trouble codes not cleared: firmware " + FirmwareText() + " cannot clear them; nothing was sent.";
+    case DtcClear::Refused:
+        return "Trouble codes not cleared: the module did not confirm the cleared counters (" + VHApi.errorText + ").";
+    }
+    return {};
 }
 
 const char* DtcText(int index) {
@@ -98,4 +176,6 @@ const char* DtcText(int index) {
 void ResetServiceBuffers() {
     std::memset(g_programInfo, 0, sizeof g_programInfo);
     std::memset(g_dtc, 0, sizeof g_dtc);
+    g_recordHeld = false;
+    g_recordConnect = 0;
 }

@@ -81,7 +81,20 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
             const std::string message =
                 DecryptText(candata->GetTextOrEmpty(), 5, Deployment().messageKeyText, iv);
             Dump(message);
-            canText = DecryptText(Word(message, 3), 5, Deployment().canKeyText, iv);
+            const std::string inner = Word(message, 3);
+            if (!inner.empty()) canText = DecryptText(inner, 5, Deployment().canKeyText, iv);
+            // A reply that does not decipher is damaged: it says nothing
+            // about the car's bus, so no CAN text check speaks for it.
+            const char* damage = message.empty() ? "the CAN data does not decipher"
+                                 : inner.empty() ? "the CAN data has no fourth word"
+                                 : canText.empty() ? "the inner CAN data does not decipher"
+                                                   : nullptr;
+            if (damage) {
+                errorCode = 2004;
+                errorText = std::string(CanTextError(4)) + " (damaged reply: " + damage + ")";
+                Dump(errorText);
+                return;
+            }
         }
         Dump(canText);
 

@@ -90,6 +90,7 @@ std::string TVHApi::MakeSecurityKey(const std::string& action, const std::string
 }
 
 WebExchange::WebExchange(TVHApi& api) : api_(api) {
+    request_.deadlineMs = api.webDeadlineMs;
     std::string error;
     request_.GetHostInfo(host_, address_, error);
     stamp_ = std::to_string(UnixTime());
@@ -115,7 +116,10 @@ bool WebExchange::Send(RequestLayout layout, const std::string& element, const s
     std::string header;
     api_.errorCode = request_.SendRequest(api_.usePost, address, text, header, body_);
     if (api_.errorCode != 0) {
-        api_.errorText = failurePrefix + std::to_string(api_.errorCode);
+        // The address without a GET's request text: it may carry the service login.
+        api_.errorText = failurePrefix + std::to_string(api_.errorCode) + " (" + api_.apiAddress + ": " +
+                         request_.failure + ")";
+        Dump(api_.errorText);
         return false;
     }
     Dump(body_);

@@ -13,6 +13,8 @@
 #include "webprogram/SerialPort.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -62,12 +64,28 @@ struct Identity {
     int busType = 0;
 };
 
-// Receives the identify reply on the open port. Failures are silent apart
-// from the trace: the scan simply goes on with the next port.
-bool ReceiveIdentity(const std::vector<uint8_t>& request, uint32_t challenge, Identity& id) {
+// Why an identify reply was refused, for the user.
+std::string RefusedReplyText(const uint8_t* p, int count) {
+    ReplyFrame r = ParseReply(p, count, PositiveSid(kSidIdentify), false);
+    if (r.start < 0) {
+        ReplyFrame negative = ParseReply(p, count, PositiveSid(kSidIdentify), true);
+        if (negative.status == ReplyStatus::Negative) return "negative answer " + HexByte(negative.responseCode);
+        return "no frame in the answer";
+    }
+    if (count - r.start < r.len + 3) return "answer cut short";
+    return "bad checksum";
+}
+
+// Receives the identify reply on the open port. Failures only go to the trace
+// and to why (the cause shown when no port answers): the scan simply goes on
+// with the next port.
+bool ReceiveIdentity(const std::vector<uint8_t>& request, uint32_t challenge, Identity& id, std::string& why) {
     uint8_t buf[kIdentifyProfile.bufferSize];
     int count = ReceiveBytes(kIdentifyProfile, buf);
-    if (count < 2) return false;
+    if (count < 2) {
+        why = "no answer";
+        return false;
+    }
     const uint8_t* p = buf;
     if (IsEchoOfRequest(buf, count, request)) {
         // A single-wire link: the request came back first. The last two of
@@ -80,19 +98,36 @@ bool ReceiveIdentity(const std::vector<uint8_t>& request, uint32_t challenge, Id
     ReplyFrame r = ParseReply(p, count, PositiveSid(kSidIdentify), false);
     if (r.status != ReplyStatus::Positive) {
         Dump("Wrong CRC");
+        why = RefusedReplyText(p, count);
         return false;
     }
     const uint8_t* f = p + r.start;
-    if (r.len < 9) return false; // too short to carry the enciphered block
+    if (r.len < 9) { // too short to carry the enciphered block
+        why = "answer too short";
+        return false;
+    }
     uint8_t plain[8];
     DecodeBuffer(f + 3, 8, plain);
-    if (GetU32BE(plain) != challenge) return false;
+    if (GetU32BE(plain) != challenge) {
+        why = "answer to another challenge";
+        return false;
+    }
     id.moduleId = GetU32BE(plain + 4);
     if (r.len >= 13) {
         id.firmwareVersion = GetU16BE(f + 11);
         id.busType = f[13] & 1;
     }
     return true;
+}
+
+// The generator is seeded anew for every connect. The seed mixes the time
+// with a source that differs from call to call, so that two connects within
+// one second never draw the same challenge.
+unsigned ChallengeSeed() {
+    static std::random_device device;
+    static unsigned calls = 0;
+    const auto wall = static_cast<unsigned>(CurrentClock().WallTime());
+    return wall ^ device() ^ (++calls * 2654435761u);
 }
 
 // Sets errorCode and errorText for a reply that is not positive; true when it is.
@@ -119,6 +154,7 @@ bool ReplyIsPositive(TVHApi& api, const ModuleReply& r, const LinkErrors& e) {
 } // namespace
 
 int TVHApi::Connect() {
+    ++connectCount;
     errorCode = 0;
     errorText.clear();
     uint32_t count = 0;
@@ -130,17 +166,32 @@ int TVHApi::Connect() {
         return 0;
     }
     moduleId = kNoModule;
-    std::srand(static_cast<unsigned>(CurrentClock().WallTime()));
+    std::srand(ChallengeSeed());
 
+    // What happened on each port tried, told to the user when none answers.
+    std::string causes;
+    auto note = [&](const std::string& port, const std::string& why) {
+        Dump(port + ": " + why);
+        causes += (causes.empty() ? "" : "; ") + port + ": " + why;
+    };
     bool found = false;
     for (const std::string& port : ports) {
-        if (!SerialPort.Open(port.c_str(), 19200, 8, NOPARITY, ONESTOPBIT, GENERIC_READ | GENERIC_WRITE))
+        if (!SerialPort.Open(port.c_str(), 19200, 8, NOPARITY, ONESTOPBIT, GENERIC_READ | GENERIC_WRITE)) {
+            note(port, SerialPort.LastOpenError());
             continue;
+        }
         uint32_t c = DrawChallenge();
         std::vector<uint8_t> request = BuildIdentifyRequest(c);
-        if (SendRequest(request) < static_cast<int>(request.size())) continue;
+        if (SendRequest(request) < static_cast<int>(request.size())) {
+            note(port, "the request could not be sent");
+            continue;
+        }
         Identity id;
-        if (!ReceiveIdentity(request, c, id)) continue;
+        std::string why;
+        if (!ReceiveIdentity(request, c, id, why)) {
+            note(port, why);
+            continue;
+        }
         moduleId = id.moduleId;
         portName = port;
         challenge = c;
@@ -165,35 +216,55 @@ int TVHApi::Connect() {
     } else {
         connected = false;
         errorCode = 5;
-        errorText = "MR561Ci not found";
+        errorText = std::string(kModuleNotFoundText) + " (" + causes + ")";
     }
     return 0;
 }
 
-void TVHApi::ReadSVT() {
-    errorCode = 0;
-    SendRequest(BuildReadSvtRequest(challenge));
+namespace {
+
+// One ReadSVT exchange: the 88 plain bytes after the challenge into image.
+// Sets errorCode for every failure but the image's own check.
+bool ReadSvtExchange(TVHApi& api, uint8_t* image) {
+    api.errorCode = 0;
+    SendRequest(BuildReadSvtRequest(api.challenge));
     ModuleReply r = ReceiveReply(kReadSvtProfile, PositiveSid(kSidReadSvt), true);
-    if (!ReplyIsPositive(*this, r, kReadSvtErrors)) return;
+    if (!ReplyIsPositive(api, r, kReadSvtErrors)) return false;
 
     int size = r.DataSize();
     if (size % 8 != 0) {
-        errorCode = kRndError;
-        errorText = kRndText;
-        return;
+        api.errorCode = kRndError;
+        api.errorText = kRndText;
+        return false;
     }
     std::vector<uint8_t> plain(static_cast<size_t>(size));
     DecodeBuffer(r.Data(), static_cast<uint16_t>(size), plain.data());
-    if (size >= 4 && GetU32BE(plain.data()) != challenge) {
-        errorCode = kRndError;
-        errorText = kRndText;
-        return;
+    if (size >= 4 && GetU32BE(plain.data()) != api.challenge) {
+        api.errorCode = kRndError;
+        api.errorText = kRndText;
+        return false;
     }
-    if (size < kSvtPlainSize || SvtSetImage(plain.data() + 4) != 0) {
+    if (size < kSvtPlainSize) {
+        api.errorCode = kCrcError;
+        api.errorText = kCrcText;
+        return false;
+    }
+    std::memcpy(image, plain.data() + 4, kSvtSize);
+    return true;
+}
+
+} // namespace
+
+void TVHApi::ReadSVT() {
+    uint8_t image[kSvtSize];
+    if (!ReadSvtExchange(*this, image)) return;
+    if (SvtSetImage(image) != 0) {
         errorCode = kCrcError;
         errorText = kCrcText;
     }
 }
+
+bool TVHApi::ReadModuleImage(uint8_t* image) { return ReadSvtExchange(*this, image); }
 
 void TVHApi::WriteSVT() {
     // Older firmware reads the RES fields in divide form only.
@@ -203,7 +274,7 @@ void TVHApi::WriteSVT() {
     PutU32BE(plain + 4, moduleId);
     SvtGetImage(plain + 8);
     EncodeBuffer(plain, kSvtPlainSize, plain);
-    SendRequest(BuildWriteSvtRequest(plain));
+    if (SendRequest(BuildWriteSvtRequest(plain)) > 0) ++svtWritesSent;
     errorCode = 0;
     ModuleReply r = ReceiveReply(kWriteSvtProfile, PositiveSid(kSidWriteSvt), true);
     ReplyIsPositive(*this, r, kWriteSvtErrors);

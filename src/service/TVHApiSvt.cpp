@@ -56,6 +56,9 @@ static bool FetchSvtData(TVHApi& api, const std::string& manufacturer, const std
     if (!svtfile) {
         api.errorCode = 21;
         api.errorText = "Download svt ContentError: no message";
+        // The service's own word, when it gave one, is what the user needs.
+        std::string var;
+        if (x.Message(var)) api.errorText += " (the service answered: " + var + ")";
         return false;
     }
     data = svtfile->GetAttributeText("data");

@@ -12,6 +12,7 @@
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/FrmsvteditControls.h"
 
 using namespace svtedit;
@@ -155,10 +156,13 @@ void TfrmSVT::btn_ToECUClick() {
         ControlsToRecord();
         RecordToControls();
         bool ok = false;
-        RunBlocking([&] { ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.WriteSVT(); }); });
+        std::string held;
+        RunBlocking([&] {
+            ok = WriteSvtAndTell(kModuleAttempts, kRetryWaitMs, held);
+        });
         const std::string fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
         if (!ok) {
-            dialogs_->Tell(VHApi.errorText + fail, QT_TRANSLATE_NOOP("Messages", "Error Report"));
+            dialogs_->Tell(VHApi.errorText + fail + " - " + held, QT_TRANSLATE_NOOP("Messages", "Error Report"));
             return;
         }
         if (SvtOrigin != 5) return;

@@ -213,7 +213,10 @@ void SvtKeepCanSection(uint8_t* newImage, const uint8_t* oldImage);
 
 // Parameter files and the CAN message text.
 bool SvtLoadFile(const std::string& path, bool keepCan);
-bool SvtSaveFile(const std::string& path);
+// The same, with why a file was refused in plain words (no such file,
+// permission denied, too short, not a parameter file, check value wrong).
+bool SvtLoadFile(const std::string& path, bool keepCan, std::string& cause);
+bool SvtSaveFile(const std::string& path, std::string* error = nullptr);
 int SvtParseCanText(const std::string& text);
 
 // A file name built from catalogue texts, made safe to stand in the SVT

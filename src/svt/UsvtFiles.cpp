@@ -8,6 +8,8 @@
 #include "platform/Files.h"
 #include "svt/UsvtPrivate.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,12 +25,29 @@ constexpr size_t kCcsSize = 91;
 constexpr size_t kMsgEntrySize = 14;
 constexpr size_t kMsgSize = 2 + 4 * kMsgEntrySize;
 
-// Reads at most max bytes from the start of a file; false when it cannot be opened.
+// Why a file was refused, for the user; set only where a load fails.
+thread_local std::string* g_cause = nullptr;
+
+bool Refuse(const char* cause) {
+    if (g_cause) *g_cause = cause;
+    return false;
+}
+
+// Reads at most max bytes from the start of a file; false when it cannot be
+// opened or read.
 bool ReadHead(const std::string& path, uint8_t* buf, size_t max, size_t& got) {
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) {
+        if (g_cause) *g_cause = ErrorWords(errno);
+        return false;
+    }
     got = std::fread(buf, 1, max, f);
+    const int err = std::ferror(f) ? errno : 0;
     std::fclose(f);
+    if (err != 0) {
+        if (g_cause) *g_cause = ErrorWords(err);
+        return false;
+    }
     return true;
 }
 
@@ -41,8 +60,8 @@ bool LoadMsg(const std::string& path) {
     uint8_t file[kMsgSize];
     size_t got = 0;
     if (!ReadHead(path, file, sizeof file, got)) return false;
-    if (got < 1 || (file[0] != 0x11 && file[0] != 0x12)) return false;
-    if (got < kMsgSize) return false;
+    if (got < 1 || (file[0] != 0x11 && file[0] != 0x12)) return Refuse("not a parameter file");
+    if (got < kMsgSize) return Refuse("too short");
     const bool otherNumbering = file[1] == 0;
 
     T_SVT_REC rec;
@@ -72,9 +91,11 @@ bool LoadMsg(const std::string& path) {
 bool LoadCcs(const std::string& path) {
     uint8_t file[kCcsSize];
     size_t got = 0;
-    if (!ReadHead(path, file, sizeof file, got) || got < kCcsSize) return false;
-    if (file[0] != 0x31 || file[1] != 0x41 || file[2] != 0x01 || file[3] != 0x01) return false;
-    if (SvtCrc16(file, 89) != GetU16LE(file + 89)) return false;
+    if (!ReadHead(path, file, sizeof file, got)) return false;
+    if (got < kCcsSize) return Refuse("too short");
+    if (file[0] != 0x31 || file[1] != 0x41 || file[2] != 0x01 || file[3] != 0x01)
+        return Refuse("not a parameter file");
+    if (SvtCrc16(file, 89) != GetU16LE(file + 89)) return Refuse("check value wrong");
     // The inner image is an old one; a bad inner check value leaves the record
     // as it was but the file still counts as read.
     SvtSetOldImage(file + kHeaderSize);
@@ -84,22 +105,25 @@ bool LoadCcs(const std::string& path) {
 bool LoadSvt(const std::string& path, bool keepCan) {
     uint8_t file[kCurrentFileSize];
     size_t got = 0;
-    if (!ReadHead(path, file, sizeof file, got) || got < 4) return false;
+    if (!ReadHead(path, file, sizeof file, got)) return false;
+    if (got < 4) return Refuse("too short");
     const uint16_t version = GetU16LE(file + 2);
     const bool fullImage = version == 0x1228 || version == 0x1206;
     const bool enciphered = version == 0x1227 || version == 0x1228;
-    if (!fullImage && version != 0x1226 && version != 0x1227) return false;
-    if ((file[0] != 0x08 && file[0] != 0x11) || file[1] != 0x20) return false;
+    if (!fullImage && version != 0x1226 && version != 0x1227) return Refuse("not a parameter file");
+    if ((file[0] != 0x08 && file[0] != 0x11) || file[1] != 0x20) return Refuse("not a parameter file");
 
     const size_t imageSize = fullImage ? kSvtSize : kSvtOldSize;
     const size_t headerEnd = kHeaderSize + imageSize;
     const size_t blockStart = headerEnd + 2;
     const size_t blockCrcAt = blockStart + kReservedBlockSize;
-    if (got < blockCrcAt + 2) return false;
-    if (SvtCrc16(file, static_cast<unsigned>(headerEnd)) != GetU16LE(file + headerEnd)) return false;
+    if (got < blockCrcAt + 2) return Refuse("too short");
+    if (SvtCrc16(file, static_cast<unsigned>(headerEnd)) != GetU16LE(file + headerEnd))
+        return Refuse("check value wrong");
     // The 8-bit count of the CRC covers only the first 159 bytes of the block;
     // files in the field depend on it.
-    if (SvtCrc16(file + blockStart, kReservedBlockSize) != GetU16LE(file + blockCrcAt)) return false;
+    if (SvtCrc16(file + blockStart, kReservedBlockSize) != GetU16LE(file + blockCrcAt))
+        return Refuse("check value wrong");
 
     T_SVT_REC rec;
     std::memcpy(rec.image, file + kHeaderSize, imageSize);
@@ -133,10 +157,18 @@ bool SvtLoadFile(const std::string& path, bool keepCan) {
     if (EndsWith(path, ".msg")) return LoadMsg(path);
     if (EndsWith(path, ".ccs")) return LoadCcs(path);
     if (EndsWith(path, ".svt")) return LoadSvt(path, keepCan);
-    return false;
+    return Refuse("not a parameter file (the name must end in .svt, .ccs or .msg)");
 }
 
-bool SvtSaveFile(const std::string& path) {
+bool SvtLoadFile(const std::string& path, bool keepCan, std::string& cause) {
+    cause.clear();
+    g_cause = &cause;
+    const bool loaded = SvtLoadFile(path, keepCan);
+    g_cause = nullptr;
+    return loaded;
+}
+
+bool SvtSaveFile(const std::string& path, std::string* error) {
     uint8_t file[kCurrentFileSize] = {0x08, 0x20, 0x28, 0x12, 0x00, 0x00, 0x4B};
     uint8_t* image = file + kHeaderSize;
     SvtGetImage(image);
@@ -147,7 +179,7 @@ bool SvtSaveFile(const std::string& path) {
     const size_t blockStart = headerEnd + 2;
     PutU16LE(file + blockStart + kReservedBlockSize, SvtCrc16(file + blockStart, kReservedBlockSize));
     // Written beside the old file and renamed over it: a failed save keeps the old one.
-    return ReplaceFileAtomically(path, std::string(reinterpret_cast<const char*>(file), sizeof file));
+    return ReplaceFileAtomically(path, std::string(reinterpret_cast<const char*>(file), sizeof file), error);
 }
 
 std::string SvtSafeFileName(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "tools/Uscancandata.h"
 
 #include "module/Udump.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "svt/Usvt.h"
@@ -20,21 +21,21 @@ std::string ScanSvtFileName(const std::string& groupName, const std::string& car
 
 CHNDBScan::CHNDBScan(TVHApi& api) : api(&api) {}
 
-void CHNDBScan::Append(const char* fileName, const std::string& text) {
-    reportFile = std::fopen((ProgramFolder() + fileName).c_str(), "a");
-    if (!reportFile) return;
-    std::fwrite(text.data(), 1, text.size(), reportFile);
-    std::fclose(reportFile);
-    reportFile = nullptr;
+bool CHNDBScan::Append(const char* fileName, const std::string& text) {
+    const std::string path = ProgramFolder() + fileName;
+    std::string cause;
+    if (AppendToFile(path, text, &cause)) return true;
+    writeError = "cannot write " + path + ": " + cause;
+    return false;
 }
 
-void CHNDBScan::WriteCanLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
+bool CHNDBScan::WriteCanLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
                              const std::string& busType, const std::string& canText) {
-    Append(kCanReport, Quoted(groupName) + " " + Quoted(carName) + " " + Quoted(modelText) + " " + Quoted(busType) +
+    return Append(kCanReport, Quoted(groupName) + " " + Quoted(carName) + " " + Quoted(modelText) + " " + Quoted(busType) +
                            " " + canText + "\n");
 }
 
-void CHNDBScan::WriteAppListLine(const std::string& groupName, const std::string& carName,
+bool CHNDBScan::WriteAppListLine(const std::string& groupName, const std::string& carName,
                                  const std::string& modelText, const std::string& busType) {
     T_SVT_REC r;
     SvtGetImage(r.image);
@@ -49,55 +50,69 @@ void CHNDBScan::WriteAppListLine(const std::string& groupName, const std::string
     line += std::to_string(pedal) + " " + std::to_string(r.P00()) + " " + std::to_string(r.P01()) + " " +
             std::to_string(r.P10()) + " " + std::to_string(r.P11()) + " " + std::to_string(thirdPair ? r.P20() : 0) +
             " " + std::to_string(thirdPair ? r.P21() : 0) + "\n";
-    Append(kAppListReport, line);
+    return Append(kAppListReport, line);
 }
 
-void CHNDBScan::WriteSvtLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
+bool CHNDBScan::WriteSvtLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
                              const std::string& result) {
-    Append(kSvtReport,
+    return Append(kSvtReport,
            Quoted(groupName) + " " + Quoted(carName) + " " + Quoted(modelText) + " " + Quoted(result) + "\n");
 }
 
 template <class Visit>
-void CHNDBScan::ForEachModel(Visit visit) {
+bool CHNDBScan::ForEachModel(Visit visit) {
     modelsScanned = modelsFailed = 0;
+    writeError.clear();
     for (int g = 0; g < api->groupCount && g < static_cast<int>(api->carGroups.size()); ++g) {
         const T_CarGroups& group = api->carGroups[g];
         for (const T_CarModels& model : group.models) {
             ++modelsScanned;
-            visit(group, model);
+            if (!visit(group, model)) {
+                Dump("Scan stopped: " + writeError);
+                return false;
+            }
         }
     }
+    return true;
 }
 
-void CHNDBScan::Scan() {
-    ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
+bool CHNDBScan::Scan() {
+    return ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
         api->GetSvt(group.name, model.name, model.model);
         if (api->errorCode != 0) SvtLoadFile(api->svtFolder + "default.svt", true);
         const std::string canText = api->GetCan(group.name, model.name, model.model, group.id + "-" + model.id, false);
         if (api->errorCode != 0) {
             Dump("Scan error:" + api->errorText);
             ++modelsFailed;
-            return;
+            return true;
         }
-        WriteCanLine(group.name, model.name, model.model, model.bustype, canText);
+        if (!WriteCanLine(group.name, model.name, model.model, model.bustype, canText)) return false;
         api->Accomplish();
-        WriteAppListLine(group.name, model.name, model.model, model.bustype);
-        SvtSaveFile(api->svtFolder + ScanSvtFileName(group.name, model.name, model.model, model.bustype));
+        if (!WriteAppListLine(group.name, model.name, model.model, model.bustype)) return false;
+        const std::string path =
+            api->svtFolder + ScanSvtFileName(group.name, model.name, model.model, model.bustype);
+        std::string cause;
+        if (SvtSaveFile(path, &cause)) return true;
+        writeError = "cannot write " + path + ": " + cause;
+        return false;
     });
 }
 
-void CHNDBScan::ScanSvt() {
-    ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
+bool CHNDBScan::ScanSvt() {
+    return ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
         api->GetSvt(group.name, model.name, model.model);
-        if (api->errorCode == 0) {
-            WriteSvtLine(group.name, model.name, model.model, "Exists");
-            return;
+        if (api->errorCode == 0) return WriteSvtLine(group.name, model.name, model.model, "Exists");
+        bool inserted = false;
+        if (api->errorCode == 23) {
+            // Only a service that says it holds no set gets the default one.
+            SvtLoadFile(api->svtFolder + "default.svt", true);
+            api->SetSvt(group.name, model.name, model.model);
+            inserted = api->errorCode == 0;
         }
-        SvtLoadFile(api->svtFolder + "default.svt", true);
-        api->SetSvt(group.name, model.name, model.model);
-        const bool inserted = api->errorCode == 0;
-        if (!inserted) ++modelsFailed;
-        WriteSvtLine(group.name, model.name, model.model, inserted ? "Insert new" : "Fail");
+        if (!inserted) {
+            Dump("ScanSvt error:" + api->errorText);
+            ++modelsFailed;
+        }
+        return WriteSvtLine(group.name, model.name, model.model, inserted ? "Insert new" : "Fail");
     });
 }

@@ -6,7 +6,9 @@
 //   canout2_applist.txt  what that CAN data made of the parameter set
 //   svtout.txt           whether the service holds a parameter set
 // Each line opens, writes and closes its file; the files grow across runs.
-#include <cstdio>
+// A line or a parameter file that cannot be written whole (a full disk, a
+// folder that cannot be written) stops the run: writeError names the file
+// and the cause, and the run answers false.
 #include <string>
 
 class TVHApi;
@@ -16,37 +18,43 @@ public:
     explicit CHNDBScan(TVHApi& api);
 
     // Downloads every model's CAN data (without programming), reports it and
-    // saves the resulting parameter set as SVT/V2H_<...>.svt.
-    void Scan();
+    // saves the resulting parameter set as SVT/V2H_<...>.svt. False when a
+    // write failed and stopped the run.
+    bool Scan();
     // Checks that the service holds a parameter set for every model and
-    // uploads the default one where it does not.
-    void ScanSvt();
+    // uploads the default one where the service answered that it has none.
+    // Any other failure to ask is reported as "Fail" and uploads nothing, so
+    // a passing fault of the service never overwrites a stored set. False
+    // when a write failed and stopped the run.
+    bool ScanSvt();
 
-    void WriteCanLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
+    // Each answers false, with writeError set, when the line was not written.
+    bool WriteCanLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
                       const std::string& busType, const std::string& canText);
     // The numbers come from the current parameter set.
-    void WriteAppListLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
+    bool WriteAppListLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
                           const std::string& busType);
-    void WriteSvtLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
+    bool WriteSvtLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
                       const std::string& result);
 
     // What the last run did, for a summary.
     int modelsScanned = 0;
     int modelsFailed = 0; // Scan: no CAN data; ScanSvt: "Fail"
+    // Empty, or the write that stopped the last run: "cannot write <path>: <cause>".
+    std::string writeError;
 
     static constexpr const char* kCanReport = "canout2.txt";
     static constexpr const char* kAppListReport = "canout2_applist.txt";
     static constexpr const char* kSvtReport = "svtout.txt";
 
 private:
-    // Runs visit(group, model) over the catalogue of the last search, in order.
+    // Runs visit(group, model) over the catalogue of the last search, in
+    // order, until a visit answers false; answers whether all were visited.
     template <class Visit>
-    void ForEachModel(Visit visit);
-    // Appends text as one line of a report file; a file that cannot be
-    // opened loses the line.
-    void Append(const char* fileName, const std::string& text);
+    bool ForEachModel(Visit visit);
+    // Appends text as one line of a report file.
+    bool Append(const char* fileName, const std::string& text);
 
-    FILE* reportFile = nullptr;
     TVHApi* api;
 };
 

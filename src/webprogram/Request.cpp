@@ -1,5 +1,7 @@
 #include "webprogram/Request.h"
 
+#include "webprogram/Connection.h"
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
@@ -9,6 +11,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -37,51 +40,6 @@ uint16_t ParsePort(std::string_view s) {
     for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i)
         v = (v * 10 + (s[i] - '0')) & 0xFFFF;
     return static_cast<uint16_t>(negative ? 0x10000 - v : v);
-}
-
-// One socket, closed on every way out.
-class Socket {
-public:
-    Socket() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
-    ~Socket() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return fd_; }
-
-    void Send(std::string_view piece) {
-        while (!piece.empty()) {
-            ssize_t n = ::send(fd_, piece.data(), piece.size(), MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return; // a lost connection shows in the receives
-            piece.remove_prefix(static_cast<size_t>(n));
-        }
-    }
-
-    // Bytes received; 0 at the peer's close, -1 on time-out or error.
-    ssize_t Receive(char* buf, size_t max) {
-        for (;;) {
-            ssize_t n = ::recv(fd_, buf, max, 0);
-            if (n < 0 && errno == EINTR) continue;
-            return n;
-        }
-    }
-
-private:
-    int fd_;
-};
-
-std::optional<in_addr> LookUpIPv4(const std::string& host) {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* result = nullptr;
-    if (host.empty() || ::getaddrinfo(host.c_str(), nullptr, &hints, &result) != 0 || !result)
-        return std::nullopt;
-    in_addr addr = reinterpret_cast<sockaddr_in*>(result->ai_addr)->sin_addr;
-    ::freeaddrinfo(result);
-    return addr;
 }
 
 // The Content-Length the header announces, when it holds a plain number.
@@ -142,28 +100,38 @@ Request::UrlParts Request::SplitUrl(const std::string& url) {
 }
 
 
-// A host that drops the connection attempt silently must not hold the
-// program for the system's two-minute connect limit.
-static bool ConnectWithin(int fd, const sockaddr_in& sa, int timeoutMs) {
-    const int flags = fcntl(fd, F_GETFL, 0);
-    fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-    int rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof sa);
-    if (rc < 0 && (errno == EINPROGRESS || errno == EINTR)) {
-        pollfd p{fd, POLLOUT, 0};
-        do {
-            rc = ::poll(&p, 1, timeoutMs);
-        } while (rc < 0 && errno == EINTR);
-        int err = 0;
-        socklen_t len = sizeof err;
-        if (rc == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 && err == 0) rc = 0;
-        else rc = -1;
+namespace {
+
+// "HTTP/1.0 503 Service Unavailable" -> 503 and its reason; false when the
+// first line is not a status line.
+bool StatusOf(const std::string& header, int& status, std::string& reason) {
+    const size_t lineEnd = header.find('\n');
+    std::string line = header.substr(0, lineEnd);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.compare(0, 5, "HTTP/") != 0) return false;
+    const size_t space = line.find(' ');
+    if (space == std::string::npos || space + 4 > line.size()) return false;
+    status = 0;
+    for (size_t i = space + 1; i < space + 4; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(line[i]))) return false;
+        status = status * 10 + (line[i] - '0');
     }
-    fcntl(fd, F_SETFL, flags);
-    return rc == 0;
+    reason = space + 4 < line.size() ? line.substr(space + 5) : std::string();
+    return true;
 }
+
+std::string FirstLine(const std::string& text) {
+    std::string line = text.substr(0, std::min(text.find_first_of("\r\n"), size_t{80}));
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F) c = '?';
+    return line;
+}
+
+} // namespace
 
 int Request::SendRequest(bool post, const std::string& url, std::string& data, std::string& header,
                          std::string& body) {
+    failure.clear();
     std::string extraHeader;
     std::string_view requestBody;
     if (post) {
@@ -172,25 +140,21 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
     }
 
     const UrlParts parts = SplitUrl(url);
-    if (parts.scheme != "HTTP") return 1;
+    if (parts.scheme != "HTTP") {
+        failure = "the address's scheme " + parts.scheme + " is not HTTP";
+        return 1;
+    }
 
-    Socket sock;
-    if (sock.fd() < 0) return 3;
+    const Deadline deadline(deadlineMs);
+    Connection conn;
+    if (!conn.Open(parts.host, parts.port, connectTimeoutMs, deadline, failure))
+        return conn.fd() < 0 && failure.starts_with("no socket") ? 3 : 4;
+    return Exchange(conn, deadline, post, parts, requestBody, extraHeader, data, header, body);
+}
 
-    timeval tv{};
-    tv.tv_sec = receiveTimeoutMs / 1000;
-    tv.tv_usec = (receiveTimeoutMs % 1000) * 1000;
-    ::setsockopt(sock.fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-
-    // An unknown host fails here: connecting to 0.0.0.0 would reach this machine.
-    const std::optional<in_addr> addr = LookUpIPv4(parts.host);
-    if (!addr) return 4;
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(parts.port);
-    sa.sin_addr = *addr;
-    if (!ConnectWithin(sock.fd(), sa, connectTimeoutMs)) return 4;
-
+int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, const UrlParts& parts,
+                      std::string_view requestBody, const std::string& extraHeader, std::string& data,
+                      std::string& header, std::string& body) {
     const std::string path = parts.path.empty() ? "/" : parts.path;
     std::vector<std::string> pieces;
     pieces.push_back(post ? "POST " : "GET ");
@@ -213,16 +177,43 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
 
     std::string requestText;
     for (const std::string& piece : pieces) {
-        sock.Send(piece);
+        if (!conn.Send(piece, std::min(receiveTimeoutMs, deadline.LeftMs()), failure)) return 4;
         requestText += piece;
     }
+
+    const auto timedOut = [&] { return "timed out after " + std::to_string(deadline.TotalMs()) + " ms"; };
+    // One receive: Data, or the exchange fails with failure set from what
+    // happened and what was expected.
+    const auto receive = [&](char* buf, size_t max, size_t& n, const std::string& where) -> bool {
+        const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
+        std::string cause;
+        switch (conn.Receive(buf, max, wait, n, cause)) {
+        case Connection::Got::Data: return true;
+        case Connection::Got::Closed: failure = "connection closed " + where; return false;
+        case Connection::Got::TimedOut:
+            failure = deadline.Passed() ? timedOut() + " " + where
+                                        : "no data for " + std::to_string(wait) + " ms " + where;
+            return false;
+        case Connection::Got::Failed: failure = cause + " " + where; return false;
+        }
+        return false;
+    };
 
     // The header one byte per receive, so that no body byte is taken here.
     std::string responseHeader;
     size_t lineLength = 0; // carriage returns not counted
-    while (responseHeader.size() < kMaxHeader) {
+    for (;;) {
+        if (responseHeader.size() >= kMaxHeader) {
+            failure = "the reply's header does not end";
+            return 4;
+        }
         char ch;
-        if (sock.Receive(&ch, 1) <= 0) break;
+        size_t n = 0;
+        if (!receive(&ch, 1, n,
+                     responseHeader.empty() ? "before any reply"
+                                            : "in the reply's header after " +
+                                                  std::to_string(responseHeader.size()) + " bytes"))
+            return 4;
         responseHeader += ch;
         if (ch == '\n') {
             if (lineLength == 0) break;
@@ -231,20 +222,56 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
             ++lineLength;
         }
     }
+    int status = 0;
+    std::string reason;
+    if (!StatusOf(responseHeader, status, reason)) {
+        failure = "not an HTTP reply: " + FirstLine(responseHeader);
+        return 4;
+    }
+    if (status < 200 || status > 299) {
+        failure = "HTTP " + std::to_string(status) + (reason.empty() ? "" : " " + reason);
+        return 4;
+    }
 
-    // The body until the peer closes, a receive times out or the announced
-    // length is in; a short piece is not the end, replies may come in dribbles.
-    const size_t limit = ContentLength(responseHeader).value_or(kMaxBody);
+    // The body: to the announced length, or to the server's close when it
+    // announces none. A reply that stops short is no reply.
+    const std::optional<size_t> announced = ContentLength(responseHeader);
+    if (announced && *announced >= kMaxBody) {
+        failure = "the reply is larger than " + std::to_string(kMaxBody) + " bytes";
+        return 4;
+    }
+    const size_t limit = announced.value_or(kMaxBody);
     std::string responseBody;
     char buf[1023];
     while (responseBody.size() < limit) {
-        const ssize_t n = sock.Receive(buf, std::min(sizeof buf, limit - responseBody.size()));
-        if (n <= 0) break;
-        responseBody.append(buf, static_cast<size_t>(n));
+        size_t n = 0;
+        std::string cause;
+        const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
+        const Connection::Got got =
+            conn.Receive(buf, std::min(sizeof buf, limit - responseBody.size()), wait, n, cause);
+        if (got == Connection::Got::Data) {
+            responseBody.append(buf, n);
+            continue;
+        }
+        if (got == Connection::Got::Closed && !announced) break; // the close ends a body of no given length
+        const std::string cut = "reply cut at " + std::to_string(responseBody.size()) +
+                                (announced ? " of " + std::to_string(*announced) : std::string()) + " bytes";
+        if (got == Connection::Got::Closed)
+            failure = cut;
+        else if (got == Connection::Got::TimedOut)
+            failure = (deadline.Passed() ? timedOut() : "no data for " + std::to_string(wait) + " ms") + ", " + cut;
+        else
+            failure = cause + ", " + cut;
+        return 4;
+    }
+    if (!announced && responseBody.size() >= kMaxBody) {
+        failure = "the reply is larger than " + std::to_string(kMaxBody) + " bytes";
+        return 4;
     }
     const size_t zero = responseBody.find('\0');
     if (zero != std::string::npos) responseBody.resize(zero);
 
+    failure.clear();
     data = std::move(requestText);
     header = std::move(responseHeader);
     body = std::move(responseBody);

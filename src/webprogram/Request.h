@@ -1,20 +1,31 @@
 #pragma once
 // The program's own minimal HTTP/1.0 client: one request per connection, no
-// TLS, proxy, redirection, keep-alive or transfer decoding. It also answers the
+// proxy, redirection, keep-alive or transfer decoding. It also answers the
 // local host name and IPv4 address that every web action reports.
+//
+// A reply counts only when it came whole: a status of 2xx, and a body that
+// reached its Content-Length (or the server's close, when it names none),
+// all within the exchange's deadline. Anything less is a failed exchange
+// whose cause is kept in failure.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+class Connection;
+class Deadline;
 
 class Request {
 public:
     Request();
 
     // post: a POST whose body is data; otherwise a GET and data is not sent.
-    // Returns 0 when the request went out and a response came back (whatever
-    // its status): data then holds the request text as sent, header and body
-    // the response. 1 = scheme not HTTP, 2 = socket library failed to start,
-    // 3 = no socket, 4 = no connection; the texts are then left unchanged.
+    // Returns 0 when the request went out and a whole 2xx reply came back:
+    // data then holds the request text as sent, header and body the response.
+    // 1 = scheme not HTTP, 2 = socket library failed to start, 3 = no socket,
+    // 4 = no connection, or the exchange failed on it (refused, timed out,
+    // cut short, a status other than 2xx); the texts are then left unchanged
+    // and failure says what happened.
     int SendRequest(bool post, const std::string& url, std::string& data, std::string& header,
                     std::string& body);
 
@@ -36,6 +47,14 @@ public:
     int receiveTimeoutMs = 4000;
     // A connection attempt gives up after this long.
     int connectTimeoutMs = 4000;
+    // The whole exchange, from the connect to the reply's last byte: a
+    // server that sends a byte now and then cannot hold the program longer.
+    int deadlineMs = 60000;
+
+    // Why the last SendRequest did not give 0, in plain words ("connection
+    // refused", "reply cut at 120 of 400 bytes", "HTTP 503 Service
+    // Unavailable"); empty after a success.
+    std::string failure;
 
     // A body ends at the peer's close, a receive that times out, the
     // Content-Length of the header, or this many bytes.
@@ -47,4 +66,10 @@ public:
     // carries the whole request text in it.
     static constexpr size_t kMaxScheme = 19;
     static constexpr size_t kMaxHost = 255;
+
+private:
+    // Sends the request on an open connection and reads the whole reply.
+    int Exchange(Connection& conn, const Deadline& deadline, bool post, const UrlParts& parts,
+                 std::string_view requestBody, const std::string& extraHeader, std::string& data,
+                 std::string& header, std::string& body);
 };

@@ -23,11 +23,22 @@ const std::vector<std::string>& CSerialPort::EnumPorts(uint32_t& count) {
 int CSerialPort::Open(const char* portName, int baud, int dataBits, int parity, int stopBits,
                       uint32_t access) {
     Close();
-    if (!portName || !*portName) return 0;
+    openError_.clear();
+    if (!portName || !*portName) {
+        openError_ = kPortMissing;
+        return 0;
+    }
     // The module link is always 8N1; other line settings are not offered.
-    if (dataBits != 8 || parity != NOPARITY || stopBits != ONESTOPBIT) return 0;
+    if (dataBits != 8 || parity != NOPARITY || stopBits != ONESTOPBIT) {
+        openError_ = "line settings not offered";
+        return 0;
+    }
+    driver_->lastOpenError.clear();
     device_ = driver_->Open(portName, baud);
-    if (!device_) return 0;
+    if (!device_) {
+        openError_ = driver_->lastOpenError.empty() ? "cannot be opened" : driver_->lastOpenError;
+        return 0;
+    }
     openName_ = portName;
     return 1;
 }

@@ -41,6 +41,8 @@ public:
 
     // Name of the open port, empty when closed.
     const std::string& OpenName() const { return openName_; }
+    // Why the last Open failed, for the user; empty after a successful one.
+    const std::string& LastOpenError() const { return openError_; }
 
     // Replaces the operating-system driver (tests); nullptr restores it.
     void SetDriver(std::shared_ptr<SerialDriver> driver);
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<SerialDriver> driver_;
     std::unique_ptr<SerialDevice> device_;
     std::string openName_;
+    std::string openError_;
 };
 
 // Windows-style codes the callers pass.

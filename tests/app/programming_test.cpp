@@ -82,7 +82,8 @@ TEST_F(Programming, AdjustmentsBeforeTheDownload) {
         EXPECT_EQ(view.panels[0], "Get CAN");
         EXPECT_EQ(view.panels[1], "Error: " + std::to_string(VHApi.errorCode));
         EXPECT_NE(VHApi.errorCode, 0);
-        EXPECT_EQ(view.panels[2], VHApi.errorText);
+        // The download failed before any write: the user hears the module kept its set.
+        EXPECT_EQ(view.panels[2], VHApi.errorText + " - nothing was written to the module: it keeps its parameter set");
         EXPECT_EQ(view.indicator, Indicator::Red);
     }
 }

@@ -27,6 +27,8 @@ TEST(Settings, DefaultsWithoutFile) {
     EXPECT_TRUE(s.gear);
     EXPECT_EQ(s.customerId, 0);
     EXPECT_FALSE(s.rpmlTol);
+    EXPECT_EQ(s.webDeadlineMs, 60000);
+    EXPECT_EQ(s.readProblem, "");
     EXPECT_NE(s.vantor.find("/RA5VUVUZ/api/"), std::string::npos);
     EXPECT_NE(s.chomepage.find("/RA5VUVUZ/customer/page/"), std::string::npos);
 }
@@ -38,7 +40,7 @@ TEST(Settings, ValuesReachTheServiceObject) {
               "[Form]\nTop=7\nLeft=-3\nCaption=Shop\nInitMax=1\nJVT=7948\nLANG=xx\n"
               "DATALINKDRIVER=2\nGEAR=0\nCUSTOMERID=70000\nRPML_TOL=1\n"
               "[Server]\nVANTOR=http://a/RA5VUVUZ/api/\nPOST=0\nSIMULATE=1\nFORM=0\n"
-              "CHOMEPAGE=http://a/p/\nLOCAL_LOGO=1\n");
+              "CHOMEPAGE=http://a/p/\nLOCAL_LOGO=1\nWEBDEADLINE=1500\n");
     ProgramSettings s = ReadProgramSettings(path);
     TVHApi api;
     ApplySettings(s, api);
@@ -59,6 +61,17 @@ TEST(Settings, ValuesReachTheServiceObject) {
     EXPECT_TRUE(api.rpmlTol);
     EXPECT_EQ(api.customerId, static_cast<int16_t>(70000)); // kept in 16 bits
     EXPECT_EQ(LanguageIndex(api.language), -1);
+    EXPECT_EQ(api.webDeadlineMs, 1500);
+    EXPECT_EQ(s.readProblem, "");
+}
+
+// No deadline is no deadline at all: a value that cannot be one keeps the default.
+TEST(Settings, WebDeadlineNeedsAPositiveNumber) {
+    TempDir dir;
+    for (const char* value : {"0", "-5", "soon"}) {
+        WriteFile(dir.file("mr561ci.INI"), std::string("[Server]\nWEBDEADLINE=") + value + "\n");
+        EXPECT_EQ(ReadProgramSettings(dir.file("mr561ci.INI")).webDeadlineMs, 60000) << value;
+    }
 }
 
 TEST(Settings, CloseWritesExactlyThreeKeys) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -77,7 +78,7 @@ TEST(SvtCli, BadInputIsRefused) {
 
     CliResult show = Cli(home, "svt show '" + home.file("bad.svt") + "'", err);
     EXPECT_EQ(show.status, 1);
-    EXPECT_EQ(ReadFile(err), "Incorrect file\n");
+    EXPECT_EQ(ReadFile(err), "Incorrect file (" + home.file("bad.svt") + ": not a parameter file)\n");
     EXPECT_EQ(show.out, "");
 
     uint8_t zero[kSvtSize] = {};
@@ -88,6 +89,46 @@ TEST(SvtCli, BadInputIsRefused) {
     EXPECT_NE(Cli(home, "svt save '" + home.file("bad.svt") + "' '" + home.file("o.svt") + "'", err).status, 0);
     EXPECT_FALSE(std::ifstream(home.file("o.svt")).good());
     EXPECT_NE(Cli(home, "svt bogus", err).status, 0);
+}
+
+// Every command that reads a parameter file names the file and why it was
+// refused after the specified "Incorrect file".
+TEST(SvtCli, IncorrectFileNamesTheFileAndTheCause) {
+    TempDir home;
+    const std::string err = home.file("err");
+    svtRecord = T_SVT_REC{};
+    ASSERT_TRUE(SvtSaveFile(home.file("good.svt")));
+    const std::string good = ReadFile(home.file("good.svt"));
+    std::string flipped = good;
+    flipped[20] = static_cast<char>(flipped[20] ^ 0x01);
+    WriteFile(home.file("flipped.svt"), flipped);
+    WriteFile(home.file("cut.svt"), good.substr(0, 500));
+    WriteFile(home.file("tiny.svt"), "ab");
+    WriteFile(home.file("good.txt"), good);
+    std::filesystem::create_directories(home.file("folder.svt"));
+
+    struct Case {
+        const char* file;
+        const char* cause;
+    } cases[] = {
+        {"missing.svt", "no such file"},
+        {"folder.svt", "is a directory"},
+        {"tiny.svt", "too short"},
+        {"cut.svt", "too short"},
+        {"flipped.svt", "check value wrong"},
+        {"good.txt", "not a parameter file (the name must end in .svt, .ccs or .msg)"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = home.file(c.file);
+        for (const std::string command : {"svt show '" + path + "'", "web set-svt M C T '" + path + "'",
+                                          "module write-svt '" + path + "'"}) {
+            SCOPED_TRACE(command);
+            const CliResult r = Cli(home, command, err);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, "Incorrect file (" + path + ": " + c.cause + ")\n");
+        }
+    }
+    EXPECT_EQ(Cli(home, "svt show '" + home.file("good.svt") + "'", err).status, 0);
 }
 
 TEST(SvtCli, CanPrintsResultAndImage) {

@@ -56,7 +56,8 @@ TEST_F(WebCli, FailuresPrintTheCodeAndText) {
     server.Reply("<root><message var='maintenance'/></root>");
     CliResult r = Cli("web version");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "errorCode: 21\nerrorText: Download svt ContentError: no message\n");
+    EXPECT_EQ(r.err, "errorCode: 21\nerrorText: Download svt ContentError: no message (the service answered: "
+                     "maintenance)\n");
 
     r = Cli("web search");
     EXPECT_EQ(r.status, 1);
@@ -122,6 +123,17 @@ TEST_F(WebCli, ScanWritesTheReportsIntoTheProgramFolder) {
     EXPECT_EQ(r.out, "models: 2\nwithout CAN data: 1\n");
     EXPECT_EQ(ReadFile(home.file("canout2.txt")), "\"Make A\" \"Car\" \"2010-2014\" \"1\" " + kCanText + "\n");
     EXPECT_TRUE(std::filesystem::exists(home.file("SVT/V2H_Make A_Car_2010-2014_1.svt")));
+}
+
+// A settings file that is there but cannot be read is told, not passed
+// over: the defaults that then apply may point at another service.
+TEST_F(WebCli, AnUnreadableSettingsFileIsReported) {
+    std::filesystem::remove(home.file("mr561ci.INI"));
+    std::filesystem::create_directories(home.file("mr561ci.INI"));
+    const CliResult r = Cli("web version");
+    EXPECT_TRUE(r.err.starts_with("Settings not read, defaults used: " + home.file("mr561ci.INI") +
+                                  ": is a directory\n"))
+        << r.err;
 }
 
 } // namespace

@@ -169,30 +169,33 @@ private slots:
         QVERIFY(w.ed_rpm->text() != "0");
     }
 
-    // A request the port does not take whole ends the tick without a missed
-    // poll: however often it happens, the values and the indicator stay.
-    void unsentRequestIsNoMissedPoll_data() {
-        QTest::addColumn<bool>("pulled");
-        QTest::newRow("short write") << false;
-        QTest::newRow("cable pulled") << true;
+    // A request the port does not take whole (the cable is gone) and a reply
+    // with a wrong checksum are missed polls like a reply that never came: the
+    // third in a row shows the module as silent.
+    void unsentOrDamagedPollCountsAsMissed_data() {
+        QTest::addColumn<int>("fault");
+        QTest::newRow("short write") << 0;
+        QTest::newRow("cable pulled") << 1;
+        QTest::newRow("wrong checksum") << 2;
     }
-    void unsentRequestIsNoMissedPoll() {
-        QFETCH(bool, pulled);
+    void unsentOrDamagedPollCountsAsMissed() {
+        QFETCH(int, fault);
         QVERIFY(bench->Connect());
         TfmDiagnostic& w = ShowOn(Window(), Km());
         w.btn_active->click();
         bench->clock.Advance(20000);
         w.tm_pollRs232Timer();
-        const QString rpm = w.ed_rpm->text();
-        QVERIFY(rpm != "0");
+        QVERIFY(w.ed_rpm->text() != "0");
         missedPolls = 2; // two misses already
-        if (pulled) bench->port->plugged = false;
-        else bench->port->maxWrite = 3;
-        for (int tick = 0; tick < 4; ++tick) w.tm_pollRs232Timer();
-        QCOMPARE(missedPolls, 2);
-        QCOMPARE(w.ed_rpm->text(), rpm);
-        QVERIFY(w.rb_ign->isChecked());
-        QCOMPARE(w.Shape1->fill(), QColor(0x00, 0x80, 0x00));
+        if (fault == 0) bench->port->maxWrite = 3;
+        if (fault == 1) bench->port->plugged = false;
+        if (fault == 2) bench->module.options().badChecksum = true;
+        w.tm_pollRs232Timer();
+        QCOMPARE(missedPolls, 3);
+        QCOMPARE(w.Shape1->fill(), QColor(Qt::white));
+        for (QLineEdit* e : {w.ed_speed, w.ed_rpm, w.ed_tps, w.ed_EP, w.ed_SPL, w.ed_errorcode})
+            QCOMPARE(e->text(), QString("0"));
+        for (QCheckBox* c : w.checkBoxes()) QVERIFY(!c->isChecked());
     }
 
     // A poll that falls due while another exchange runs is skipped.
@@ -386,6 +389,42 @@ private slots:
         for (int i = 0; i < kDtcCount; ++i) QCOMPARE(int(memory[kDtcAddress + i]), 0);
         w.btn_readdtc->click();
         QCOMPARE(w.ValueListEditor1->rowCount(), 0);
+    }
+
+    // Nothing cleared or nothing read: the user is told, the list stays and
+    // the module keeps its counters.
+    void troubleCodesNotClearedOrNotRead_data() {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("clear, firmware 0203") << 0x0203 << true
+                                              << "Trouble codes not cleared: firmware 0203 cannot clear them; "
+                                                 "nothing was sent.";
+        QTest::newRow("clear refused") << 0x0204 << true
+                                       << "Trouble codes not cleared: the module did not confirm the cleared "
+                                          "counters (Write memory Error: Error Response:31).";
+        QTest::newRow("read refused") << 0x0204 << false
+                                      << "Trouble codes not read: MR561Ci communication Error(Negative Resp):31. The "
+                                         "list shows the counters as they were last read.";
+    }
+    void troubleCodesNotClearedOrNotRead() {
+        QFETCH(int, firmware);
+        QFETCH(bool, clear);
+        QFETCH(QString, told);
+        bench->module.options().firmware = static_cast<uint16_t>(firmware);
+        QVERIFY(bench->Connect());
+        TfmDiagnostic& w = ShowOn(Window(), Km());
+        w.btn_readdtc->click();
+        QCOMPARE(w.ValueListEditor1->rowCount(), 2); // codes 3 and 7 of the simulated module
+        bench->module.options().faultSids = {0x21, 0x22};
+        bench->module.options().negativeCode = 0x31;
+        if (clear) w.btn_cleardtc->click();
+        else w.btn_readdtc->click();
+        QCOMPARE(bench->dialogs.Count("Error Report"), 1);
+        QCOMPARE(QString::fromStdString(bench->dialogs.shown[0].text), told);
+        QCOMPARE(w.ValueListEditor1->rowCount(), 2);
+        QCOMPARE(w.ValueListEditor1->item(0, 0)->text(), QString("3: ") + DtcText(3));
+        QCOMPARE(int(bench->module.memory()[kDtcAddress + 3]), 2);
     }
 
     // Old firmware answers nothing: an empty list, no message.

@@ -118,7 +118,7 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
 
     r = RunCli(home.path(), "module write-svt " + home.file("missing.svt"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Incorrect file\n");
+    EXPECT_EQ(r.err, "Incorrect file (" + home.file("missing.svt") + ": no such file)\n");
 }
 
 // --log: one line per frame sent back, "SID size", and "-- N" for bytes that

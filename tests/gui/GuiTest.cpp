@@ -34,6 +34,7 @@ GuiWorld::GuiWorld(const std::string& settings) {
     ResetServiceBuffers();
     SetDumpPath("");
     SetDataLinkDriverPath(home.file("no-pl2303-driver"));
+    SetKernelModulesPath(home.file("no-kernel-modules"));
     port = &driver->AddPort("ttyM", &module);
     std::filesystem::create_directories(home.file("SVT"));
     std::filesystem::copy_file(std::string(MR561_SOURCE_DIR) + "/config/SVT/default.svt", home.file("SVT/default.svt"));
@@ -43,6 +44,7 @@ GuiWorld::GuiWorld(const std::string& settings) {
 GuiWorld::~GuiWorld() {
     SetDumpEnabled(false);
     SetDataLinkDriverPath("");
+    SetKernelModulesPath("");
     SerialPort.SetDriver(nullptr);
     SetCurrentClock(previousClock_);
 }

@@ -124,7 +124,9 @@ private slots:
         s.w.module.options().silent = true;
         s.Program();
         QCOMPARE(s.form->panelText(0), QString("Get CAN"));
-        QCOMPARE(s.form->panelText(2).toStdString(), VHApi.errorText);
+        // The module still answers reads: the user learns it kept its set.
+        QCOMPARE(s.form->panelText(2).toStdString(),
+                 VHApi.errorText + " - the module still holds its previous parameter set");
         QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
 
         s.w.port->plugged = false; // and now gone altogether

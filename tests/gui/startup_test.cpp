@@ -79,6 +79,23 @@ private slots:
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 1);
     }
 
+    // Yes without an installer in the program folder: the user learns what to
+    // install instead, and the driver is not marked as installed.
+    void missingInstallerTellsWhatToInstall() {
+        GuiWorld w(GuiWorld::DefaultSettings() + "DRIVERINSTALLER=no-such-installer\n");
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::Yes};
+        auto form = w.MakeWindow();
+        QVERIFY(w.Start(*form));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(w.dialogs.shown.size(), size_t(2));
+        const auto& told = w.dialogs.shown[1];
+        QCOMPARE(QString::fromStdString(told.title), QString("MR561Ci CAN downloader"));
+        QVERIFY(told.text.find(w.home.file("no-such-installer") + ": no such file") != std::string::npos);
+        QVERIFY(told.text.find("pl2303") != std::string::npos);
+        QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 0);
+    }
+
     // With the driver known, the device error box; each "Try again" makes
     // exactly one more attempt.
     void deviceErrorTryAgainMakesOneAttempt() {
@@ -121,7 +138,8 @@ private slots:
         const std::string& text = w.dialogs.shown[0].text;
         QCOMPARE(QString::fromStdString(text),
                  QString("Web server error, try again?\n\nMake sure the internet accessible.\n\n"
-                         "(Local Web is not accessible!)\n\n Yes: Retry\n\n No: Maintain SVT only."));
+                         "(Local Web is not accessible! RequestServerError:4 "
+                         "(http://127.0.0.1:9/RA5VUVUZ/api/: connection refused))\n\n Yes: Retry\n\n No: Maintain SVT only."));
         QCOMPARE(form->panelText(1), QString("Server link"));
         QVERIFY(form->isVisible());
         QVERIFY(form->btn_editSVT->isEnabled());

@@ -31,10 +31,29 @@ TEST_F(ServiceFunctions, Firmware0203ReadsButCannotClear) {
     EXPECT_EQ(dtc[3], 2);
     EXPECT_EQ(dtc[7], 1);
     int requests = module.requests();
-    EXPECT_EQ(ClearDtc(), 0);
+    EXPECT_EQ(ClearDtcDetailed(), DtcClear::OldFirmware);
     EXPECT_EQ(module.requests(), requests);
-    EXPECT_EQ(dtc[3], 0); // the buffer was zeroed...
-    EXPECT_EQ(ReadDtc()[3], 2); // ...but the module kept its counters
+    // Nothing was cleared, so nothing is shown as cleared.
+    EXPECT_EQ(dtc[3], 2);
+    EXPECT_NE(DtcNotClearedText(DtcClear::OldFirmware).find("firmware 0203 cannot clear them"), std::string::npos);
+}
+
+// A clear or a read the module did not answer keeps the counters last read
+// and says so.
+TEST_F(ServiceFunctions, FailedClearOrReadKeepsTheLastCounters) {
+    ConnectToModule();
+    bool fresh = false;
+    EXPECT_EQ(ReadDtc(&fresh)[3], 2);
+    EXPECT_TRUE(fresh);
+    module.options().faultSids = {0x21, 0x22};
+    module.options().negativeCode = 0x22;
+    EXPECT_EQ(ClearDtcDetailed(), DtcClear::Refused);
+    EXPECT_EQ(DtcNotClearedText(DtcClear::Refused),
+              "Trouble codes not cleared: the module did not confirm the cleared counters (Write memory Error: Error "
+              "Response:22).");
+    EXPECT_EQ(ReadDtc(&fresh)[3], 2);
+    EXPECT_FALSE(fresh);
+    EXPECT_EQ(Counters(module)[3], 2);
 }
 
 TEST_F(ServiceFunctions, Firmware0204Clears) {
@@ -116,8 +135,96 @@ TEST_F(ServiceFunctions, ThreeAttemptsWithoutWaiting) {
     EXPECT_EQ(ReadProgramInfo(text), 0);
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(VHApi.errorCode, 1045);
-    EXPECT_EQ(WriteProgramInfo("Seat"), 1); // the fourth request is answered
-    EXPECT_EQ(late.requests(), 1 + 3 + 1);
+    // The record is read first (the fourth request is answered), then written.
+    EXPECT_EQ(WriteProgramInfo("Seat"), 1);
+    EXPECT_EQ(late.requests(), 1 + 3 + 1 + 1);
+}
+
+// The record goes out only over the module's own bytes as this connect read
+// them; otherwise nothing is sent and the caller learns why.
+TEST_F(ServiceFunctions, RecordIsNeverWrittenFromAnUnreadBuffer) {
+    enum Fault { None, ReadFails, WriteRefused, OldFirmware, ReadOnEarlierConnect };
+    struct Row {
+        Fault fault;
+        RecordWrite outcome;
+        const char* note; // what the caller tells the user
+        bool moduleChanged;
+    } rows[] = {
+        {None, RecordWrite::Written, "", true},
+        {ReadOnEarlierConnect, RecordWrite::Written, "", true},
+        {ReadFails, RecordWrite::NotRead,
+         "programming record not updated: it could not be read first (MR561Ci communication Error(Memory)- lose "
+         "connection)",
+         false},
+        {WriteRefused, RecordWrite::Refused,
+         "programming record not updated: the module did not confirm it (Write memory Error: Error Response:31)", false},
+        {OldFirmware, RecordWrite::OldFirmware, "programming record not updated: firmware 0107 keeps no record", false},
+    };
+    for (const Row& r : rows) {
+        ModuleSim m;
+        if (r.fault == OldFirmware) m.options().firmware = 0x0107;
+        uint8_t* rec = Record(m);
+        const uint8_t stored[kProgramInfoSize] = {0x12, 0x34, 'O', 'p', 'e', 'l', 0, 'x', 'y', 'z'};
+        std::memcpy(rec, stored, sizeof stored);
+        auto d = std::make_shared<SimSerialDriver>();
+        d->AddPort("tty", &m);
+        SerialPort.SetDriver(d);
+        ResetServiceBuffers();
+        VHApi.Connect();
+        ASSERT_EQ(VHApi.errorCode, 0);
+        if (r.fault == ReadOnEarlierConnect) {
+            std::string text;
+            ASSERT_EQ(ReadProgramInfo(text), 1);
+            VHApi.Connect();
+            rec[1] = 0x56; // what the module holds now is what goes back
+        }
+        if (r.fault == ReadFails) {
+            m.options().faultSids = {0x21};
+            m.options().silent = true;
+        }
+        if (r.fault == WriteRefused) {
+            m.options().faultSids = {0x22};
+            m.options().negativeCode = 0x31;
+        }
+        uint8_t before[kProgramInfoSize];
+        std::memcpy(before, rec, sizeof before);
+        const RecordWrite outcome = WriteProgramRecord("VW");
+        EXPECT_EQ(outcome, r.outcome) << r.fault;
+        EXPECT_EQ(RecordNotUpdatedText(outcome), r.note) << r.fault;
+        EXPECT_EQ(std::memcmp(rec, before, sizeof before) != 0, r.moduleChanged) << r.fault;
+        if (r.moduleChanged) {
+            // Reserved bytes and the bytes after the text stay the module's own.
+            EXPECT_EQ(rec[0], 0x12);
+            EXPECT_EQ(rec[1], before[1]);
+            EXPECT_STREQ(reinterpret_cast<char*>(rec + 2), "VW");
+            EXPECT_EQ(rec[5], 'l');
+            EXPECT_EQ(rec[7], 'x');
+        }
+    }
+}
+
+// At most 29 characters and never more than the 29 bytes the record holds;
+// a UTF-8 character is never cut in two.
+TEST_F(ServiceFunctions, RecordTextIsCutByCharacters) {
+    const std::string a22(22, 'a'), a27(27, 'a'), a28(28, 'a'), a40(40, 'a');
+    struct Row {
+        std::string text, kept;
+    } rows[] = {
+        {"Citro\xC3\xABn_C3 Aircross", "Citro\xC3\xABn_C3 Aircross"},
+        {"\xC5\xA0koda_Octavia", "\xC5\xA0koda_Octavia"},
+        {a40, a40.substr(0, 29)},
+        {"\xC5\xA0koda_" + a40, "\xC5\xA0koda_" + a22},   // 28 characters fill the 29 bytes
+        {a28 + "\xC3\xAB" + "x", a28},                     // the 29th would need a 30th byte
+        {a27 + "\xE2\x82\xAC", a27},                        // a three-byte character that does not fit
+        {"Citro\xEBn", "Citro\xEBn"},                        // a Latin-1 byte is one character
+    };
+    for (const Row& r : rows) EXPECT_EQ(ProgramTextCut(r.text), r.kept) << r.text;
+
+    ConnectToModule();
+    ASSERT_EQ(WriteProgramInfo("\xC5\xA0koda_" + a40), 1);
+    std::string text;
+    ASSERT_EQ(ReadProgramInfo(text), 1);
+    EXPECT_EQ(text, "\xC5\xA0koda_" + a22);
 }
 
 TEST_F(ServiceFunctions, TroubleCodeTexts) {

@@ -6,6 +6,7 @@
 #include "service/ModuleRetry.h"
 
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(ModuleOps, NoModuleWithAndWithoutSimulation) {
     driver->AddPort("ttyA", nullptr);
     VHApi.Connect();
     EXPECT_EQ(VHApi.errorCode, 5);
-    EXPECT_EQ(VHApi.errorText, "MR561Ci not found");
+    EXPECT_EQ(VHApi.errorText, "MR561Ci not found (ttyA: no answer)");
     EXPECT_FALSE(VHApi.connected);
     EXPECT_EQ(VHApi.moduleId, 0xFFFFFFFFu);
     EXPECT_EQ(VHApi.keyText, Deployment().keyText);
@@ -60,6 +61,58 @@ TEST_F(ModuleOps, NoModuleWithAndWithoutSimulation) {
     EXPECT_TRUE(VHApi.connected);
     EXPECT_EQ(VHApi.moduleId, 0x02000000u);
     EXPECT_EQ(VHApi.startPage, "http://pages.test/02/");
+}
+
+// "MR561Ci not found" names what happened on every port tried, in the order
+// tried, in the error text and in the trace.
+TEST_F(ModuleOps, NotFoundNamesTheCausePerPort) {
+    ModuleSim negative, wrongSum, stalled;
+    negative.options().negativeCode = 0x22;
+    wrongSum.options().badChecksum = true;
+    struct Row {
+        const char* port;
+        const char* cause;
+    } rows[] = {
+        {"ttyGone", "no such device"},
+        {"ttyDenied", kPortDenied},
+        {"ttyBusy", "held by another program"},
+        {"ttySilent", "no answer"},
+        {"ttyNegative", "negative answer 22"},
+        {"ttyWrongSum", "bad checksum"},
+        {"ttyStalled", "the request could not be sent"},
+    };
+    driver->AddPort("ttyGone", nullptr).openError = kPortMissing;
+    driver->AddPort("ttyDenied", nullptr).openError = kPortDenied;
+    driver->AddPort("ttyBusy", nullptr).openable = false;
+    driver->AddPort("ttySilent", nullptr);
+    driver->AddPort("ttyNegative", &negative);
+    driver->AddPort("ttyWrongSum", &wrongSum);
+    driver->AddPort("ttyStalled", &stalled).maxWrite = 5;
+    VHApi.Connect();
+    std::string expected = "MR561Ci not found (";
+    for (const Row& r : rows) {
+        if (&r != rows) expected += "; ";
+        expected += std::string(r.port) + ": " + r.cause;
+        EXPECT_NE(Trace().find(std::string(r.port) + ": " + r.cause + "\n"), std::string::npos) << r.port;
+    }
+    EXPECT_EQ(VHApi.errorCode, 5);
+    EXPECT_EQ(VHApi.errorText, expected + ")");
+    EXPECT_NE(std::string(kPortDenied).find("dialout group"), std::string::npos);
+    EXPECT_NE(std::string(kPortDenied).find("log in again"), std::string::npos);
+}
+
+// Two connects within one second draw different challenges.
+TEST_F(ModuleOps, ChallengeDiffersWithinOneSecond) {
+    driver->AddPort("ttyM", &module);
+    std::set<uint32_t> drawn;
+    for (int i = 0; i < 4; ++i) {
+        clock.SetWallTime(1700000000); // the same second every time
+        VHApi.Connect();
+        ASSERT_EQ(VHApi.errorCode, 0);
+        EXPECT_EQ(VHApi.challenge, module.challenge());
+        drawn.insert(VHApi.challenge);
+    }
+    EXPECT_EQ(drawn.size(), 4u);
 }
 
 TEST_F(ModuleOps, IdentityFromTheReply) {
@@ -369,37 +422,47 @@ TEST_F(ModuleOps, LiveDataPoll) {
     EXPECT_EQ(module.stopMessages(), stops + 1);
 }
 
-TEST_F(ModuleOps, LiveDataAcceptsAShortFrameWithoutItsChecksum) {
+// Only a whole reply frame with a sound checksum is data; anything else, and
+// a request the port did not take (the cable is gone), is a missed poll.
+TEST_F(ModuleOps, LiveDataTickOutcomes) {
+    auto frame = [](int len, int size, bool goodSum) {
+        std::vector<uint8_t> f(static_cast<size_t>(len) + 3, 0);
+        f[0] = 0x80;
+        f[1] = static_cast<uint8_t>(len);
+        f[2] = 0x60;
+        f[9] = 0x58;
+        f[10] = 0xDE; // speed 22750
+        f.back() = static_cast<uint8_t>(FrameChecksum(f.data(), f.size() - 1) + (goodSum ? 0 : 1));
+        f.resize(static_cast<size_t>(size));
+        return f;
+    };
+    struct Row {
+        const char* what;
+        std::vector<uint8_t> reply;
+        int accept; // bytes of the request the port takes, -1: all
+        LivePoll outcome;
+    } rows[] = {
+        {"whole frame", frame(30, 33, true), -1, LivePoll::Accepted},
+        {"shortest whole frame", frame(18, 21, true), -1, LivePoll::Accepted},
+        {"wrong checksum", frame(30, 33, false), -1, LivePoll::Missed},
+        {"cut after 21 bytes", frame(30, 21, true), -1, LivePoll::Missed},
+        {"whole but too short", frame(17, 20, true), -1, LivePoll::Missed},
+        {"nothing", {}, -1, LivePoll::Missed},
+        {"request not taken", frame(30, 33, true), 3, LivePoll::NotSent},
+    };
+    uint8_t out[kLiveDataFrameSize];
+    EXPECT_EQ(PollLiveDataTick(out), LivePoll::PortClosed);
     auto canned = std::make_shared<CannedDriver>();
     SerialPort.SetDriver(canned);
     SerialPort.Open("canned", 19200, 8, NOPARITY, ONESTOPBIT, GENERIC_READ | GENERIC_WRITE);
-    std::vector<uint8_t> reply = {0x80, 0x1E, 0x60};
-    reply.resize(21, 0);
-    reply[9] = 0x58;
-    reply[10] = 0xDE; // speed 22750
-    canned->device->reply = reply;
-    uint8_t frame[kLiveDataFrameSize];
-    ASSERT_TRUE(PollLiveData(frame));
-    EXPECT_EQ(DecodeLiveData(frame).speedRaw, 22750);
-    reply.pop_back(); // 20 bytes: a missed poll
-    canned->device->reply = reply;
-    EXPECT_FALSE(PollLiveData(frame));
-    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::Missed);
-}
-
-TEST_F(ModuleOps, LiveDataTickWithoutARequestIsNoMissedPoll) {
-    uint8_t frame[kLiveDataFrameSize];
-    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::NotSent); // port closed
-    auto canned = std::make_shared<CannedDriver>();
-    SerialPort.SetDriver(canned);
-    SerialPort.Open("canned", 19200, 8, NOPARITY, ONESTOPBIT, GENERIC_READ | GENERIC_WRITE);
-    std::vector<uint8_t> reply = {0x80, 0x1E, 0x60};
-    reply.resize(32, 0);
-    canned->device->reply = reply;
-    canned->device->accept = 3; // the port took the request only in part
-    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::NotSent);
-    canned->device->accept = -1;
-    EXPECT_EQ(PollLiveDataTick(frame), LivePoll::Accepted);
+    for (const Row& r : rows) {
+        canned->device->reply = r.reply;
+        canned->device->accept = r.accept;
+        std::memset(out, 0, sizeof out);
+        EXPECT_EQ(PollLiveDataTick(out), r.outcome) << r.what;
+        EXPECT_EQ(DecodeLiveData(out).speedRaw, r.outcome == LivePoll::Accepted ? 22750 : 0) << r.what;
+        EXPECT_EQ(IsMissedPoll(r.outcome), r.outcome != LivePoll::Accepted) << r.what;
+    }
 }
 
 } // namespace

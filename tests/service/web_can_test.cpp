@@ -84,13 +84,15 @@ TEST_F(GetCanTest, CanTextCheckFailures) {
         {Candata("500 0 63 48 1 0.01 0 520 63 48 1 0.13 0 0 0 0 0 0 0"), 2002, "No speed signal error."},
         {Candata("500 781 63 48 1 0.01 0 520 63 48 1 0.13 0 0 0 0 0 0 0"), 2003, "No brake signal error."},
         {Candata("500 781 63 48 1 0.01 0 520 63 48 1 0.13 0 520 25 25 x"), 2004, "Format error."},
-        // only three words: the CAN text is empty
-        {Candata("", "7 SVC"), 2000 + SvtParseCanText(""), nullptr},
-        // garbage: a wrong key, damaged base64, nothing at all
-        {EncryptText("7 SVC 2024 " + EncryptText(kCanText, 5, "wrong", "x"), 5, "wrong", "x"),
-         2000 + SvtParseCanText(""), nullptr},
-        {"!!!!not base64 at all!!!!", 2000 + SvtParseCanText(""), nullptr},
-        {"", 2000 + SvtParseCanText(""), nullptr},
+        // A damaged reply says nothing about the car's bus: it is told as
+        // damaged, never as the empty text's baud rate error.
+        {Candata("", "7 SVC"), 2004, "Format error. (damaged reply: the CAN data has no fourth word)"},
+        {EncryptText("7 SVC 2024 " + EncryptText(kCanText, 5, "wrong", "x"), 5, "wrong", "x"), 2004,
+         "Format error. (damaged reply: the CAN data does not decipher)"},
+        {"!!!!not base64 at all!!!!", 2004, "Format error. (damaged reply: the CAN data does not decipher)"},
+        {"", 2004, "Format error. (damaged reply: the CAN data does not decipher)"},
+        {Candata("", "7 SVC 2024 " + std::string(40, 'A')), 2004,
+         "Format error. (damaged reply: the inner CAN data does not decipher)"},
     };
     VHApi.connected = true;
     for (const Case& c : cases) {

@@ -143,24 +143,43 @@ TEST_F(Envelope, TraceHoldsAddressRequestAndReplyButNeverTheKeyPlainText) {
     EXPECT_EQ(trace.find(Deployment().identityText), std::string::npos);
 }
 
-TEST_F(Envelope, TransportFailuresGiveTheirCodes) {
+TEST_F(Envelope, TransportFailuresGiveTheirCodesAddressAndCause) {
     struct Case {
         const char* address;
         int code;
-    } cases[] = {{"ftp://127.0.0.1/api/", 1}, {"http://127.0.0.1:1/api/", 4}};
+        const char* cause;
+    } cases[] = {
+        {"ftp://127.0.0.1/api/", 1, "the address's scheme FTP is not HTTP"},
+        {"http://127.0.0.1:1/api/", 4, "connection refused"},
+        {"http://no-such-host.invalid/api/", 4, "host not found"},
+    };
     server.Reply("<root><manufacturerlist></manufacturerlist></root>");
     for (const Case& c : cases) {
         VHApi.apiAddress = c.address;
         VHApi.errorCode = 0;
         VHApi.Search("");
         EXPECT_EQ(VHApi.errorCode, c.code) << c.address;
-        EXPECT_EQ(VHApi.errorText, "RequestServerError:" + std::to_string(c.code));
+        const std::string where = " (" + std::string(c.address) + ": " + c.cause;
+        EXPECT_TRUE(VHApi.errorText.starts_with("RequestServerError:" + std::to_string(c.code) + where))
+            << VHApi.errorText;
 
         VHApi.Done("M", "C", "T");
         EXPECT_EQ(VHApi.errorCode, c.code) << c.address;
-        EXPECT_EQ(VHApi.errorText, "Senddone RequestServerError:" + std::to_string(c.code));
+        EXPECT_TRUE(VHApi.errorText.starts_with("Senddone RequestServerError:" + std::to_string(c.code) + where))
+            << VHApi.errorText;
     }
     EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// A GET carries the request text (the service login among it) in its
+// address; a failure names the service's address only.
+TEST_F(Envelope, AFailedGetNamesTheAddressWithoutTheRequestText) {
+    VHApi.usePost = false;
+    VHApi.connected = true;
+    VHApi.apiAddress = "http://127.0.0.1:1/api/";
+    VHApi.GetInstruction("1-2");
+    EXPECT_EQ(VHApi.errorText, "RequestServerError:4 (http://127.0.0.1:1/api/: connection refused)");
+    EXPECT_EQ(Trace().find(Deployment().servicePassword), std::string::npos);
 }
 
 TEST_F(Envelope, GuardTurnsAnExceptionIntoCode1000AndKeepsWhatWasSet) {

@@ -4,6 +4,7 @@
 
 #include "tools/Uscancandata.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -143,6 +144,80 @@ TEST_F(ScanTest, SvtScanUploadsTheDefaultWhereNoneIsStored) {
     ASSERT_TRUE(VHApi.TextToSvt(uploads[0]));
     EXPECT_EQ(svtRecord.P00(), 11);
     EXPECT_EQ(svtRecord.init(), 2u);
+}
+
+// Only the service's own "no set stored here" lets the default set be
+// uploaded: a passing fault must never overwrite what the service holds.
+TEST_F(ScanTest, SvtScanUploadsNothingWhenTheServiceCouldNotSay) {
+    const std::string replies[] = {
+        "<root><message var='busy'/></root>",       // no svtfile: 21
+        "",                                         // nothing usable: 21
+        "<root><svtfile data='damaged'/></root>",   // not a parameter set: 22
+    };
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        server.SetHandler([&](const std::string& req) -> std::string {
+            if (CaptureServer::Action(req) == "setsvt") uploads.push_back(CaptureServer::Attribute(req, "svt"));
+            return reply;
+        });
+        fs::remove(home.file("svtout.txt"));
+        CHNDBScan scan(VHApi);
+        EXPECT_TRUE(scan.ScanSvt());
+        EXPECT_EQ(Report("svtout.txt"), "\"Make A\" \"Car\" \"2010-2014\" \"Fail\"\n"
+                                        "\"Make A\" \"Van\" \"\" \"Fail\"\n"
+                                        "\"Make A\" \"Bad\" \"x\" \"Fail\"\n"
+                                        "\"../evil/x\" \"a/b\" \"..\" \"Fail\"\n");
+        EXPECT_EQ(scan.modelsFailed, 4);
+        EXPECT_TRUE(uploads.empty());
+    }
+}
+
+// A report line or parameter file that does not reach the disk stops the
+// run at once and names the file; what was written before it stays.
+TEST_F(ScanTest, AFailedWriteStopsTheRunAndNamesTheFile) {
+    const std::string firstSvt = VHApi.svtFolder + "V2H_Make A_Car_2010-2014_1.svt";
+    struct Case {
+        const char* blocked; // made unwritable: a link to /dev/full, or a folder for the parameter file
+        bool svtScan;
+        std::string error;
+        const char* canLines;
+        const char* appLines;
+    } cases[] = {
+        {"canout2.txt", false, "cannot write " + home.file("canout2.txt") + ": no space left on device", "", ""},
+        {"canout2_applist.txt", false, "cannot write " + home.file("canout2_applist.txt") + ": no space left on device",
+         "1", ""},
+        {"SVT/V2H_Make A_Car_2010-2014_1.svt", false, "cannot write " + firstSvt + ": is a directory", "1", "1"},
+        {"svtout.txt", true, "cannot write " + home.file("svtout.txt") + ": no space left on device", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        for (const char* f : {"canout2.txt", "canout2_applist.txt", "svtout.txt"}) fs::remove(home.file(f));
+        fs::remove(firstSvt);
+        if (std::string(c.blocked).starts_with("SVT/"))
+            fs::create_directory(home.file(c.blocked));
+        else
+            fs::create_symlink("/dev/full", home.file(c.blocked));
+        const size_t requestsBefore = server.RequestCount();
+
+        CHNDBScan scan(VHApi);
+        EXPECT_FALSE(c.svtScan ? scan.ScanSvt() : scan.Scan());
+        EXPECT_EQ(scan.writeError, c.error);
+        EXPECT_EQ(scan.modelsScanned, 1); // stopped at the first model
+        EXPECT_NE(Trace().find("Scan stopped: " + c.error), std::string::npos);
+        const auto lines = [&](const char* name) {
+            if (fs::is_symlink(home.file(name)) || !fs::exists(home.file(name))) return std::string();
+            const std::string text = Report(name);
+            return std::to_string(std::count(text.begin(), text.end(), '\n'));
+        };
+        const std::string can = lines("canout2.txt"), app = lines("canout2_applist.txt");
+        EXPECT_EQ(can, c.canLines);
+        EXPECT_EQ(app, c.appLines);
+        // Nothing was asked of the service after the failed write.
+        const std::vector<std::string> requests = server.Requests();
+        for (size_t i = requestsBefore; i < requests.size(); ++i)
+            EXPECT_EQ(CaptureServer::Attribute(requests[i], "carmodel").find("12-4"), std::string::npos);
+        fs::remove_all(home.file(c.blocked));
+    }
 }
 
 TEST_F(ScanTest, EmptyCatalogueWritesNothing) {

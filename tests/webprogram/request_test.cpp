@@ -189,8 +189,7 @@ TEST(Request, ResponseHeaderEndsAtTheFirstEmptyLine) {
     } cases[] = {
         {"HTTP/1.0 200 OK\nServer: x\n\nbody\n\nmore", "HTTP/1.0 200 OK\nServer: x\n\n", "body\n\nmore"},
         {"HTTP/1.0 200 OK\r\n\r\n<a/>", "HTTP/1.0 200 OK\r\n\r\n", "<a/>"},
-        {"HTTP/1.0 500 Oops\r\n\r\n", "HTTP/1.0 500 Oops\r\n\r\n", ""},
-        {"no header end", "no header end", ""},
+        {"HTTP/1.1 204 No Content\r\n\r\n", "HTTP/1.1 204 No Content\r\n\r\n", ""},
         {std::string("HTTP/1.0 200 OK\r\n\r\nab\0cd", 23), "HTTP/1.0 200 OK\r\n\r\n", "ab"},
     };
     for (const Case& c : cases) {
@@ -239,34 +238,103 @@ TEST(Request, ContentLengthEndsTheBodyWithoutWaiting) {
     EXPECT_EQ(body, "hello");
 }
 
-TEST(Request, BodyStopsAtItsCap) {
-    const size_t total = Request::kMaxBody + 1000;
+TEST(Request, AReplyLargerThanTheCapIsRefused) {
+    for (bool announced : {true, false}) {
+        SCOPED_TRACE(announced);
+        const size_t total = Request::kMaxBody + 1000;
+        TestServer server([&](int fd) {
+            SendAll(fd, announced ? "HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n"
+                                  : "HTTP/1.0 200 OK\r\n\r\n");
+            const std::string chunk(1 << 20, 'x');
+            for (size_t sent = 0; sent < total; sent += chunk.size())
+                SendAll(fd, chunk.substr(0, std::min(chunk.size(), total - sent)));
+            return true;
+        });
+        Request req;
+        std::string data, header, body = "b";
+        EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 4);
+        EXPECT_EQ(req.failure, "the reply is larger than " + std::to_string(Request::kMaxBody) + " bytes");
+        EXPECT_EQ(body, "b");
+    }
+}
+
+// Whatever stops a reply short of its end, the exchange fails, names what
+// happened and leaves the caller's texts alone.
+TEST(Request, IncompleteRepliesAreFailures) {
+    struct Case {
+        const char* name;
+        TestServer::Reply reply;
+        std::string failure;
+    } cases[] = {
+        {"cut before its length", Answer("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nabc"),
+         "reply cut at 3 of 10 bytes"},
+        {"status 503", Answer("HTTP/1.0 503 Service Unavailable\r\nContent-Length: 3\r\n\r\nabc"),
+         "HTTP 503 Service Unavailable"},
+        {"status 404 without a reason", Answer("HTTP/1.1 404\r\n\r\n"), "HTTP 404"},
+        {"not HTTP", Answer("SSH-2.0-OpenSSH\r\n\r\n"), "not an HTTP reply: SSH-2.0-OpenSSH"},
+        {"closed at once", Answer(""), "connection closed before any reply"},
+        {"closed in the header", Answer("HTTP/1.0 200 OK\r\nServ"),
+         "connection closed in the reply's header after 21 bytes"},
+        {"quiet in the body",
+         [](int fd) {
+             SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nabcd");
+             return false;
+         },
+         "no data for 300 ms, reply cut at 4 of 10 bytes"},
+        {"quiet without a length",
+         [](int fd) {
+             SendAll(fd, "HTTP/1.0 200 OK\r\n\r\nabcd");
+             return false;
+         },
+         "no data for 300 ms, reply cut at 4 bytes"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server(c.reply);
+        Request req;
+        req.receiveTimeoutMs = 300;
+        std::string data = "d", header = "h", body = "b";
+        EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 4);
+        EXPECT_EQ(req.failure, c.failure);
+        EXPECT_EQ(data, "d");
+        EXPECT_EQ(header, "h");
+        EXPECT_EQ(body, "b");
+    }
+}
+
+// A server that keeps every single wait short but never finishes is held to
+// the exchange's deadline.
+TEST(Request, TheDeadlineEndsADribblingReply) {
+    std::atomic<bool> stop{false};
     TestServer server([&](int fd) {
-        SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n");
-        const std::string chunk(1 << 20, 'x');
-        for (size_t sent = 0; sent < total; sent += chunk.size())
-            SendAll(fd, chunk.substr(0, std::min(chunk.size(), total - sent)));
+        SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
+        for (int i = 0; i < 100 && !stop; ++i) {
+            SendAll(fd, "x");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         return true;
     });
     Request req;
+    req.deadlineMs = 600;
     std::string data, header, body;
-    ASSERT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0);
-    EXPECT_EQ(body.size(), Request::kMaxBody);
+    const auto start = Clock::now();
+    EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 4);
+    stop = true;
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(req.failure.starts_with("timed out after 600 ms, reply cut at ")) << req.failure;
+    EXPECT_TRUE(req.failure.ends_with(" of 1000 bytes")) << req.failure;
 }
 
-TEST(Request, SilentServerCostsTwoTimeOuts) {
+TEST(Request, ASilentServerFailsAfterOneTimeOut) {
     TestServer server([](int) { return false; });
     Request req;
     req.receiveTimeoutMs = 200;
     std::string data = "x", header = "h", body = "b";
     const auto start = Clock::now();
-    ASSERT_EQ(req.SendRequest(true, server.Url(), data, header, body), 0);
-    const auto elapsed = Clock::now() - start;
-    EXPECT_GE(elapsed, std::chrono::milliseconds(390));
-    EXPECT_LT(elapsed, std::chrono::seconds(5));
-    EXPECT_EQ(header, "");
-    EXPECT_EQ(body, "");
-    EXPECT_NE(data.find("POST / HTTP/1.0\r\n"), std::string::npos);
+    EXPECT_EQ(req.SendRequest(true, server.Url(), data, header, body), 4);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(190));
+    EXPECT_EQ(req.failure, "no data for 200 ms before any reply");
+    EXPECT_EQ(data, "x");
 }
 
 TEST(Request, FailuresLeaveTheTextsAlone) {
@@ -286,18 +354,20 @@ TEST(Request, FailuresLeaveTheTextsAlone) {
     struct Case {
         std::string url;
         int code;
+        std::string failure;
     } cases[] = {
-        {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", 4},
-        {"http:///x", 4},                      // no host at all
-        {"ftp://127.0.0.1:" + port + "/x", 1},
-        {"127.0.0.1:" + port + "/x", 1},       // the scheme is "127.0.0.1"
-        {"https://127.0.0.1:" + port + "/", 1},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", 4, "connection refused"},
+        {"http:///x", 4, "no host in the address"},
+        {"ftp://127.0.0.1:" + port + "/x", 1, "the address's scheme FTP is not HTTP"},
+        {"127.0.0.1:" + port + "/x", 1, "the address's scheme 127.0.0.1 is not HTTP"},
+        {"gopher://127.0.0.1:" + port + "/", 1, "the address's scheme GOPHER is not HTTP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         Request req;
         std::string data = "d", header = "h", body = "b";
         EXPECT_EQ(req.SendRequest(true, c.url, data, header, body), c.code);
+        EXPECT_EQ(req.failure, c.failure);
         EXPECT_EQ(data, "d");
         EXPECT_EQ(header, "h");
         EXPECT_EQ(body, "b");
@@ -330,6 +400,7 @@ TEST(Request, SilentlyDroppedConnectGivesUp) {
     std::string data = "d", header, body;
     const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(sa.sin_port)) + "/x";
     EXPECT_EQ(req.SendRequest(true, url, data, header, body), 4);
+    EXPECT_EQ(req.failure, "no connection within 300 ms");
     EXPECT_EQ(data, "d");
     for (int c : fillers) ::close(c);
     ::close(listener);

@@ -389,12 +389,20 @@ TEST_F(WebActionsTest, FaultsHitTheChosenActionsOnly) {
     service.SetFaults(f);
     HttpResponse hit = service.Handle(ApiPost(SearchText()));
     EXPECT_EQ(hit.body.find('<'), std::string::npos);
+    EXPECT_EQ(hit.status, 503);
     EXPECT_EQ(hit.delivery.delayMs, 50);
     EXPECT_EQ(hit.delivery.dribbleBytes, 3);
     HttpResponse spared = service.Handle(ApiPost(GetCanText(m.Code())));
     EXPECT_NE(spared.body.find("<candata"), std::string::npos);
     EXPECT_EQ(spared.delivery.delayMs, 0);
     EXPECT_EQ(spared.delivery.dribbleBytes, 0);
+
+    f = FaultOptions{};
+    f.status = 502;
+    f.onlyActions = {"getcan"};
+    service.SetFaults(f);
+    EXPECT_EQ(service.Handle(ApiPost(GetCanText(m.Code()))).status, 502);
+    EXPECT_EQ(service.Handle(ApiPost(SearchText())).status, 200);
 }
 
 TEST_F(WebActionsTest, PagesForCustomersDownloadAndUnknownPaths) {

@@ -1,0 +1,175 @@
+// Faults of the module told truthfully, with the real programs: the companion
+// against mr561-module-sim (and mr561-webservice where a programming needs
+// it). Each row checks the exit status, what the user reads and the module's
+// state file before and after.
+#include "ModuleSim.h"
+#include "ModuleSimProcess.h"
+
+#include "service/Mdiagnostic.h"
+#include "support/TestSupport.h"
+#include "support/WebServiceProcess.h"
+#include "platform/Bytes.h"
+#include "svt/Usvt.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+
+namespace {
+
+const std::string kBin = MR561_BINARY_DIR;
+
+// A module whose record has reserved bytes and a tail of its own, and a
+// parameter set that is not the one the programming writes.
+std::string StartState() {
+    ModuleSim m;
+    const uint8_t record[kProgramInfoSize] = {0x12, 0x34, 'O', 'p', 'e', 'l', 0, 't', 'a', 'i', 'l'};
+    std::memcpy(m.memory().data() + kProgramInfoAddress, record, sizeof record);
+    uint8_t svt[kSvtSize] = {};
+    svt[10] = 0x42;
+    PutU16BE(svt + 86, SvtCrc16(svt, 86));
+    m.SetSvt(svt);
+    return m.SaveState();
+}
+
+// The parts of a state file the rows look at.
+struct Held {
+    std::string svt, record, counters;
+};
+Held Parts(const std::string& state) {
+    ModuleSim m;
+    EXPECT_TRUE(m.LoadState(state));
+    const char* mem = reinterpret_cast<const char*>(m.memory().data());
+    return {std::string(reinterpret_cast<const char*>(m.svt()), kSvtSize),
+            std::string(mem + kProgramInfoAddress, kProgramInfoSize), std::string(mem + kDtcAddress, kDtcCount)};
+}
+
+struct Row {
+    const char* what;
+    std::vector<std::string> simArgs;
+    std::string command; // the companion's arguments
+    int status;
+    std::vector<std::string> told; // each appears in the output
+    bool svtChanged, recordChanged, countersChanged;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
+
+class ModuleFaultsE2e : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
+    const Row& row = GetParam();
+    TempDir home;
+    std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string start = StartState();
+    WriteFile(home.file("sim.state"), start);
+    ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(), row.simArgs);
+    ASSERT_FALSE(sim.port().empty());
+    std::unique_ptr<WebServiceProcess> web;
+    std::string settings = "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim.port() + "\n";
+    if (row.command.rfind("program", 0) == 0) {
+        web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path());
+        ASSERT_NE(web->port(), 0);
+        settings += "VANTOR=" + web->ApiAddress() + "\n";
+    }
+    if (row.command == "module connect") // a named device that does not exist comes first
+        settings = "[Server]\nPORTS=" + home.file("ttyGone") + ";" + sim.port() + "\n";
+    WriteFile(home.file("mr561ci.INI"), settings);
+
+    std::string command = row.command;
+    if (command.find("HOME/") != std::string::npos) command.replace(command.find("HOME/"), 5, home.path() + "/");
+    const CliResult r = RunCli(home.path(), command);
+    const std::string all = r.out + r.err;
+    EXPECT_EQ(r.status, row.status) << all;
+    for (std::string told : row.told) {
+        const size_t at = told.find("PORT");
+        if (at != std::string::npos) told.replace(at, 4, sim.port());
+        EXPECT_NE(all.find(told), std::string::npos) << told << "\n--- output:\n" << all;
+    }
+    EXPECT_EQ(sim.Stop(), 0);
+    const Held before = Parts(start), after = Parts(ReadFile(home.file("sim.state")));
+    EXPECT_EQ(after.svt != before.svt, row.svtChanged);
+    EXPECT_EQ(after.record != before.record, row.recordChanged);
+    EXPECT_EQ(after.counters != before.counters, row.countersChanged);
+    // Reserved bytes stay the module's own, and so do the bytes after a
+    // short text.
+    EXPECT_EQ(after.record.substr(0, 2), before.record.substr(0, 2));
+    if (after.record.compare(2, 3, std::string("VW\0", 3)) == 0) EXPECT_EQ(after.record.substr(7, 4), "tail");
+}
+
+const std::string kProgram = "program Audi A4 '2.0 TFSI 2011-2015' --automatic";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ModuleFaultsE2e,
+    ::testing::Values(
+        Row{"programmed", {}, kProgram, 0, {"result: programmed"}, true, true, false},
+        Row{"write refused",
+            {"--fault-service", "write-svt", "--negative", "35"},
+            kProgram,
+            1,
+            {"panel 2: Write SVT Error: Error Response:35 - the module still holds its previous parameter set",
+             "result: programming failed"},
+            false, false, false},
+        Row{"record not taken",
+            {"--fault-service", "write-memory", "--silent"},
+            kProgram,
+            0,
+            {"panel 2: programming record not updated: the module did not confirm it (Write memory Error:-Timeout:)",
+             "result: programmed"},
+            true, false, false},
+        Row{"record not readable",
+            {"--fault-service", "read-memory", "--silent"},
+            kProgram,
+            0,
+            {"panel 2: programming record not updated: it could not be read first (MR561Ci communication "
+             "Error(Memory)- lose connection)"},
+            true, false, false},
+        Row{"write-info keeps the module's bytes", {}, "module write-info VW", 0, {"info: VW"}, false, true, false},
+        Row{"write-info on an unreadable record",
+            {"--fault-service", "read-memory", "--silent"},
+            "module write-info VW",
+            1,
+            {"programming record not updated: it could not be read first"},
+            false, false, false},
+        Row{"write-svt refused",
+            {"--fault-service", "write-svt", "--negative", "35"},
+            "module write-svt HOME/SVT/default.svt",
+            1,
+            {"the module still holds its previous parameter set", "errorCode: 1010"},
+            false, false, false},
+        Row{"clear on firmware 0203",
+            {"--firmware", "0203"},
+            "module clear-dtc",
+            1,
+            {"Trouble codes not cleared: firmware 0203 cannot clear them; nothing was sent."},
+            false, false, false},
+        Row{"live data that stops",
+            {"--fault-service", "live", "--silent"},
+            "module live --count 10",
+            1,
+            {"module live: the module stopped answering (3 polls in a row without a reply on PORT)"},
+            false, false, false},
+        Row{"live data with a wrong checksum",
+            {"--fault-service", "live", "--bad-checksum"},
+            "module live --count 10",
+            1,
+            {"missed\nmissed\nmissed\n", "the module stopped answering"},
+            false, false, false},
+        Row{"no module on any port",
+            {"--silent"},
+            "module connect",
+            1,
+            {"errorText: MR561Ci not found (", "ttyGone: no such device; PORT: no answer"},
+            false, false, false}),
+    [](const ::testing::TestParamInfo<Row>& info) {
+        std::string n = info.param.what;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
+
+} // namespace

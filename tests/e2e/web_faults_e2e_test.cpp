@@ -1,0 +1,167 @@
+// What a user of the companion sees when the service misbehaves: the real
+// mr561ci-cli against the real mr561-webservice started with its fault
+// options, and the simulated module where a command needs one. Every row
+// checks the exit, the message and what is stored (the service's store,
+// report and parameter files) before and after.
+#include "ModuleSimProcess.h"
+
+#include "support/TestSupport.h"
+#include "support/WebServiceProcess.h"
+#include "tools/Uscancandata.h"
+#include "webservice/WebStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kBin = MR561_BINARY_DIR;
+
+class WebFaultsE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(), fs::copy_options::recursive);
+        sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", home.path());
+        ASSERT_FALSE(sim->port().empty());
+        // The store is seeded once, by a service without faults.
+        StartService({});
+    }
+
+    void StartService(const std::vector<std::string>& faults, int deadlineMs = 60000) {
+        web.reset();
+        web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path(), faults);
+        ASSERT_NE(web->port(), 0) << ReadFile(home.file("webservice.out"));
+        WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim->port() +
+                                                "\nVANTOR=" + web->ApiAddress() +
+                                                "\nWEBDEADLINE=" + std::to_string(deadlineMs) + "\n");
+    }
+
+    CliResult Cli(const std::string& args) { return RunCli(home.path(), args); }
+
+    // Which catalogue models the service holds a parameter set for.
+    std::map<std::string, std::string> StoredSets() {
+        WebStore store;
+        std::string error;
+        EXPECT_TRUE(store.Open(web->DbPath(), error)) << error;
+        std::map<std::string, std::string> sets;
+        for (const CatalogueGroup& g : store.Catalogue())
+            for (const auto& m : g.models) {
+                std::string text;
+                if (store.GetSvt(g.name, m.name, m.model, text)) sets[g.name + "/" + m.name + "/" + m.model] = text;
+            }
+        return sets;
+    }
+
+    ModelRecord FirstModel() {
+        WebStore store;
+        std::string error;
+        EXPECT_TRUE(store.Open(web->DbPath(), error)) << error;
+        const std::vector<CatalogueGroup> cat = store.Catalogue();
+        ModelRecord r;
+        r.groupId = cat.at(0).id;
+        r.manufacturer = cat.at(0).name;
+        r.model = cat.at(0).models.at(0);
+        return r;
+    }
+
+    TempDir home;
+    std::unique_ptr<ModuleSimProcess> sim;
+    std::unique_ptr<WebServiceProcess> web;
+};
+
+// One row per fault: the command fails, says the specified text with the
+// address and the cause, and leaves nothing behind that looks like success.
+TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
+    const ModelRecord m = FirstModel();
+    const std::string car = "'" + m.manufacturer + "' '" + m.model.name + "' '" + m.model.model + "'";
+    const std::string out = home.file("fetched.svt");
+    struct Case {
+        const char* name;
+        std::vector<std::string> faults;
+        int deadlineMs;
+        std::string command;
+        int status;
+        int code; // errorCode of a failure
+        std::string message; // found in standard error (standard output for a success); {address}: the service's
+    } cases[] = {
+        {"catalogue cut short", {"--cut", "3000"}, 60000, "web search", 1, 4, "reply cut at "},
+        {"status 502", {"--status", "502", "--fault-only", "getsvt"}, 60000, "web version", 1, 4,
+         "errorText: RequestServerError:4 ({address}: HTTP 502 Bad Gateway)"},
+        {"error page", {"--non-xml"}, 60000, "web search", 1, 4, "HTTP 503 Service Unavailable)"},
+        {"a byte now and then", {"--dribble", "20:100"}, 800, "web search", 1, 4, "timed out after 800 ms"},
+        {"service's own word", {"--fail-action", "getsvt=Closed for maintenance"}, 60000, "web version", 1, 21,
+         "errorText: Download svt ContentError: no message (the service answered: Closed for maintenance)"},
+        {"version cut", {"--cut", "120", "--fault-only", "getsvt"}, 60000, "web version", 1, 4, "reply cut at "},
+        {"instruction cut", {"--cut", "150", "--fault-only", "getinstruction"}, 60000, "web instruction " + m.Code(),
+         1, 4, "reply cut at "},
+        {"CAN data cut", {"--cut", "200", "--fault-only", "getcan"}, 60000, "web get-can " + car + " " + m.Code(), 1, 4,
+         "reply cut at "},
+        {"parameter set cut", {"--cut", "150", "--fault-only", "getsvt"}, 60000, "web get-svt " + car + " '" + out + "'",
+         1, 4, "reply cut at "},
+        {"slow but whole", {"--delay", "300"}, 60000, "web version", 0, 0, "version: 3.62"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartService(c.faults, c.deadlineMs);
+        const auto setsBefore = StoredSets();
+        const CliResult r = Cli(c.command);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        const std::string& said = c.status == 0 ? r.out : r.err;
+        std::string message = c.message;
+        if (const size_t at = message.find("{address}"); at != std::string::npos)
+            message.replace(at, 9, web->ApiAddress());
+        EXPECT_NE(said.find(message), std::string::npos) << said;
+        if (c.status != 0) {
+            EXPECT_EQ(r.out, "");  // no manufacturers, no version, no link
+            EXPECT_NE(r.err.find("errorCode: " + std::to_string(c.code) + "\n"), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("Baud rate"), std::string::npos) << r.err;
+        }
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(StoredSets(), setsBefore);
+    }
+}
+
+// The SVT scan uploads the default set only where the service answered that
+// it holds none; a fault on the way is "Fail" and overwrites nothing.
+TEST_F(WebFaultsE2e, SvtScanOverwritesNothingWhenTheServiceFails) {
+    StartService({"--status", "503", "--fault-only", "getsvt"});
+    const auto before = StoredSets();
+    const CliResult r = Cli("scan-svt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string report = ReadFile(home.file("svtout.txt"));
+    EXPECT_NE(report.find("\"Fail\"\n"), std::string::npos);
+    EXPECT_EQ(report.find("\"Insert new\""), std::string::npos);
+    EXPECT_EQ(StoredSets(), before);
+}
+
+// A report or parameter file that cannot be written ends the run at once
+// with the file's name and a failing exit.
+TEST_F(WebFaultsE2e, ScanStopsAtAFileItCannotWrite) {
+    const ModelRecord m = FirstModel();
+    const std::string firstSvt = home.file("SVT/" + ScanSvtFileName(m.manufacturer, m.model.name, m.model.model,
+                                                                    m.model.bustype));
+    fs::create_symlink("/dev/full", home.file("svtout.txt"));
+    const auto before = StoredSets();
+    CliResult r = Cli("scan-svt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("scan stopped: cannot write " + home.file("svtout.txt") + ": no space left on device"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("models: 1\n"), std::string::npos) << r.out;
+    const auto after = StoredSets();
+    EXPECT_LE(after.size(), before.size() + 1); // at most the one model it reached
+
+    fs::create_directory(firstSvt);
+    r = Cli("scan");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("scan stopped: cannot write " + firstSvt + ": is a directory"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("models: 1\n"), std::string::npos) << r.out;
+    const std::string can = ReadFile(home.file("canout2.txt"));
+    EXPECT_EQ(std::count(can.begin(), can.end(), '\n'), 1);
+}
+
+} // namespace

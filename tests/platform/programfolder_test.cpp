@@ -1,0 +1,162 @@
+#include "platform/ProgramFolder.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct FolderCase {
+    const char* what;
+    ProgramFolderPlace place;
+    const char* folder;
+    bool perUser;
+    const char* seedFrom;
+};
+
+TEST(ProgramFolderRule, PicksTheFolder) {
+    const std::vector<FolderCase> cases = {
+        {"a writable executable folder (a build folder)",
+         {"/work/build/", true, "", "/home/ann/data", "/home/ann"}, "/work/build/", false, ""},
+        {"an unwritable one takes XDG_DATA_HOME",
+         {"/opt/x/bin/", false, "", "/home/ann/data", "/home/ann"}, "/home/ann/data/mr561ci/", true, ""},
+        {"without XDG_DATA_HOME, ~/.local/share",
+         {"/usr/bin/", false, "/usr/share/mr561ci/", "", "/home/ann"},
+         "/home/ann/.local/share/mr561ci/", true, "/usr/share/mr561ci/"},
+        {"a relative XDG_DATA_HOME counts as unset",
+         {"/usr/bin/", false, "/usr/share/mr561ci/", "data", "/home/ann/"},
+         "/home/ann/.local/share/mr561ci/", true, "/usr/share/mr561ci/"},
+        {"an installed copy is never written, even by root",
+         {"/usr/bin/", true, "/usr/share/mr561ci/", "", "/root"}, "/root/.local/share/mr561ci/", true,
+         "/usr/share/mr561ci/"},
+    };
+    for (const FolderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramFolderChoice choice = ChooseProgramFolder(c.place);
+        EXPECT_EQ(choice.folder, c.folder);
+        EXPECT_EQ(choice.perUser, c.perUser);
+        EXPECT_EQ(choice.seedFrom, c.seedFrom);
+        EXPECT_EQ(choice.error, "");
+    }
+}
+
+TEST(ProgramFolderRule, NoHomeForAnUnwritableFolderIsAnError) {
+    const ProgramFolderChoice c = ChooseProgramFolder({"/usr/bin/", false, "/usr/share/mr561ci/", "", ""});
+    EXPECT_EQ(c.folder, "");
+    EXPECT_NE(c.error.find("/usr/bin/"), std::string::npos) << c.error;
+    EXPECT_NE(c.error.find("--home"), std::string::npos) << c.error;
+}
+
+TEST(ProgramFolderRule, WithoutHomeArgumentAWritableExecutableFolderIsUsed) {
+    // The test binary's folder can be written and has no shipped files beside it.
+    const std::string previous = ProgramFolder();
+    char arg0[] = "test";
+    char* argv[] = {arg0, nullptr};
+    int argc = 1;
+    std::string error;
+    ASSERT_TRUE(TakeHomeArgument(argc, argv, error)) << error;
+    char exe[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", exe, sizeof exe - 1), 0);
+    EXPECT_EQ(ProgramFolder(), std::filesystem::path(exe).parent_path().string() + "/");
+    SetProgramFolder(previous);
+}
+
+TEST(ProgramFolderRule, HomeArgumentWins) {
+    const std::string previous = ProgramFolder();
+    TempDir dir;
+    for (const std::string form : {"--home", "--home="}) {
+        SCOPED_TRACE(form);
+        std::vector<std::string> words = {"mr561ci-cli"};
+        if (form == "--home") {
+            words.push_back("--home");
+            words.push_back(dir.path() + "/.");
+        } else {
+            words.push_back("--home=" + dir.path() + "/.");
+        }
+        words.push_back("ports");
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(words.size());
+        std::string error;
+        ASSERT_TRUE(TakeHomeArgument(argc, argv.data(), error)) << error;
+        EXPECT_EQ(ProgramFolder(), std::filesystem::canonical(dir.path()).string() + "/");
+        ASSERT_EQ(argc, 2);
+        EXPECT_STREQ(argv[1], "ports");
+        EXPECT_EQ(argv[2], nullptr);
+    }
+
+    char a0[] = "x", a1[] = "--home", a2[] = "/no/such/folder";
+    char* bad[] = {a0, a1, a2, nullptr};
+    int argc = 3;
+    std::string error;
+    EXPECT_FALSE(TakeHomeArgument(argc, bad, error));
+    EXPECT_NE(error.find("/no/such/folder"), std::string::npos) << error;
+    SetProgramFolder(previous);
+}
+
+class UserFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shipped = dir.file("share/mr561ci");
+        std::filesystem::create_directories(shipped + "/SVT");
+        WriteFile(shipped + "/deployment.ini", "[Deployment]\nKeyText=shipped\n");
+        WriteFile(shipped + "/dealers.ini", "shipped dealers\n");
+        WriteFile(shipped + "/SVT/default.svt", "shipped svt");
+        user = dir.file("home/.local/share/mr561ci/");
+    }
+    TempDir dir;
+    std::string shipped;
+    std::string user;
+};
+
+TEST_F(UserFolder, FirstStartMakesItWithTheShippedFiles) {
+    std::string error;
+    ASSERT_TRUE(PrepareUserFolder(user, shipped, error)) << error;
+    EXPECT_EQ(ReadFile(user + "deployment.ini"), "[Deployment]\nKeyText=shipped\n");
+    EXPECT_EQ(ReadFile(user + "dealers.ini"), "shipped dealers\n");
+    EXPECT_EQ(ReadFile(user + "SVT/default.svt"), "shipped svt");
+}
+
+TEST_F(UserFolder, LaterStartsKeepTheUsersFilesAndAddMissingOnes) {
+    std::string error;
+    ASSERT_TRUE(PrepareUserFolder(user, shipped, error)) << error;
+    WriteFile(user + "dealers.ini", "the user's dealers\n");
+    WriteFile(user + "mr561ci.INI", "[Form]\nCUSTOMERID=7\n");
+    std::filesystem::remove(user + "SVT/default.svt");
+    ASSERT_TRUE(PrepareUserFolder(user, shipped, error)) << error;
+    EXPECT_EQ(ReadFile(user + "dealers.ini"), "the user's dealers\n");
+    EXPECT_EQ(ReadFile(user + "mr561ci.INI"), "[Form]\nCUSTOMERID=7\n");
+    EXPECT_EQ(ReadFile(user + "SVT/default.svt"), "shipped svt");
+}
+
+TEST_F(UserFolder, NoShippedFilesStillMakesTheFolder) {
+    std::string error;
+    ASSERT_TRUE(PrepareUserFolder(user, "", error)) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(user));
+    EXPECT_TRUE(std::filesystem::is_empty(user));
+}
+
+TEST_F(UserFolder, AFolderThatCannotBeMadeIsNamed) {
+    // A file where a folder should be stops root too.
+    std::filesystem::create_directories(dir.file("home"));
+    WriteFile(dir.file("home/.local"), "not a folder");
+    ASSERT_TRUE(std::filesystem::is_regular_file(dir.file("home/.local")));
+    std::string error;
+    EXPECT_FALSE(PrepareUserFolder(user, shipped, error));
+    EXPECT_NE(error.find(user), std::string::npos) << error;
+}
+
+TEST_F(UserFolder, AShippedFileInTheWayOfASubfolderIsNamed) {
+    ASSERT_TRUE(std::filesystem::create_directories(user));
+    WriteFile(user + "SVT", "a file named like the folder");
+    std::string error;
+    EXPECT_FALSE(PrepareUserFolder(user, shipped, error));
+    EXPECT_NE(error.find("SVT"), std::string::npos) << error;
+}
+
+} // namespace
