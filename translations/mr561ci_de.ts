@@ -792,7 +792,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation>Geschw.-Grenze</translation>
+        <translation>Tempolimit</translation>
     </message>
     <message>
         <source>Alert speed</source>

@@ -59,10 +59,13 @@ Box NextBox(const std::function<void()>& trigger) {
 
 // Every window of the program, built with real message boxes.
 struct AllWindows {
-    explicit AllWindows(GuiWorld& w) {
+    // beforeEditor: runs between the main window (which reads the settings)
+    // and the windows that take their shape from the service object.
+    explicit AllWindows(GuiWorld& w, const std::function<void()>& beforeEditor = {}) {
         MainWindowOptions o;
         o.browser = new RecordingBrowser;
         form = std::make_unique<TForm1>(o);
+        if (beforeEditor) beforeEditor();
         diagnostic = std::make_unique<TfmDiagnostic>(DiagnosticOptions{}, form.get());
         editor = std::make_unique<TfrmSVT>(diagnostic.get(), SvtEditorOptions{}, form.get());
         login = std::make_unique<TfmLogin>(form.get(), nullptr, std::vector<DealerEntry>{});
@@ -293,7 +296,11 @@ private slots:
     // Offscreen, in every language: no caption is wider than its control.
     void captionsFitTheirControls() {
         GuiWorld w;
-        AllWindows all(w);
+        // The editor shows its engineering button and the tolerance row too.
+        AllWindows all(w, [] {
+            VHApi.engineeringCode = 1;
+            VHApi.rpmlTol = true;
+        });
         // The main window is measured unshown: showing it runs the start-up.
         // Its controls stand at fixed places and sizes.
         for (QWidget* c : all.form->findChildren<QWidget*>()) c->ensurePolished();
