@@ -91,7 +91,7 @@ QStringList Folders() {
     return out;
 }
 
-// Texts built around a changing part; %1, %2 stand for it.
+// Texts built around one or two changing parts (%1, %2; no more: see TrLine).
 const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "Device Error:%1 Try again?"),
     QT_TRANSLATE_NOOP("Messages", "Error: %1"),
@@ -146,10 +146,11 @@ QString TrLine(const QString& line) {
     for (const Pattern& p : Patterns()) {
         const QRegularExpressionMatch m = p.re.match(line);
         if (!m.hasMatch()) continue;
-        QString t = QCoreApplication::translate(kMessageContext, p.source);
-        // The changing parts may carry translatable texts of their own.
-        for (int i = m.lastCapturedIndex(); i >= 1; --i) t.replace("%" + QString::number(i), TrLine(m.captured(i)));
-        return t;
+        const QString t = QCoreApplication::translate(kMessageContext, p.source);
+        // The changing parts may carry translatable texts of their own; one
+        // pass, so that a part that reads "%2" stays as it is.
+        if (m.lastCapturedIndex() >= 2) return t.arg(TrLine(m.captured(1)), TrLine(m.captured(2)));
+        return t.arg(TrLine(m.captured(1)));
     }
     return line;
 }

@@ -291,6 +291,9 @@ private slots:
         QCOMPARE(TrMessage(std::string("Programming \n\nCitroën\n\nC4:2010")),
                  QString("Programmieren \n\nCitroën\n\nC4:2010"));
         QCOMPARE(TrMessage(std::string("Connection refused by 10.0.0.1")), QString("Connection refused by 10.0.0.1"));
+        // A changing part that looks like a placeholder is shown as it came.
+        QCOMPARE(TrMessage(std::string("Could not save /tmp/%2 100%1.svt")),
+                 QString("/tmp/%2 100%1.svt konnte nicht gespeichert werden"));
     }
 
     // Offscreen, in every language: no caption is wider than its control.
