@@ -104,6 +104,13 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "Edit :%1"),
     QT_TRANSLATE_NOOP("Messages", " MR561Ci DOWNLOAD PROGRAM  VER:%1"),
     QT_TRANSLATE_NOOP("Messages", "(%1)"),
+    // Errors of the module and the service: the fixed start is translated,
+    // whatever cause follows it stays as it came.
+    QT_TRANSLATE_NOOP("Messages", "MR561Ci not found%1"),
+    QT_TRANSLATE_NOOP("Messages", "Please install the device!%1"),
+    QT_TRANSLATE_NOOP("Messages", "CAN't load CAN data%1"),
+    QT_TRANSLATE_NOOP("Messages", "Not exists in server.%1"),
+    QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!%1"),
 };
 
 // Lines of texts that the workflows put together from several pieces.

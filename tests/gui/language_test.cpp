@@ -287,10 +287,13 @@ private slots:
                  QString("Gerätefehler: Timeout 3 Erneut versuchen?\n\n *Prüfen Sie, ob das MR561Ci-Modul mit "
                          "diesem Computer verbunden ist.* \n\n"));
         QCOMPARE(TrMessage(std::string("Local Web is not accessible! (Fail:3)")),
-                 QString("Lokaler Webdienst nicht erreichbar! (Fehler 3)"));
+                 QString("Webdienst nicht erreichbar! (Fehler 3)"));
         QCOMPARE(TrMessage(std::string("Programming \n\nCitroën\n\nC4:2010")),
                  QString("Programmieren \n\nCitroën\n\nC4:2010"));
         QCOMPARE(TrMessage(std::string("Connection refused by 10.0.0.1")), QString("Connection refused by 10.0.0.1"));
+        // An error keeps the cause appended to it as it came.
+        QCOMPARE(TrMessage(std::string("MR561Ci not found: /dev/ttyUSB0 is busy")),
+                 QString("MR561Ci nicht gefunden: /dev/ttyUSB0 is busy"));
         // A changing part that looks like a placeholder is shown as it came.
         QCOMPARE(TrMessage(std::string("Could not save /tmp/%2 100%1.svt")),
                  QString("/tmp/%2 100%1.svt konnte nicht gespeichert werden"));
@@ -333,7 +336,9 @@ private slots:
                 {0, "Programming"}, {0, "Get CAN"}, {0, "Get instruction"},
                 {1, "Download SVT Success"}, {1, "Confirm Model"}, {1, "Device error"}, {1, "Error: 1004"},
                 {1, "Successfully programmming"}, {1, "Not found"}, {1, "Link"}, {1, "Error"}, {1, "Server link"},
-                {2, "CANCEL"}, {2, "Error load from ECU"}, {2, kSelectionHintPanel},
+                {2, "CANCEL"}, {2, "Error load from ECU"}, {2, kSelectionHintPanel}, {2, "MR561Ci not found"},
+                {2, "Please install the device!"}, {2, "CAN't load CAN data"}, {2, "Not exists in server."},
+                {2, "Local Web is not accessible!"},
                 {2, " Select manufacturer and car model before get instruction "}};
             for (const auto& [index, text] : panelTexts) {
                 QLabel* panel = all.form->panels[index];
