@@ -215,7 +215,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Lokaler Webdienst nicht erreichbar!</translation>
+        <translation>Webdienst nicht erreichbar!</translation>
     </message>
     <message>
         <source>Server link</source>
@@ -362,6 +362,26 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci DOWNLOAD-PROGRAMM  VER:%1</translation>
+    </message>
+    <message>
+        <source>MR561Ci not found%1</source>
+        <translation>MR561Ci nicht gefunden%1</translation>
+    </message>
+    <message>
+        <source>Please install the device!%1</source>
+        <translation>Bitte Gerät installieren!%1</translation>
+    </message>
+    <message>
+        <source>CAN&apos;t load CAN data%1</source>
+        <translation>CAN-Daten nicht ladbar%1</translation>
+    </message>
+    <message>
+        <source>Not exists in server.%1</source>
+        <translation>Nicht auf dem Server.%1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!%1</source>
+        <translation>Webdienst nicht erreichbar!%1</translation>
     </message>
 </context>
 <context>
@@ -792,7 +812,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation>Geschw.-Grenze</translation>
+        <translation>Tempolimit</translation>
     </message>
     <message>
         <source>Alert speed</source>

@@ -215,7 +215,7 @@ Please learn pedal before operation!</source>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>¡El servicio web local no está accesible!</translation>
+        <translation>¡Web local no accesible!</translation>
     </message>
     <message>
         <source>Server link</source>
@@ -362,6 +362,26 @@ Please learn pedal before operation!</source>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci PROGRAMA DE DESCARGA  VER:%1</translation>
+    </message>
+    <message>
+        <source>MR561Ci not found%1</source>
+        <translation>MR561Ci no encontrado%1</translation>
+    </message>
+    <message>
+        <source>Please install the device!%1</source>
+        <translation>¡Instale el dispositivo!%1</translation>
+    </message>
+    <message>
+        <source>CAN&apos;t load CAN data%1</source>
+        <translation>Datos CAN no cargados%1</translation>
+    </message>
+    <message>
+        <source>Not exists in server.%1</source>
+        <translation>No existe en el servidor.%1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!%1</source>
+        <translation>¡Web local no accesible!%1</translation>
     </message>
 </context>
 <context>

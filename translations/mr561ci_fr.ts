@@ -215,7 +215,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Le service web local est inaccessible !</translation>
+        <translation>Web local inaccessible !</translation>
     </message>
     <message>
         <source>Server link</source>
@@ -362,6 +362,26 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci PROGRAMME DE TÉLÉCHARGEMENT  VER:%1</translation>
+    </message>
+    <message>
+        <source>MR561Ci not found%1</source>
+        <translation>MR561Ci introuvable%1</translation>
+    </message>
+    <message>
+        <source>Please install the device!%1</source>
+        <translation>Installez l&apos;appareil !%1</translation>
+    </message>
+    <message>
+        <source>CAN&apos;t load CAN data%1</source>
+        <translation>Données CAN non chargées%1</translation>
+    </message>
+    <message>
+        <source>Not exists in server.%1</source>
+        <translation>Absent du serveur.%1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!%1</source>
+        <translation>Web local inaccessible !%1</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Servizio web locale non raggiungibile!</translation>
+        <translation>Web locale irraggiungibile!</translation>
     </message>
     <message>
         <source>Server link</source>
@@ -362,6 +362,26 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci PROGRAMMA DI DOWNLOAD  VER:%1</translation>
+    </message>
+    <message>
+        <source>MR561Ci not found%1</source>
+        <translation>MR561Ci non trovato%1</translation>
+    </message>
+    <message>
+        <source>Please install the device!%1</source>
+        <translation>Installare il dispositivo!%1</translation>
+    </message>
+    <message>
+        <source>CAN&apos;t load CAN data%1</source>
+        <translation>Dati CAN non caricati%1</translation>
+    </message>
+    <message>
+        <source>Not exists in server.%1</source>
+        <translation>Non presente sul server.%1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!%1</source>
+        <translation>Web locale irraggiungibile!%1</translation>
     </message>
 </context>
 <context>

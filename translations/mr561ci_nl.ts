@@ -215,7 +215,7 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Lokale webdienst niet bereikbaar!</translation>
+        <translation>Lokale web onbereikbaar!</translation>
     </message>
     <message>
         <source>Server link</source>
@@ -362,6 +362,26 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci DOWNLOADPROGRAMMA  VER:%1</translation>
+    </message>
+    <message>
+        <source>MR561Ci not found%1</source>
+        <translation>MR561Ci niet gevonden%1</translation>
+    </message>
+    <message>
+        <source>Please install the device!%1</source>
+        <translation>Installeer het apparaat!%1</translation>
+    </message>
+    <message>
+        <source>CAN&apos;t load CAN data%1</source>
+        <translation>CAN-gegevens niet geladen%1</translation>
+    </message>
+    <message>
+        <source>Not exists in server.%1</source>
+        <translation>Niet op de server.%1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!%1</source>
+        <translation>Lokale web onbereikbaar!%1</translation>
     </message>
 </context>
 <context>

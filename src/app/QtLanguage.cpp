@@ -91,7 +91,7 @@ QStringList Folders() {
     return out;
 }
 
-// Texts built around a changing part; %1, %2 stand for it.
+// Texts built around one or two changing parts (%1, %2; no more: see TrLine).
 const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "Device Error:%1 Try again?"),
     QT_TRANSLATE_NOOP("Messages", "Error: %1"),
@@ -104,6 +104,13 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "Edit :%1"),
     QT_TRANSLATE_NOOP("Messages", " MR561Ci DOWNLOAD PROGRAM  VER:%1"),
     QT_TRANSLATE_NOOP("Messages", "(%1)"),
+    // Errors of the module and the service: the fixed start is translated,
+    // whatever cause follows it stays as it came.
+    QT_TRANSLATE_NOOP("Messages", "MR561Ci not found%1"),
+    QT_TRANSLATE_NOOP("Messages", "Please install the device!%1"),
+    QT_TRANSLATE_NOOP("Messages", "CAN't load CAN data%1"),
+    QT_TRANSLATE_NOOP("Messages", "Not exists in server.%1"),
+    QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!%1"),
 };
 
 // Lines of texts that the workflows put together from several pieces.
@@ -146,10 +153,11 @@ QString TrLine(const QString& line) {
     for (const Pattern& p : Patterns()) {
         const QRegularExpressionMatch m = p.re.match(line);
         if (!m.hasMatch()) continue;
-        QString t = QCoreApplication::translate(kMessageContext, p.source);
-        // The changing parts may carry translatable texts of their own.
-        for (int i = m.lastCapturedIndex(); i >= 1; --i) t.replace("%" + QString::number(i), TrLine(m.captured(i)));
-        return t;
+        const QString t = QCoreApplication::translate(kMessageContext, p.source);
+        // The changing parts may carry translatable texts of their own; one
+        // pass, so that a part that reads "%2" stays as it is.
+        if (m.lastCapturedIndex() >= 2) return t.arg(TrLine(m.captured(1)), TrLine(m.captured(2)));
+        return t.arg(TrLine(m.captured(1)));
     }
     return line;
 }

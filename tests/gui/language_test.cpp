@@ -59,10 +59,13 @@ Box NextBox(const std::function<void()>& trigger) {
 
 // Every window of the program, built with real message boxes.
 struct AllWindows {
-    explicit AllWindows(GuiWorld& w) {
+    // beforeEditor: runs between the main window (which reads the settings)
+    // and the windows that take their shape from the service object.
+    explicit AllWindows(GuiWorld& w, const std::function<void()>& beforeEditor = {}) {
         MainWindowOptions o;
         o.browser = new RecordingBrowser;
         form = std::make_unique<TForm1>(o);
+        if (beforeEditor) beforeEditor();
         diagnostic = std::make_unique<TfmDiagnostic>(DiagnosticOptions{}, form.get());
         editor = std::make_unique<TfrmSVT>(diagnostic.get(), SvtEditorOptions{}, form.get());
         login = std::make_unique<TfmLogin>(form.get(), nullptr, std::vector<DealerEntry>{});
@@ -284,16 +287,26 @@ private slots:
                  QString("Gerätefehler: Timeout 3 Erneut versuchen?\n\n *Prüfen Sie, ob das MR561Ci-Modul mit "
                          "diesem Computer verbunden ist.* \n\n"));
         QCOMPARE(TrMessage(std::string("Local Web is not accessible! (Fail:3)")),
-                 QString("Lokaler Webdienst nicht erreichbar! (Fehler 3)"));
+                 QString("Webdienst nicht erreichbar! (Fehler 3)"));
         QCOMPARE(TrMessage(std::string("Programming \n\nCitroën\n\nC4:2010")),
                  QString("Programmieren \n\nCitroën\n\nC4:2010"));
         QCOMPARE(TrMessage(std::string("Connection refused by 10.0.0.1")), QString("Connection refused by 10.0.0.1"));
+        // An error keeps the cause appended to it as it came.
+        QCOMPARE(TrMessage(std::string("MR561Ci not found: /dev/ttyUSB0 is busy")),
+                 QString("MR561Ci nicht gefunden: /dev/ttyUSB0 is busy"));
+        // A changing part that looks like a placeholder is shown as it came.
+        QCOMPARE(TrMessage(std::string("Could not save /tmp/%2 100%1.svt")),
+                 QString("/tmp/%2 100%1.svt konnte nicht gespeichert werden"));
     }
 
     // Offscreen, in every language: no caption is wider than its control.
     void captionsFitTheirControls() {
         GuiWorld w;
-        AllWindows all(w);
+        // The editor shows its engineering button and the tolerance row too.
+        AllWindows all(w, [] {
+            VHApi.engineeringCode = 1;
+            VHApi.rpmlTol = true;
+        });
         // The main window is measured unshown: showing it runs the start-up.
         // Its controls stand at fixed places and sizes.
         for (QWidget* c : all.form->findChildren<QWidget*>()) c->ensurePolished();
@@ -323,7 +336,9 @@ private slots:
                 {0, "Programming"}, {0, "Get CAN"}, {0, "Get instruction"},
                 {1, "Download SVT Success"}, {1, "Confirm Model"}, {1, "Device error"}, {1, "Error: 1004"},
                 {1, "Successfully programmming"}, {1, "Not found"}, {1, "Link"}, {1, "Error"}, {1, "Server link"},
-                {2, "CANCEL"}, {2, "Error load from ECU"}, {2, kSelectionHintPanel},
+                {2, "CANCEL"}, {2, "Error load from ECU"}, {2, kSelectionHintPanel}, {2, "MR561Ci not found"},
+                {2, "Please install the device!"}, {2, "CAN't load CAN data"}, {2, "Not exists in server."},
+                {2, "Local Web is not accessible!"},
                 {2, " Select manufacturer and car model before get instruction "}};
             for (const auto& [index, text] : panelTexts) {
                 QLabel* panel = all.form->panels[index];
