@@ -214,10 +214,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Webdienst wird abgefragt</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Webdienst nicht erreichbar!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Server-Link</translation>
     </message>
@@ -382,6 +378,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Webdienst nicht erreichbar!%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Parametersatz des Steuergeräts wird gelesen</translation>
     </message>
 </context>
 <context>

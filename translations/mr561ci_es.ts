@@ -214,10 +214,6 @@ Please learn pedal before operation!</source>
         <translation>Consultando el servicio web</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>¡Web local no accesible!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Servidor</translation>
     </message>
@@ -382,6 +378,10 @@ Please learn pedal before operation!</source>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>¡Web local no accesible!%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Leyendo el juego de parámetros del módulo</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Interrogation du service web</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Web local inaccessible !</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Serveur</translation>
     </message>
@@ -382,6 +378,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Web local inaccessible !%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Lecture du jeu de paramètres du module</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Interrogazione del servizio web</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Web locale irraggiungibile!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Server</translation>
     </message>
@@ -382,6 +378,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Web locale irraggiungibile!%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Lettura del set di parametri del modulo</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,6 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Webdienst wordt geraadpleegd</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Lokale web onbereikbaar!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Server</translation>
     </message>
@@ -382,6 +378,10 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Lokale web onbereikbaar!%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Parameterset van de module wordt gelezen</translation>
     </message>
 </context>
 <context>
