@@ -118,6 +118,9 @@ public:
     // Longest time one web exchange may take, connect to last byte (settings
     // WEBDEADLINE).
     int32_t webDeadlineMs = 60000;
+    // A CA file trusted for https:// service addresses besides the system's
+    // store (settings CAFILE).
+    std::string caFile;
 };
 
 // The program's service object.

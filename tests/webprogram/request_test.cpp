@@ -358,9 +358,9 @@ TEST(Request, FailuresLeaveTheTextsAlone) {
     } cases[] = {
         {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", 4, "connection refused"},
         {"http:///x", 4, "no host in the address"},
-        {"ftp://127.0.0.1:" + port + "/x", 1, "the address's scheme FTP is not HTTP"},
-        {"127.0.0.1:" + port + "/x", 1, "the address's scheme 127.0.0.1 is not HTTP"},
-        {"gopher://127.0.0.1:" + port + "/", 1, "the address's scheme GOPHER is not HTTP"},
+        {"ftp://127.0.0.1:" + port + "/x", 1, "the address's scheme FTP is neither HTTP nor HTTPS"},
+        {"127.0.0.1:" + port + "/x", 1, "the address's scheme 127.0.0.1 is neither HTTP nor HTTPS"},
+        {"gopher://127.0.0.1:" + port + "/", 1, "the address's scheme GOPHER is neither HTTP nor HTTPS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
