@@ -2,12 +2,14 @@
 // against the trusted CAs and the host, and no request text sent to a server
 // whose certificate is refused. A throwaway CA is made for the run.
 #include "webprogram/Request.h"
+#include "webprogram/TlsTrust.h"
 
 #include "support/TestCertificates.h"
 #include "webservice/HttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -215,6 +217,44 @@ TEST(RequestTls, SslCertFileIsHonoured) {
     const int rc = req.SendRequest(true, server.Url("https"), data, header, body);
     ::unsetenv("SSL_CERT_FILE");
     EXPECT_EQ(rc, 0) << req.failure;
+}
+
+std::string Der(const std::string& pemFile) {
+    FILE* f = std::fopen(pemFile.c_str(), "r");
+    X509* cert = f ? PEM_read_X509(f, nullptr, nullptr, nullptr) : nullptr;
+    if (f) std::fclose(f);
+    unsigned char* der = nullptr;
+    const int n = cert ? i2d_X509(cert, &der) : 0;
+    std::string out(reinterpret_cast<char*>(der), n > 0 ? static_cast<size_t>(n) : 0);
+    OPENSSL_free(der);
+    X509_free(cert);
+    return out;
+}
+
+// The embedded browser asks about a chain its store refused: the CA file
+// of the settings vouches for it only when it is whole, valid and for the host.
+TEST(RequestTls, TheCaFileVouchesForTheBrowsersChains) {
+    struct Case {
+        const char* name;
+        std::string cert;
+        const char* host;
+        std::string caFile;
+        std::string why; // "": trusted
+    } cases[] = {
+        {"good", Certificates().Good().cert, "127.0.0.1", Certificates().caFile(), ""},
+        {"good by name", Certificates().Good().cert, "localhost", Certificates().caFile(), ""},
+        {"expired", Certificates().Expired().cert, "127.0.0.1", Certificates().caFile(), "certificate has expired"},
+        {"wrong host", Certificates().OtherHost().cert, "localhost", Certificates().caFile(), "hostname mismatch"},
+        {"unknown issuer", Certificates().UnknownIssuer().cert, "127.0.0.1", Certificates().caFile(),
+         "unable to get local issuer certificate"},
+        {"no CA file", Certificates().Good().cert, "127.0.0.1", "", "no CA file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_EQ(ChainTrustedByCaFile({Der(c.cert)}, c.host, c.caFile, why), c.why.empty());
+        EXPECT_EQ(why, c.why);
+    }
 }
 
 TEST(RequestTls, HttpsDefaultsToPort443) {
