@@ -1,5 +1,7 @@
 #include "webservice/HttpServer.h"
 
+#include "webprogram/Connection.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -47,6 +49,7 @@ public:
 
     // The TLS handshake; false when the client did not complete it.
     bool Accept(SSL_CTX* ctx) {
+        SigpipeGuard quiet; // TLS writes through the socket without MSG_NOSIGNAL
         ssl_ = SSL_new(ctx);
         if (!ssl_ || SSL_set_fd(ssl_, fd_) != 1) return false;
         const bool ok = SSL_accept(ssl_) == 1;
@@ -77,6 +80,7 @@ public:
     }
 
     bool SendAll(const char* data, size_t size) {
+        SigpipeGuard quiet;
         while (size > 0) {
             ssize_t n;
             if (ssl_) {
@@ -96,6 +100,7 @@ public:
 
     // Tells the client the reply is complete.
     void Finish() {
+        SigpipeGuard quiet;
         if (ssl_) SSL_shutdown(ssl_);
         ::shutdown(fd_, SHUT_WR);
     }

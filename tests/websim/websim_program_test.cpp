@@ -143,6 +143,9 @@ TEST(WebServiceProgram, RefusesBadOptions) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--port", "70000"},
                                           std::vector<std::string>{"--dribble", "x"},
                                           std::vector<std::string>{"--status", "42"},
+                                          std::vector<std::string>{"--tls-cert", "/nonexistent.pem"},
+                                          std::vector<std::string>{"--tls-cert", "/nonexistent.pem", "--tls-key",
+                                                                   "/nonexistent.key"},
                                           std::vector<std::string>{"--bogus"}}) {
         std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561-webservice";
         for (auto& a : args) cmd += " " + a;
