@@ -194,7 +194,10 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
     const auto receive = [&](char* buf, size_t max, size_t& n, const std::string& where) -> bool {
         const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
         std::string cause;
-        switch (conn.Receive(buf, max, wait, n, cause)) {
+        // A server that keeps sending is held to the deadline as well.
+        const Connection::Got got =
+            deadline.Passed() ? Connection::Got::TimedOut : conn.Receive(buf, max, wait, n, cause);
+        switch (got) {
         case Connection::Got::Data: return true;
         case Connection::Got::Closed: failure = "connection closed " + where; return false;
         case Connection::Got::TimedOut:
@@ -255,7 +258,8 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
         std::string cause;
         const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
         const Connection::Got got =
-            conn.Receive(buf, std::min(sizeof buf, limit - responseBody.size()), wait, n, cause);
+            deadline.Passed() ? Connection::Got::TimedOut
+                              : conn.Receive(buf, std::min(sizeof buf, limit - responseBody.size()), wait, n, cause);
         if (got == Connection::Got::Data) {
             responseBody.append(buf, n);
             continue;
