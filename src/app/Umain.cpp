@@ -525,7 +525,7 @@ void TForm1::RunScan(bool svtScan) {
     std::string stopped;
     RunBlocking(svtScan ? "Scanning parameter sets" : "Scanning CAN data", [svtScan, &stopped] {
         CHNDBScan scan(VHApi);
-        if (!(svtScan ? scan.ScanSvt() : scan.Scan())) stopped = scan.writeError;
+        if (!(svtScan ? scan.ScanSvt() : scan.Scan())) stopped = scan.fileError;
     });
     progress.close();
     if (!stopped.empty()) dialogs().Tell("The scan stopped: " + stopped, "Error Report");
