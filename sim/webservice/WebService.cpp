@@ -84,6 +84,9 @@ HttpResponse WebService::HandleApi(const HttpRequest& req, std::string& action, 
     std::string refused;
     if (!strict_) {
         ar = ReadActionRequest(ApiRequestText(req));
+        // A query sent as a form-reading service reads it arrives with its
+        // key's URL coding already undone; base64 itself never holds a "%".
+        ar.urlCoded = ar.securityKey.find('%') != std::string::npos;
     } else if (!ReadStrictActionRequest(StrictRequestText(req), ar, refused)) {
         note = "refused: " + refused;
         return HttpResponse{200, "text/xml; charset=utf-8", XmlMessage("Invalid request: " + refused), {}};

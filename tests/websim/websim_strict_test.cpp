@@ -97,8 +97,11 @@ TEST_F(StrictService, RefusesWhatARealServiceRefuses) {
 // twice ("%252b", the earlier GET form) no longer passes, the client's own
 // forms do.
 TEST_F(StrictService, DecodesBodyAndQueryExactlyOnce) {
-    const std::string text = SearchText("", now);
-    ASSERT_NE(text.find("%3d"), std::string::npos) << "the key should end in a coded =";
+    // A stamp whose key holds a "+", which a second decoding would spoil.
+    std::string stamp = now;
+    for (int back = 0; StandardKey("search", kHost, kAddress, stamp).find("%2b") == std::string::npos; ++back)
+        stamp = std::to_string(std::stoll(now) - back);
+    const std::string text = SearchText("", stamp);
     const auto get = [](const std::string& query) {
         HttpRequest r;
         r.method = "GET";
@@ -110,6 +113,10 @@ TEST_F(StrictService, DecodesBodyAndQueryExactlyOnce) {
     EXPECT_EQ(Message(strict.Handle(ApiPost(text)).body), "");
     EXPECT_EQ(Message(strict.Handle(get("A=" + RequestLineEncode(text))).body), "");
     EXPECT_EQ(Message(strict.Handle(get("A=" + UrlEncode(text))).body), "Invalid security key");
+    // The lenient service takes both the client's query and the earlier one.
+    EXPECT_EQ(Message(lenient.Handle(get("A=" + RequestLineEncode(text))).body), "");
+    EXPECT_EQ(Message(lenient.Handle(get("A=" + UrlEncode(text))).body), "");
+    EXPECT_EQ(Message(lenient.Handle(ApiPost(text)).body), "");
     EXPECT_EQ(FormDecode("a+b%2b%2Bc%zz%4"), "a b++c%zz%4");
 }
 
