@@ -152,9 +152,8 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
     TlsConnection conn; // speaks plain TCP until its handshake is made
     if (!conn.Open(parts.host, parts.port, connectTimeoutMs, deadline, failure))
         return conn.fd() < 0 && failure.starts_with("no socket") ? 3 : 4;
-    if (!tls) return Exchange(conn, deadline, post, parts, requestBody, extraHeader, data, header, body);
     // Nothing of the request leaves before the server has proved who it is.
-    if (!conn.Handshake(parts.host, caFile, std::min(receiveTimeoutMs, deadline.LeftMs()), deadline, failure))
+    if (tls && !conn.Handshake(parts.host, caFile, std::min(receiveTimeoutMs, deadline.LeftMs()), deadline, failure))
         return 4;
     return Exchange(conn, deadline, post, parts, requestBody, extraHeader, data, header, body);
 }
