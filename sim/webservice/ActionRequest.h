@@ -15,6 +15,11 @@ struct ActionRequest {
     std::string unixtime;
     bool hasSecurityKey = false;
     std::string securityKey;
+    // Keys and parameter-set texts still carry the client's URL coding (a
+    // lenient reading); a strict reading has form-decoded them already.
+    bool urlCoded = true;
+    // A strict service: the key's host name part must be the dealername.
+    bool checkDealer = false;
 
     bool Has(const std::string& name) const { return attributes.count(name) != 0; }
     // Missing attributes read as empty texts.

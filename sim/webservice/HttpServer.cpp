@@ -1,5 +1,7 @@
 #include "webservice/HttpServer.h"
 
+#include "webprogram/Connection.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -7,6 +9,8 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -32,22 +36,110 @@ int WaitReadable(int fd, int wakeFd, int timeoutMs) {
     }
 }
 
-bool SendAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false; // error or send time-out
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
+
+// One accepted connection, plain or TLS: the reads and writes of a request
+// and its reply go through here.
+class ServerStream {
+public:
+    ServerStream(int fd, int wakeFd) : fd_(fd), wakeFd_(wakeFd) {}
+    ~ServerStream() {
+        if (ssl_) SSL_free(ssl_);
+    }
+
+    // The TLS handshake; false when the client did not complete it.
+    bool Accept(SSL_CTX* ctx) {
+        SigpipeGuard quiet; // TLS writes through the socket without MSG_NOSIGNAL
+        ssl_ = SSL_new(ctx);
+        if (!ssl_ || SSL_set_fd(ssl_, fd_) != 1) return false;
+        const bool ok = SSL_accept(ssl_) == 1;
+        ERR_clear_error();
+        return ok;
+    }
+
+    // 1 readable (or bytes already decrypted), 0 timed out, -1 error or stop.
+    int WaitReadable(int timeoutMs) {
+        if (ssl_ && SSL_pending(ssl_) > 0) return 1;
+        return ::WaitReadable(fd_, wakeFd_, timeoutMs);
+    }
+
+    // As recv: bytes, 0 at the close, -1 on error.
+    ssize_t Receive(char* buf, size_t size) {
+        if (!ssl_) {
+            for (;;) {
+                const ssize_t n = ::recv(fd_, buf, size, 0);
+                if (n < 0 && errno == EINTR) continue;
+                return n;
+            }
+        }
+        size_t n = 0;
+        if (SSL_read_ex(ssl_, buf, size, &n) == 1) return static_cast<ssize_t>(n);
+        const int err = SSL_get_error(ssl_, 0);
+        ERR_clear_error();
+        return err == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+    }
+
+    bool SendAll(const char* data, size_t size) {
+        SigpipeGuard quiet;
+        while (size > 0) {
+            ssize_t n;
+            if (ssl_) {
+                size_t written = 0;
+                n = SSL_write_ex(ssl_, data, size, &written) == 1 ? static_cast<ssize_t>(written) : -1;
+                ERR_clear_error();
+            } else {
+                n = ::send(fd_, data, size, MSG_NOSIGNAL);
+                if (n < 0 && errno == EINTR) continue;
+            }
+            if (n <= 0) return false; // error or send time-out
+            data += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    // Tells the client the reply is complete.
+    void Finish() {
+        SigpipeGuard quiet;
+        if (ssl_) SSL_shutdown(ssl_);
+        ::shutdown(fd_, SHUT_WR);
+    }
+
+private:
+    int fd_;
+    int wakeFd_;
+    SSL* ssl_ = nullptr;
+};
 
 HttpServer::HttpServer(HttpServerLimits limits) : limits_(limits) {}
 
-HttpServer::~HttpServer() { Stop(); }
+HttpServer::~HttpServer() {
+    Stop();
+    if (tls_) SSL_CTX_free(tls_);
+}
+
+bool HttpServer::UseTls(const std::string& certFile, const std::string& keyFile, std::string& error) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    if (!ctx) {
+        error = "TLS cannot start";
+        return false;
+    }
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    if (SSL_CTX_use_certificate_chain_file(ctx, certFile.c_str()) != 1) {
+        error = "cannot use the certificate " + certFile;
+    } else if (SSL_CTX_use_PrivateKey_file(ctx, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+        error = "cannot use the key " + keyFile;
+    } else if (SSL_CTX_check_private_key(ctx) != 1) {
+        error = "the key " + keyFile + " does not belong to the certificate " + certFile;
+    } else {
+        if (tls_) SSL_CTX_free(tls_);
+        tls_ = ctx;
+        return true;
+    }
+    ERR_clear_error();
+    SSL_CTX_free(ctx);
+    return false;
+}
 
 bool HttpServer::Start(uint16_t port, Handler handler, std::string& error) {
     handler_ = std::move(handler);
@@ -165,9 +257,18 @@ void HttpServer::Serve(int fd, const std::string& peer) {
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
+    // TLS: every read is bounded in time, so a handshake or a record that
+    // stalls cannot hold the worker.
+    if (tls_) {
+        timeval rtv{limits_.receiveTimeoutMs / 1000, (limits_.receiveTimeoutMs % 1000) * 1000};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &rtv, sizeof rtv);
+    }
+    ServerStream stream(fd, wakePipe_[0]);
+    if (tls_ && !stream.Accept(tls_)) return; // a client that refused our certificate, or spoke plain HTTP
+
     HttpRequest req;
     req.peer = peer;
-    int status = ReadRequest(fd, req);
+    int status = ReadRequest(stream, req);
     HttpResponse resp;
     if (status != 0) {
         resp = ErrorResponse(status);
@@ -178,12 +279,12 @@ void HttpServer::Serve(int fd, const std::string& peer) {
             resp = ErrorResponse(500);
         }
     }
-    SendResponse(fd, resp);
+    SendResponse(stream, resp);
 
     // Close gracefully: tell the client we are done and wait briefly for its
     // close, so unread request bytes never turn the close into a reset that
     // could destroy the reply in flight.
-    ::shutdown(fd, SHUT_WR);
+    stream.Finish();
     auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.lingerMs);
     char sink[4096];
     while (WaitReadable(fd, wakePipe_[0], MsUntil(deadline)) == 1) {
@@ -192,7 +293,7 @@ void HttpServer::Serve(int fd, const std::string& peer) {
     }
 }
 
-int HttpServer::ReadRequest(int fd, HttpRequest& req) {
+int HttpServer::ReadRequest(ServerStream& s, HttpRequest& req) {
     auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.requestDeadlineMs);
     std::string data;
     size_t headEnd = std::string::npos;
@@ -200,9 +301,8 @@ int HttpServer::ReadRequest(int fd, HttpRequest& req) {
     // The head: the client sends it in many small pieces.
     while (headEnd == std::string::npos) {
         int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
-        if (WaitReadable(fd, wakePipe_[0], wait) != 1) return 408;
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n < 0 && errno == EINTR) continue;
+        if (s.WaitReadable(wait) != 1) return 408;
+        ssize_t n = s.Receive(buf, sizeof buf);
         if (n <= 0) return 400; // closed before the head was complete
         data.append(buf, static_cast<size_t>(n));
         headEnd = FindHeadEnd(data);
@@ -218,9 +318,8 @@ int HttpServer::ReadRequest(int fd, HttpRequest& req) {
         if (static_cast<size_t>(announced) > limits_.maxBody) return 413;
         while (body.size() < static_cast<size_t>(announced)) {
             int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
-            if (WaitReadable(fd, wakePipe_[0], wait) != 1) return 408;
-            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n < 0 && errno == EINTR) continue;
+            if (s.WaitReadable(wait) != 1) return 408;
+            ssize_t n = s.Receive(buf, sizeof buf);
             if (n <= 0) return 400;
             body.append(buf, static_cast<size_t>(n));
         }
@@ -230,9 +329,8 @@ int HttpServer::ReadRequest(int fd, HttpRequest& req) {
         // falls quiet (a client that waits for the reply without closing).
         for (;;) {
             int wait = std::min(limits_.bodyQuietMs, MsUntil(deadline));
-            if (wait <= 0 || WaitReadable(fd, wakePipe_[0], wait) != 1) break;
-            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n < 0 && errno == EINTR) continue;
+            if (wait <= 0 || s.WaitReadable(wait) != 1) break;
+            ssize_t n = s.Receive(buf, sizeof buf);
             if (n <= 0) break;
             body.append(buf, static_cast<size_t>(n));
             if (body.size() > limits_.maxBody) return 413;
@@ -244,19 +342,19 @@ int HttpServer::ReadRequest(int fd, HttpRequest& req) {
     return 0;
 }
 
-void HttpServer::SendResponse(int fd, const HttpResponse& resp) {
+void HttpServer::SendResponse(ServerStream& s, const HttpResponse& resp) {
     const Delivery& d = resp.delivery;
     if (d.delayMs > 0 && !Pause(d.delayMs)) return;
     std::string wire = FormatResponse(resp);
     if (d.cutAfter >= 0 && static_cast<size_t>(d.cutAfter) < wire.size())
         wire.resize(static_cast<size_t>(d.cutAfter));
     if (d.dribbleBytes <= 0) {
-        SendAll(fd, wire.data(), wire.size());
+        s.SendAll(wire.data(), wire.size());
         return;
     }
     for (size_t off = 0; off < wire.size(); off += static_cast<size_t>(d.dribbleBytes)) {
         if (off > 0 && d.dribblePauseMs > 0 && !Pause(d.dribblePauseMs)) return;
         size_t n = std::min(wire.size() - off, static_cast<size_t>(d.dribbleBytes));
-        if (!SendAll(fd, wire.data() + off, n)) return;
+        if (!s.SendAll(wire.data() + off, n)) return;
     }
 }

@@ -27,6 +27,9 @@ struct HttpServerLimits {
     size_t maxQueued = 64;         // connections waiting for a worker
 };
 
+typedef struct ssl_ctx_st SSL_CTX;
+class ServerStream;
+
 class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
@@ -35,6 +38,11 @@ public:
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
+
+    // Serves HTTPS with this certificate (chain) and key instead of plain
+    // HTTP; call before Start. False with error set when they cannot be used.
+    bool UseTls(const std::string& certFile, const std::string& keyFile, std::string& error);
+    bool Tls() const { return tls_ != nullptr; }
 
     // Listens on 127.0.0.1:port (0 picks a free port) and starts serving.
     bool Start(uint16_t port, Handler handler, std::string& error);
@@ -48,12 +56,13 @@ private:
     void WorkerLoop();
     void Serve(int fd, const std::string& peer);
     // Reads one request; 0 when complete, otherwise the HTTP status to answer.
-    int ReadRequest(int fd, HttpRequest& req);
-    void SendResponse(int fd, const HttpResponse& resp);
+    int ReadRequest(ServerStream& s, HttpRequest& req);
+    void SendResponse(ServerStream& s, const HttpResponse& resp);
     // Sleeps, waking early when the server stops; false when it stopped.
     bool Pause(int ms);
 
     HttpServerLimits limits_;
+    SSL_CTX* tls_ = nullptr;
     Handler handler_;
     int listenFd_ = -1;
     int wakePipe_[2] = {-1, -1};

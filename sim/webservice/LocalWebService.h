@@ -12,14 +12,21 @@ public:
     explicit LocalWebService(HttpServerLimits limits = {}) : server_(limits) {}
     ~LocalWebService() { Stop(); }
 
+    // Serves HTTPS with this certificate and key; call before Start.
+    bool UseTls(const std::string& certFile, const std::string& keyFile, std::string& error) {
+        return server_.UseTls(certFile, keyFile, error);
+    }
+
     // Opens the store and serves it on 127.0.0.1:port (0: a free port).
     // options.baseAddress is replaced by the address actually served.
     bool Start(WebServiceOptions options, uint16_t port, std::string& error);
     void Stop() { server_.Stop(); }
 
     uint16_t Port() const { return server_.Port(); }
-    // "http://127.0.0.1:<port>"
-    std::string BaseAddress() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+    // "http://127.0.0.1:<port>", or https:// when it serves TLS
+    std::string BaseAddress() const {
+        return std::string(server_.Tls() ? "https" : "http") + "://127.0.0.1:" + std::to_string(Port());
+    }
     // The API address the downloader's settings name.
     std::string ApiAddress() const { return BaseAddress() + kApiPath; }
 

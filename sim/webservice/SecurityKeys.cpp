@@ -25,12 +25,13 @@ bool IsStampText(const std::string& stamp) {
 
 bool CheckStandardKey(const KeyCheckInput& in, const DeploymentValues& d) {
     if (in.key.empty() || in.action.empty() || !IsStampText(in.stamp)) return false;
-    std::string plain = ServiceDecrypt(in.key, d.keyText, d.ivText, true);
+    std::string plain = ServiceDecrypt(in.key, d.keyText, d.ivText, in.urlCoded);
     const std::string tail = in.stamp + d.identityText;
     if (!StartsWith(plain, in.action) || !EndsWith(plain, tail)) return false;
     if (plain.size() < in.action.size() + tail.size()) return false;
     // Host name and address stand between the action name and the stamp.
     std::string middle = plain.substr(in.action.size(), plain.size() - in.action.size() - tail.size());
+    if (in.checkDealer) return middle == in.dealer + in.address;
     return !in.hasAddress || EndsWith(middle, in.address);
 }
 
@@ -38,7 +39,7 @@ bool CheckDoneKey(const KeyCheckInput& in, const std::string& carmodel, const De
     if (in.key.empty() || !IsStampText(in.stamp)) return false;
     // The client enciphers the names as it holds them, references included;
     // the request's carmodel arrives decoded.
-    std::string plain = XmlUnescape(ServiceDecrypt(in.key, d.doneKeyText, d.ivText, true));
+    std::string plain = XmlUnescape(ServiceDecrypt(in.key, d.doneKeyText, d.ivText, in.urlCoded));
     // Every way of cutting carmodel at two of its underscores gives a
     // candidate "manufacturer car name model text".
     for (size_t a = carmodel.find('_'); a != std::string::npos; a = carmodel.find('_', a + 1)) {
@@ -51,6 +52,7 @@ bool CheckDoneKey(const KeyCheckInput& in, const std::string& carmodel, const De
             std::string front = plain.substr(0, plain.size() - tail.size());
             if (front.find(' ') == std::string::npos) continue;
             if (in.hasAddress && !EndsWith(front, " " + in.address)) continue;
+            if (in.checkDealer && front != in.dealer + " " + in.address) continue;
             return true;
         }
     }

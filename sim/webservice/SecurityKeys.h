@@ -14,6 +14,9 @@ struct KeyCheckInput {
     std::string stamp;     // the request's unixtime
     bool hasAddress = false;
     std::string address;   // the request's "ip"
+    bool urlCoded = true;  // the key still carries its URL coding
+    bool checkDealer = false;
+    std::string dealer;    // the request's "dealername": the host name the key must carry
 };
 
 bool CheckStandardKey(const KeyCheckInput& in, const DeploymentValues& d);

@@ -13,6 +13,9 @@ struct ServiceCommandLine {
     int workers = 4;
     bool quiet = false;
     bool help = false;
+    bool lenient = false;      // accept what a real service would refuse
+    std::string tlsCert;       // both set: serve HTTPS
+    std::string tlsKey;
     FaultOptions faults;
 };
 

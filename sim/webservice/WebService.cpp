@@ -1,10 +1,14 @@
 #include "webservice/WebService.h"
 
+#include "service/WebEnvelope.h"
 #include "webservice/ActionRequest.h"
 #include "webservice/PageTexts.h"
+#include "webservice/SecurityKeys.h"
+#include "webservice/StrictRequest.h"
 #include "webservice/WebPages.h"
 #include "webservice/XmlReply.h"
 
+#include <cstdlib>
 #include <exception>
 
 WebService::WebService() = default;
@@ -13,6 +17,7 @@ WebService::~WebService() = default;
 bool WebService::Open(const WebServiceOptions& options, std::string& error) {
     std::lock_guard<std::mutex> lock(mutex_);
     deployment_ = options.deployment;
+    strict_ = options.strict;
     if (!store_.Open(options.dbPath, error)) return false;
     try {
         if (!options.version.empty()) store_.SetVersion(options.version);
@@ -76,7 +81,27 @@ HttpResponse WebService::Handle(const HttpRequest& req) {
 
 HttpResponse WebService::HandleApi(const HttpRequest& req, std::string& action, std::string& note) {
     if (req.method != "GET" && req.method != "POST") return ErrorResponse(405);
-    ActionRequest ar = ReadActionRequest(ApiRequestText(req));
+    ActionRequest ar;
+    std::string refused;
+    if (!strict_) {
+        ar = ReadActionRequest(ApiRequestText(req));
+        // A query sent as a form-reading service reads it arrives with its
+        // key's URL coding already undone; base64 itself never holds a "%".
+        ar.urlCoded = ar.securityKey.find('%') != std::string::npos;
+    } else if (!ReadStrictActionRequest(StrictRequestText(req), ar, refused)) {
+        note = "refused: " + refused;
+        return HttpResponse{200, "text/xml; charset=utf-8", XmlMessage("Invalid request: " + refused), {}};
+    } else {
+        ar.urlCoded = false;
+        ar.checkDealer = true;
+        const long long stamp = std::atoll(ar.unixtime.c_str());
+        const long long now = static_cast<long long>(UnixTime());
+        if (!IsStampText(ar.unixtime) || std::llabs(stamp - now) > kStampToleranceSeconds) {
+            action = ar.action;
+            note = "refused: time stamp " + ar.unixtime + " against " + std::to_string(now);
+            return HttpResponse{200, "text/xml; charset=utf-8", XmlMessage("Invalid time stamp"), {}};
+        }
+    }
     action = ar.action;
     HttpResponse resp;
     auto fail = faults_.failActions.find(ar.action);

@@ -40,7 +40,15 @@ struct WebServiceOptions {
     std::string version;  // published version; empty keeps the stored one
     DeploymentValues deployment = DefaultDeployment();
     std::string baseAddress = "http://127.0.0.1:8561";
+    // As strict as the real service: requests form-decoded once, read in
+    // their exact layout and attribute names, a time stamp within 10 minutes
+    // of the service's clock and a key made on the dealername's host. Off:
+    // the lenient acceptance of the earlier local service.
+    bool strict = false;
 };
+
+// How far a strict service lets a request's time stamp stray from its clock.
+inline constexpr long kStampToleranceSeconds = 600;
 
 class WebService {
 public:
@@ -76,4 +84,5 @@ private:
     std::unique_ptr<WebActions> actions_;
     FaultOptions faults_;
     std::function<void(const std::string&)> log_;
+    bool strict_ = false;
 };

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     WebServiceOptions options;
     options.dbPath = cmd.dbPath.empty() ? ProgramFolder() + "webservice.db" : cmd.dbPath;
     options.version = cmd.version;
+    options.strict = !cmd.lenient;
     options.deployment = Deployment();
 
     HttpServerLimits limits;
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
             std::lock_guard<std::mutex> lock(logMutex);
             std::cerr << line << std::endl;
         });
+    if (!cmd.tlsCert.empty() && !service.UseTls(cmd.tlsCert, cmd.tlsKey, error)) {
+        std::cerr << "mr561-webservice: " << error << "\n";
+        return 2;
+    }
     if (!service.Start(options, static_cast<uint16_t>(cmd.port), error)) {
         std::cerr << "mr561-webservice: " << options.dbPath << ": " << error << "\n";
         return 1;

@@ -1,9 +1,15 @@
 #include "app/QtBrowser.h"
 
+#include "service/Ctl_harlin.h"
+#include "webprogram/TlsTrust.h"
+
 #include <QLabel>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QSslCertificate>
+#include <QWebEngineCertificateError>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
@@ -21,6 +27,20 @@ QWebEngineView* WebEngineBrowser::View() {
         view_->page()->profile()->setHttpAcceptLanguage(language);
         connect(view_, &QWebEngineView::loadFinished, this,
                 [this](bool) { emit navigateComplete(CurrentAddress()); });
+        // The engine trusts the system's store; a self-hosted service's pages
+        // are trusted through the settings' CA file as the web actions are.
+        connect(view_->page(), &QWebEnginePage::certificateError, this, [](QWebEngineCertificateError error) {
+            std::vector<std::string> chain;
+            for (const QSslCertificate& c : error.certificateChain()) {
+                const QByteArray der = c.toDer();
+                chain.emplace_back(der.constData(), static_cast<size_t>(der.size()));
+            }
+            std::string why;
+            if (ChainTrustedByCaFile(chain, error.url().host().toStdString(), VHApi.caFile, why))
+                error.acceptCertificate();
+            else
+                error.rejectCertificate();
+        });
     }
     return view_;
 }

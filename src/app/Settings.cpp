@@ -36,6 +36,11 @@ ProgramSettings ReadProgramSettings(const std::string& path) {
     s.rpmlTol = ini.ReadBool("Form", "RPML_TOL", false);
     s.webDeadlineMs = ini.ReadInteger("Server", "WEBDEADLINE", 60000);
     if (s.webDeadlineMs <= 0) s.webDeadlineMs = 60000;
+    s.caFile = ini.ReadString("Server", "CAFILE", "");
+    if (!s.caFile.empty() && s.caFile[0] != '/') {
+        const size_t slash = path.rfind('/');
+        if (slash != std::string::npos) s.caFile = path.substr(0, slash + 1) + s.caFile;
+    }
     s.readProblem = FileReadProblem(path);
     return s;
 }
@@ -53,6 +58,7 @@ void ApplySettings(const ProgramSettings& s, TVHApi& api) {
     api.customerId = s.customerId;
     api.rpmlTol = s.rpmlTol;
     api.webDeadlineMs = s.webDeadlineMs;
+    api.caFile = s.caFile;
 }
 
 void ReportSettingsProblem(const ProgramSettings& s) {

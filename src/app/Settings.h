@@ -25,6 +25,7 @@ struct ProgramSettings {
     int16_t customerId = 0;
     bool rpmlTol = false;
     int webDeadlineMs = 60000; // WEBDEADLINE: one web exchange at most
+    std::string caFile;        // CAFILE: a CA trusted besides the system's; relative to the program folder
     // Why a settings file that exists could not be read; empty when it was
     // read or does not exist (then the defaults apply silently).
     std::string readProblem;

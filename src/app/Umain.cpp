@@ -571,7 +571,7 @@ void TForm1::RunScan(bool svtScan) {
                         : QT_TRANSLATE_NOOP("Messages", "Scanning CAN data"),
                 [svtScan, &stopped] {
         CHNDBScan scan(VHApi);
-        if (!(svtScan ? scan.ScanSvt() : scan.Scan())) stopped = scan.writeError;
+        if (!(svtScan ? scan.ScanSvt() : scan.Scan())) stopped = scan.fileError;
     });
     progress.close();
     if (!stopped.empty()) dialogs().Tell("The scan stopped: " + stopped, "Error Report");

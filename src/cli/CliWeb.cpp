@@ -117,7 +117,7 @@ int RunScan(bool svtOnly) {
     std::printf("models: %d\n", scan.modelsScanned);
     std::printf("%s: %d\n", svtOnly ? "failed" : "without CAN data", scan.modelsFailed);
     if (whole) return 0;
-    std::fprintf(stderr, "scan stopped: %s\n", scan.writeError.c_str());
+    std::fprintf(stderr, "scan stopped: %s\n", scan.fileError.c_str());
     return 1;
 }
 

@@ -126,6 +126,9 @@ public:
     // so that a caller can tell whether a call it made reached the module.
     uint32_t connectCount = 0;
     uint32_t svtWritesSent = 0;
+    // A CA file trusted for https:// service addresses besides the system's
+    // store (settings CAFILE).
+    std::string caFile;
 };
 
 // The failure text of a connect that found no module; the cause per port

@@ -91,6 +91,7 @@ std::string TVHApi::MakeSecurityKey(const std::string& action, const std::string
 
 WebExchange::WebExchange(TVHApi& api) : api_(api) {
     request_.deadlineMs = api.webDeadlineMs;
+    request_.caFile = api.caFile;
     std::string error;
     request_.GetHostInfo(host_, address_, error);
     stamp_ = std::to_string(UnixTime());
@@ -104,9 +105,11 @@ bool WebExchange::Send(RequestLayout layout, const std::string& element, const s
     std::string address = api_.apiAddress;
     if (!api_.usePost) {
         // The text travels in the request line, which must stay one valid
-        // line: blanks, quotes and angle brackets are percent-encoded there.
+        // line: only what a request line cannot carry is percent-encoded, so
+        // a form-reading service decodes the query once into exactly what it
+        // decodes a POST body into (a key's "%2b" stays "%2b").
         address += "?";
-        address += prefix + UrlEncode(xml);
+        address += prefix + RequestLineEncode(xml);
     }
     if (trace) {
         Dump(address);

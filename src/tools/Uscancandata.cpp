@@ -25,7 +25,15 @@ bool CHNDBScan::Append(const char* fileName, const std::string& text) {
     const std::string path = ProgramFolder() + fileName;
     std::string cause;
     if (AppendToFile(path, text, &cause)) return true;
-    writeError = "cannot write " + path + ": " + cause;
+    fileError = "cannot write " + path + ": " + cause;
+    return false;
+}
+
+bool CHNDBScan::LoadDefault() {
+    const std::string path = api->svtFolder + "default.svt";
+    std::string cause;
+    if (SvtLoadFile(path, true, cause)) return true;
+    fileError = "cannot read " + path + ": " + cause;
     return false;
 }
 
@@ -62,13 +70,13 @@ bool CHNDBScan::WriteSvtLine(const std::string& groupName, const std::string& ca
 template <class Visit>
 bool CHNDBScan::ForEachModel(Visit visit) {
     modelsScanned = modelsFailed = 0;
-    writeError.clear();
+    fileError.clear();
     for (int g = 0; g < api->groupCount && g < static_cast<int>(api->carGroups.size()); ++g) {
         const T_CarGroups& group = api->carGroups[g];
         for (const T_CarModels& model : group.models) {
             ++modelsScanned;
             if (!visit(group, model)) {
-                Dump("Scan stopped: " + writeError);
+                Dump("Scan stopped: " + fileError);
                 return false;
             }
         }
@@ -79,7 +87,7 @@ bool CHNDBScan::ForEachModel(Visit visit) {
 bool CHNDBScan::Scan() {
     return ForEachModel([this](const T_CarGroups& group, const T_CarModels& model) {
         api->GetSvt(group.name, model.name, model.model);
-        if (api->errorCode != 0) SvtLoadFile(api->svtFolder + "default.svt", true);
+        if (api->errorCode != 0 && !LoadDefault()) return false;
         const std::string canText = api->GetCan(group.name, model.name, model.model, group.id + "-" + model.id, false);
         if (api->errorCode != 0) {
             Dump("Scan error:" + api->errorText);
@@ -93,7 +101,7 @@ bool CHNDBScan::Scan() {
             api->svtFolder + ScanSvtFileName(group.name, model.name, model.model, model.bustype);
         std::string cause;
         if (SvtSaveFile(path, &cause)) return true;
-        writeError = "cannot write " + path + ": " + cause;
+        fileError = "cannot write " + path + ": " + cause;
         return false;
     });
 }
@@ -105,7 +113,7 @@ bool CHNDBScan::ScanSvt() {
         bool inserted = false;
         if (api->errorCode == 23) {
             // Only a service that says it holds no set gets the default one.
-            SvtLoadFile(api->svtFolder + "default.svt", true);
+            if (!LoadDefault()) return false;
             api->SetSvt(group.name, model.name, model.model);
             inserted = api->errorCode == 0;
         }

@@ -7,8 +7,9 @@
 //   svtout.txt           whether the service holds a parameter set
 // Each line opens, writes and closes its file; the files grow across runs.
 // A line or a parameter file that cannot be written whole (a full disk, a
-// folder that cannot be written) stops the run: writeError names the file
-// and the cause, and the run answers false.
+// folder that cannot be written), or a default parameter set that cannot be
+// read when one is needed, stops the run: fileError names the file and the
+// cause, and the run answers false.
 #include <string>
 
 class TVHApi;
@@ -28,7 +29,7 @@ public:
     // when a write failed and stopped the run.
     bool ScanSvt();
 
-    // Each answers false, with writeError set, when the line was not written.
+    // Each answers false, with fileError set, when the line was not written.
     bool WriteCanLine(const std::string& groupName, const std::string& carName, const std::string& modelText,
                       const std::string& busType, const std::string& canText);
     // The numbers come from the current parameter set.
@@ -40,8 +41,11 @@ public:
     // What the last run did, for a summary.
     int modelsScanned = 0;
     int modelsFailed = 0; // Scan: no CAN data; ScanSvt: "Fail"
-    // Empty, or the write that stopped the last run: "cannot write <path>: <cause>".
-    std::string writeError;
+    // Empty, or the file that stopped the last run: "cannot write <path>:
+    // <cause>", or "cannot read <path>: <cause>" for the default parameter
+    // set that stands in for a model (going on without it would report and
+    // upload whatever set the previous model left).
+    std::string fileError;
 
     static constexpr const char* kCanReport = "canout2.txt";
     static constexpr const char* kAppListReport = "canout2_applist.txt";
@@ -54,6 +58,8 @@ private:
     bool ForEachModel(Visit visit);
     // Appends text as one line of a report file.
     bool Append(const char* fileName, const std::string& text);
+    // Loads SVT/default.svt (keeping the CAN data).
+    bool LoadDefault();
 
     TVHApi* api;
 };

@@ -3,6 +3,7 @@
 #include "web/CRijndael.h"
 
 #include <array>
+#include <cctype>
 #include <cstring>
 
 bool urlCoding = true;
@@ -151,6 +152,27 @@ std::string UrlDecode(std::string_view text) {
         } else {
             // also a "%" too near the end to carry two digits: kept as it stands
             out += ch;
+        }
+    }
+    return out;
+}
+
+std::string RequestLineEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const bool escape = c == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2]);
+        const bool keep = c > 0x20 && c < 0x7F && c != '"' && c != '\'' && c != '<' && c != '>' && c != '#' &&
+                          (c != '%' || escape);
+        if (keep) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
         }
     }
     return out;

@@ -19,6 +19,12 @@ std::string Base64Encode(std::string_view bytes);
 std::vector<uint8_t> Base64Decode(std::string_view text);
 
 std::string UrlEncode(std::string_view text);
+// A text made fit for a request line and nothing more: blanks, quotes, "<",
+// ">", "#", a "%" that does not begin an escape, control bytes and bytes
+// above 0x7E become %XX; everything else, escapes already in the text among
+// it, stays. One form decoding of the result gives what one form decoding
+// of the text itself gives.
+std::string RequestLineEncode(std::string_view text);
 std::string UrlDecode(std::string_view text);
 std::string HtmlDecode(std::string_view text);
 

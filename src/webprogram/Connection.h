@@ -51,5 +51,20 @@ protected:
     int fd_ = -1;
 };
 
+// Keeps SIGPIPE off this thread while it lives: a write to a connection the
+// server closed then fails with EPIPE instead of ending the program. (TLS
+// writes through the socket itself, without MSG_NOSIGNAL.)
+class SigpipeGuard {
+public:
+    SigpipeGuard();
+    ~SigpipeGuard();
+    SigpipeGuard(const SigpipeGuard&) = delete;
+    SigpipeGuard& operator=(const SigpipeGuard&) = delete;
+
+private:
+    unsigned char old_[128]; // the thread's previous signal mask (a sigset_t)
+    bool pendingBefore_ = false;
+};
+
 // The cause text of a socket error number.
 std::string SocketCause(int error);

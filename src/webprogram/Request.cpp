@@ -1,6 +1,7 @@
 #include "webprogram/Request.h"
 
 #include "webprogram/Connection.h"
+#include "webprogram/TlsConnection.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -90,6 +91,7 @@ Request::UrlParts Request::SplitUrl(const std::string& url) {
     parts.host = upper.substr(rest, hostEnd - rest);
     parts.path = url.substr(hostEnd);
     const size_t portColon = parts.host.find(':');
+    if (parts.scheme == "HTTPS") parts.port = 443;
     if (portColon != std::string::npos) {
         parts.port = ParsePort(std::string_view(parts.host).substr(portColon + 1));
         parts.host.resize(portColon);
@@ -140,15 +142,19 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
     }
 
     const UrlParts parts = SplitUrl(url);
-    if (parts.scheme != "HTTP") {
-        failure = "the address's scheme " + parts.scheme + " is not HTTP";
+    const bool tls = parts.scheme == "HTTPS";
+    if (parts.scheme != "HTTP" && !tls) {
+        failure = "the address's scheme " + parts.scheme + " is neither HTTP nor HTTPS";
         return 1;
     }
 
     const Deadline deadline(deadlineMs);
-    Connection conn;
+    TlsConnection conn; // speaks plain TCP until its handshake is made
     if (!conn.Open(parts.host, parts.port, connectTimeoutMs, deadline, failure))
         return conn.fd() < 0 && failure.starts_with("no socket") ? 3 : 4;
+    // Nothing of the request leaves before the server has proved who it is.
+    if (tls && !conn.Handshake(parts.host, caFile, std::min(receiveTimeoutMs, deadline.LeftMs()), deadline, failure))
+        return 4;
     return Exchange(conn, deadline, post, parts, requestBody, extraHeader, data, header, body);
 }
 
@@ -187,7 +193,10 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
     const auto receive = [&](char* buf, size_t max, size_t& n, const std::string& where) -> bool {
         const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
         std::string cause;
-        switch (conn.Receive(buf, max, wait, n, cause)) {
+        // A server that keeps sending is held to the deadline as well.
+        const Connection::Got got =
+            deadline.Passed() ? Connection::Got::TimedOut : conn.Receive(buf, max, wait, n, cause);
+        switch (got) {
         case Connection::Got::Data: return true;
         case Connection::Got::Closed: failure = "connection closed " + where; return false;
         case Connection::Got::TimedOut:
@@ -248,7 +257,8 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
         std::string cause;
         const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
         const Connection::Got got =
-            conn.Receive(buf, std::min(sizeof buf, limit - responseBody.size()), wait, n, cause);
+            deadline.Passed() ? Connection::Got::TimedOut
+                              : conn.Receive(buf, std::min(sizeof buf, limit - responseBody.size()), wait, n, cause);
         if (got == Connection::Got::Data) {
             responseBody.append(buf, n);
             continue;

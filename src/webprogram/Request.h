@@ -1,6 +1,9 @@
 #pragma once
 // The program's own minimal HTTP/1.0 client: one request per connection, no
-// proxy, redirection, keep-alive or transfer decoding. It also answers the
+// proxy, redirection, keep-alive or transfer decoding. An https:// address is
+// reached over TLS (OpenSSL): the same request bytes inside, the certificate
+// checked against the trusted CAs and the host name, never a fallback to
+// plain text. It also answers the
 // local host name and IPv4 address that every web action reports.
 //
 // A reply counts only when it came whole: a status of 2xx, and a body that
@@ -22,7 +25,7 @@ public:
     // post: a POST whose body is data; otherwise a GET and data is not sent.
     // Returns 0 when the request went out and a whole 2xx reply came back:
     // data then holds the request text as sent, header and body the response.
-    // 1 = scheme not HTTP, 2 = socket library failed to start, 3 = no socket,
+    // 1 = scheme neither HTTP nor HTTPS, 2 = socket library failed to start, 3 = no socket,
     // 4 = no connection, or the exchange failed on it (refused, timed out,
     // cut short, a status other than 2xx); the texts are then left unchanged
     // and failure says what happened.
@@ -36,7 +39,7 @@ public:
     struct UrlParts {
         std::string scheme; // upper case
         std::string host;   // upper case, without the port
-        uint16_t port = 80;
+        uint16_t port = 80; // 443 for HTTPS unless the address names one
         std::string path;   // case kept; may be empty
     };
     static UrlParts SplitUrl(const std::string& url);
@@ -47,6 +50,10 @@ public:
     int receiveTimeoutMs = 4000;
     // A connection attempt gives up after this long.
     int connectTimeoutMs = 4000;
+    // A CA file trusted besides the system's store, for a self-hosted
+    // service (settings CAFILE); empty: the system's store alone.
+    std::string caFile;
+
     // The whole exchange, from the connect to the reply's last byte: a
     // server that sends a byte now and then cannot hold the program longer.
     int deadlineMs = 60000;

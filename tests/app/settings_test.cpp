@@ -28,6 +28,7 @@ TEST(Settings, DefaultsWithoutFile) {
     EXPECT_EQ(s.customerId, 0);
     EXPECT_FALSE(s.rpmlTol);
     EXPECT_EQ(s.webDeadlineMs, 60000);
+    EXPECT_EQ(s.caFile, "");
     EXPECT_EQ(s.readProblem, "");
     EXPECT_NE(s.vantor.find("/RA5VUVUZ/api/"), std::string::npos);
     EXPECT_NE(s.chomepage.find("/RA5VUVUZ/customer/page/"), std::string::npos);
@@ -40,7 +41,7 @@ TEST(Settings, ValuesReachTheServiceObject) {
               "[Form]\nTop=7\nLeft=-3\nCaption=Shop\nInitMax=1\nJVT=7948\nLANG=xx\n"
               "DATALINKDRIVER=2\nGEAR=0\nCUSTOMERID=70000\nRPML_TOL=1\n"
               "[Server]\nVANTOR=http://a/RA5VUVUZ/api/\nPOST=0\nSIMULATE=1\nFORM=0\n"
-              "CHOMEPAGE=http://a/p/\nLOCAL_LOGO=1\nWEBDEADLINE=1500\n");
+              "CHOMEPAGE=http://a/p/\nLOCAL_LOGO=1\nWEBDEADLINE=1500\nCAFILE=certs/ca.pem\n");
     ProgramSettings s = ReadProgramSettings(path);
     TVHApi api;
     ApplySettings(s, api);
@@ -62,6 +63,7 @@ TEST(Settings, ValuesReachTheServiceObject) {
     EXPECT_EQ(api.customerId, static_cast<int16_t>(70000)); // kept in 16 bits
     EXPECT_EQ(LanguageIndex(api.language), -1);
     EXPECT_EQ(api.webDeadlineMs, 1500);
+    EXPECT_EQ(api.caFile, dir.file("certs/ca.pem")); // a relative CA file lies in the program folder
     EXPECT_EQ(s.readProblem, "");
 }
 

@@ -4,6 +4,7 @@
 #include "SimSerialDriver.h"
 #include "support/TestSupport.h"
 #include "support/WebServiceProcess.h"
+#include "webservice/StrictRequest.h"
 #include "webservice/WebStore.h"
 
 #include "platform/Clock.h"
@@ -139,7 +140,8 @@ TEST_F(WebServiceE2E, ProgrammingIsWrittenAndBothReportsAreRecorded) {
     ASSERT_EQ(done.size(), reported + 1);
     EXPECT_EQ(done.back().carmodel, m.ReportName());
     EXPECT_EQ(done.back().code, "02859011");
-    EXPECT_EQ(done.back().svt, VHApi.SvtToText());
+    // The service form-decodes the request once, as a real one does.
+    EXPECT_EQ(done.back().svt, FormDecode(VHApi.SvtToText()));
 
     // An accomplish key serves once.
     VHApi.Accomplish();
@@ -220,6 +222,37 @@ TEST_F(WebServiceE2E, InstructionLinkArrivesWithAPlainAmpersand) {
     EXPECT_EQ(VHApi.instructionLink.find("&amp;"), std::string::npos);
 
     EXPECT_EQ(VHApi.GetInstruction("999-999"), 7021);
+}
+
+// The service reads requests as strictly as a real one: every action goes
+// through by POST and by GET alike, with the same outcome.
+TEST_F(WebServiceE2E, EveryActionPassesTheStrictServiceByPostAndByGet) {
+    const ModelRecord m = StoredModel(2, 0);
+    for (bool post : {true, false}) {
+        SCOPED_TRACE(post ? "POST" : "GET");
+        VHApi.usePost = post;
+        const auto ok = [&](const char* action) { EXPECT_EQ(VHApi.errorCode, 0) << action << ": " << VHApi.errorText; };
+        VHApi.Search("");
+        ok("search");
+        VHApi.GetCan(m.manufacturer, m.model.name, m.model.model, m.Code(), false);
+        ok("getcan");
+        VHApi.Accomplish();
+        ok("accomplish");
+        VHApi.Done(m.manufacturer, m.model.name, m.model.model);
+        ok("done");
+        VHApi.SetSvt(m.manufacturer, m.model.name, m.model.model);
+        ok("setsvt");
+        uint8_t sent[kSvtSize];
+        SvtGetImage(sent);
+        svtRecord = T_SVT_REC{};
+        VHApi.GetSvt(m.manufacturer, m.model.name, m.model.model);
+        ok("getsvt");
+        EXPECT_EQ(std::memcmp(svtRecord.image, sent, kSvtSize), 0);
+        VHApi.GetVersionRecord();
+        ok("version");
+        VHApi.GetInstruction(m.Code());
+        ok("getinstruction");
+    }
 }
 
 } // namespace

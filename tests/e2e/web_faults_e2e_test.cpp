@@ -5,6 +5,7 @@
 // report and parameter files) before and after.
 #include "ModuleSimProcess.h"
 
+#include "support/TestCertificates.h"
 #include "support/TestSupport.h"
 #include "support/WebServiceProcess.h"
 #include "tools/Uscancandata.h"
@@ -31,13 +32,19 @@ protected:
         StartService({});
     }
 
-    void StartService(const std::vector<std::string>& faults, int deadlineMs = 60000) {
+    // tls: the service speaks HTTPS and the settings name it so, with
+    // extraSettings added to section Server.
+    void StartService(const std::vector<std::string>& faults, int deadlineMs = 60000, bool tls = false,
+                      const std::string& extraSettings = "") {
         web.reset();
         web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path(), faults);
         ASSERT_NE(web->port(), 0) << ReadFile(home.file("webservice.out"));
         WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim->port() +
-                                                "\nVANTOR=" + web->ApiAddress() +
-                                                "\nWEBDEADLINE=" + std::to_string(deadlineMs) + "\n");
+                                                "\nVANTOR=" + Api(tls) + "\nWEBDEADLINE=" +
+                                                std::to_string(deadlineMs) + "\n" + extraSettings);
+    }
+    std::string Api(bool tls) const {
+        return tls ? "https://127.0.0.1:" + std::to_string(web->port()) + "/RA5VUVUZ/api/" : web->ApiAddress();
     }
 
     CliResult Cli(const std::string& args) { return RunCli(home.path(), args); }
@@ -162,6 +169,34 @@ TEST_F(WebFaultsE2e, ScanStopsAtAFileItCannotWrite) {
     EXPECT_NE(r.out.find("models: 1\n"), std::string::npos) << r.out;
     const std::string can = ReadFile(home.file("canout2.txt"));
     EXPECT_EQ(std::count(can.begin(), can.end(), '\n'), 1);
+}
+
+// Over HTTPS the companion gets what it gets over plain HTTP; a service
+// whose certificate it cannot trust gets no request at all.
+TEST_F(WebFaultsE2e, TheCompanionTalksHttpsAsItTalksHttp) {
+    const CliResult plainSearch = Cli("web search");
+    const CliResult plainVersion = Cli("web version");
+    ASSERT_EQ(plainSearch.status, 0) << plainSearch.err;
+
+    TestCertificates certs;
+    const TestCertificates::Pair good = certs.Good();
+    StartService({"--tls-cert", good.cert, "--tls-key", good.key}, 60000, true, "CAFILE=" + certs.caFile() + "\n");
+    CliResult r = Cli("web search");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, plainSearch.out);
+    r = Cli("web version");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, plainVersion.out);
+
+    // Without the CA file the service is a stranger.
+    StartService({"--tls-cert", good.cert, "--tls-key", good.key}, 60000, true);
+    r = Cli("web search");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("errorText: RequestServerError:4 (" + Api(true) +
+                         ": TLS handshake failed: certificate refused: unknown issuer"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
 }
 
 } // namespace

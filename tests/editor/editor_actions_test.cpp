@@ -513,7 +513,9 @@ private slots:
     void webRoundTrip() {
         LocalWebService service;
         std::string error;
-        QVERIFY2(service.Start(WebServiceOptions{}, 0, error), error.c_str());
+        WebServiceOptions strict;
+        strict.strict = true; // as a real service reads the editor's requests
+        QVERIFY2(service.Start(strict, 0, error), error.c_str());
         VHApi.apiAddress = service.ApiAddress();
         VHApi.keyText = Deployment().keyText;
         VHApi.ivText = Deployment().ivText;

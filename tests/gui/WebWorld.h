@@ -13,6 +13,7 @@ struct WebWorld {
     explicit WebWorld(const std::string& version = "3.62", int customer = 2, const std::string& extra = "") : w("") {
         WebServiceOptions o;
         o.version = version;
+        o.strict = true; // the window's requests as a real service reads them
         std::string error;
         serviceUp = service.Start(o, 0, error);
         w.WriteSettings("[Form]\nCUSTOMERID=" + std::to_string(customer) + "\n" + extra + "[Server]\nVANTOR=" +

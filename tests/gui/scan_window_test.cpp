@@ -154,6 +154,21 @@ private slots:
                  stored);
     }
 
+    // A report file that cannot take its line ends the run with a message
+    // that names the file, instead of a silent success.
+    void aFailedWriteIsToldInAnErrorReport() {
+        ScanWorld sw;
+        QVERIFY(sw.s.Start());
+        std::filesystem::create_symlink("/dev/full", sw.File("svtout.txt"));
+        const size_t before = sw.s.w.dialogs.shown.size();
+        QTest::mouseClick(sw.s.form->btn_scansvt, Qt::LeftButton);
+        QCOMPARE(sw.s.w.dialogs.shown.size(), before + 1);
+        QCOMPARE(QString::fromStdString(sw.s.w.dialogs.shown.back().text),
+                 QString::fromStdString("The scan stopped: cannot write " + sw.File("svtout.txt") +
+                                        ": no space left on device"));
+        QCOMPARE(QString::fromStdString(sw.s.w.dialogs.shown.back().title), QString("Error Report"));
+    }
+
     // The engineering mode is tested at the click: a module changed since the
     // start-up leaves the shown buttons without effect.
     void theClickTestsTheModeAgain() {

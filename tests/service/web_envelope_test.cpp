@@ -2,6 +2,8 @@
 // ways of sending, attribute values, trace, transport failures and the guard.
 #include "WebFixture.h"
 
+#include "webservice/StrictRequest.h"
+
 #include "web/CRijndael.h"
 #include "web/CXMLFile.h"
 
@@ -70,26 +72,50 @@ TEST_F(Envelope, WithoutFormTheBodyIsTheXmlText) {
     EXPECT_TRUE(CaptureServer::Body(server.LastRequest()).starts_with("<root> <action var='search' keyword=''"));
 }
 
-TEST_F(Envelope, GetCarriesTheEncodedTextInTheAddressOnly) {
-    VHApi.usePost = false;
+// A GET's query is encoded only where a request line needs it, so that one
+// form decoding gives exactly what one form decoding of the POST body gives:
+// the key's URL coding ("%2b") arrives as it was, not coded twice.
+TEST_F(Envelope, GetCarriesTheTextInTheAddressAsAFormServiceReadsIt) {
     server.Reply("<root><manufacturerlist></manufacturerlist></root>");
-    VHApi.Search("a b'c");
+    VHApi.usePost = true;
+    VHApi.Search("a b'c+d");
+    const std::string postBody = CaptureServer::Body(server.LastRequest());
+
+    VHApi.usePost = false;
+    VHApi.Search("a b'c+d");
     const std::string req = server.LastRequest();
     const std::string line = CaptureServer::RequestLine(req);
-    ASSERT_TRUE(line.starts_with("GET /RA5VUVUZ/api/?A=%3croot%3e+%3caction+var%3d%27search%27+keyword%3d%27a+b"))
+    ASSERT_TRUE(line.starts_with("GET /RA5VUVUZ/api/?A=%3Croot%3E%20%3Caction%20var=%27search%27%20keyword=%27a%20b&%2339;c+d%27"))
         << line;
     ASSERT_TRUE(line.ends_with(" HTTP/1.0"));
     // One request line: nothing in the text may split it.
-    const std::string query = line.substr(line.find("?A=") + 3, line.size() - 9 - line.find("?A=") - 3);
-    EXPECT_EQ(query.find_first_of(" '<>\"\r\n"), std::string::npos);
-    const std::string xml = UrlDecode(query);
-    const std::string key = CaptureServer::Attribute(xml, "securitykey var");
-    EXPECT_EQ(xml, "<root> <action var='search' keyword='a b&#39;c' dealername='" + host + "' ip='" + address +
-                       "'/> <unixtime var='" + stamp + "' /> <securitykey var='" + key + "' /> </root>");
+    const std::string query = line.substr(line.find('?') + 1, line.size() - 9 - line.find('?') - 1);
+    EXPECT_EQ(query.find_first_of(" '<>\"#\r\n"), std::string::npos);
+    EXPECT_EQ(query.find("%25"), std::string::npos) << query; // nothing coded twice
+    EXPECT_EQ(FormDecode(query), FormDecode(postBody));
+    // The key reaches a form reader as base64, its URL coding undone once.
+    const std::string key = CaptureServer::Attribute(FormDecode(query), "securitykey var");
+    UrlCodingScope plain(false);
     EXPECT_EQ(Decrypt(key, Deployment().keyText), KeyPlain("search"));
     EXPECT_EQ(req.find("Content-Length"), std::string::npos);
     EXPECT_EQ(req.find("Content-Type"), std::string::npos);
     EXPECT_TRUE(CaptureServer::Body(req).empty());
+}
+
+TEST(RequestLineEncodeTest, OnlyWhatARequestLineCannotCarry) {
+    struct Case {
+        std::string text, encoded;
+    } cases[] = {
+        {"<a b='c'>", "%3Ca%20b=%27c%27%3E"},
+        {"key%2b%3d", "key%2b%3d"},         // escapes stay as they are
+        {"100% %zz %4", "100%25%20%25zz%20%254"}, // a "%" that begins none is coded
+        {"a+b&c=d/e?f", "a+b&c=d/e?f"},
+        {"#\"\t\r\n\x7f\xc3\xa9", "%23%22%09%0D%0A%7F%C3%A9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RequestLineEncode(c.text), c.encoded) << c.text;
+        EXPECT_EQ(FormDecode(RequestLineEncode(c.text)), FormDecode(c.text)) << c.text;
+    }
 }
 
 TEST_F(Envelope, ValuesCannotBreakTheRequestXml) {
@@ -149,7 +175,7 @@ TEST_F(Envelope, TransportFailuresGiveTheirCodesAddressAndCause) {
         int code;
         const char* cause;
     } cases[] = {
-        {"ftp://127.0.0.1/api/", 1, "the address's scheme FTP is not HTTP"},
+        {"ftp://127.0.0.1/api/", 1, "the address's scheme FTP is neither HTTP nor HTTPS"},
         {"http://127.0.0.1:1/api/", 4, "connection refused"},
         {"http://no-such-host.invalid/api/", 4, "host not found"},
     };

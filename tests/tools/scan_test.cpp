@@ -201,7 +201,7 @@ TEST_F(ScanTest, AFailedWriteStopsTheRunAndNamesTheFile) {
 
         CHNDBScan scan(VHApi);
         EXPECT_FALSE(c.svtScan ? scan.ScanSvt() : scan.Scan());
-        EXPECT_EQ(scan.writeError, c.error);
+        EXPECT_EQ(scan.fileError, c.error);
         EXPECT_EQ(scan.modelsScanned, 1); // stopped at the first model
         EXPECT_NE(Trace().find("Scan stopped: " + c.error), std::string::npos);
         const auto lines = [&](const char* name) {
@@ -217,6 +217,23 @@ TEST_F(ScanTest, AFailedWriteStopsTheRunAndNamesTheFile) {
         for (size_t i = requestsBefore; i < requests.size(); ++i)
             EXPECT_EQ(CaptureServer::Attribute(requests[i], "carmodel").find("12-4"), std::string::npos);
         fs::remove_all(home.file(c.blocked));
+    }
+}
+
+// Without its default parameter set a model would be reported, saved and
+// uploaded with whatever set the model before it left: the run stops.
+TEST_F(ScanTest, AMissingDefaultSetStopsTheRun) {
+    fs::remove(VHApi.svtFolder + "default.svt");
+    for (bool svtScan : {false, true}) {
+        SCOPED_TRACE(svtScan);
+        for (const char* f : {"canout2.txt", "canout2_applist.txt", "svtout.txt"}) fs::remove(home.file(f));
+        CHNDBScan scan(VHApi);
+        EXPECT_FALSE(svtScan ? scan.ScanSvt() : scan.Scan());
+        EXPECT_EQ(scan.fileError, "cannot read " + VHApi.svtFolder + "default.svt: no such file");
+        EXPECT_EQ(scan.modelsScanned, 2); // the first model has a stored set; the second needs the default
+        const std::string report = Report(svtScan ? "svtout.txt" : "canout2.txt");
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1);
+        EXPECT_TRUE(uploads.empty());
     }
 }
 

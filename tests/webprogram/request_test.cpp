@@ -325,6 +325,28 @@ TEST(Request, TheDeadlineEndsADribblingReply) {
     EXPECT_TRUE(req.failure.ends_with(" of 1000 bytes")) << req.failure;
 }
 
+// Nor does a server that streams without end.
+TEST(Request, TheDeadlineEndsAReplyThatNeverStops) {
+    std::atomic<bool> stop{false};
+    TestServer server([&](int fd) {
+        SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n");
+        const std::string chunk(1024, 'x');
+        for (int i = 0; i < 500 && !stop; ++i) {
+            SendAll(fd, chunk);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    });
+    Request req;
+    req.deadlineMs = 400;
+    std::string data, header, body;
+    const auto start = Clock::now();
+    EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 4);
+    stop = true;
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(req.failure.starts_with("timed out after 400 ms, reply cut at ")) << req.failure;
+}
+
 TEST(Request, ASilentServerFailsAfterOneTimeOut) {
     TestServer server([](int) { return false; });
     Request req;
@@ -358,9 +380,9 @@ TEST(Request, FailuresLeaveTheTextsAlone) {
     } cases[] = {
         {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", 4, "connection refused"},
         {"http:///x", 4, "no host in the address"},
-        {"ftp://127.0.0.1:" + port + "/x", 1, "the address's scheme FTP is not HTTP"},
-        {"127.0.0.1:" + port + "/x", 1, "the address's scheme 127.0.0.1 is not HTTP"},
-        {"gopher://127.0.0.1:" + port + "/", 1, "the address's scheme GOPHER is not HTTP"},
+        {"ftp://127.0.0.1:" + port + "/x", 1, "the address's scheme FTP is neither HTTP nor HTTPS"},
+        {"127.0.0.1:" + port + "/x", 1, "the address's scheme 127.0.0.1 is neither HTTP nor HTTPS"},
+        {"gopher://127.0.0.1:" + port + "/", 1, "the address's scheme GOPHER is neither HTTP nor HTTPS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

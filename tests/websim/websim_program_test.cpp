@@ -92,7 +92,15 @@ std::string Attr(const std::string& reply, const std::string& element, const std
 TEST(WebServiceProgram, ServesTheClientOnAFreePortAndStopsOnSigterm) {
     TempDir home;
     {
-        ServiceProcess service(home, {});
+        // The texts below carry a fixed time stamp: the strict reading of a
+        // real service would refuse it as too old.
+        ServiceProcess strict(home, {});
+        ASSERT_GT(strict.port(), 0);
+        EXPECT_EQ(Attr(Post(strict.Api(), SearchText()), "message", "var"), "Invalid time stamp");
+        EXPECT_EQ(strict.Stop(), 0);
+    }
+    {
+        ServiceProcess service(home, {"--lenient"});
         ASSERT_GT(service.port(), 0);
         EXPECT_EQ(ReadFile(home.file("stdout")), "port " + std::to_string(service.port()) + "\n");
 
@@ -124,7 +132,7 @@ TEST(WebServiceProgram, ServesTheClientOnAFreePortAndStopsOnSigterm) {
         EXPECT_EQ(service.Stop(), 0);
     }
     // A second start takes the same store, with a new published version.
-    ServiceProcess again(home, {"--version", "3.70", "--fail-action", "getcan=No such model"});
+    ServiceProcess again(home, {"--lenient", "--version", "3.70", "--fail-action", "getcan=No such model"});
     ASSERT_GT(again.port(), 0);
     EXPECT_EQ(Attr(Post(again.Api(), GetSvtText("LT", "CF", "Search")), "svtfile", "data"), "3.70");
     EXPECT_EQ(Attr(Post(again.Api(), GetCanText("10-101")), "message", "var"), "No such model");
@@ -135,6 +143,9 @@ TEST(WebServiceProgram, RefusesBadOptions) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--port", "70000"},
                                           std::vector<std::string>{"--dribble", "x"},
                                           std::vector<std::string>{"--status", "42"},
+                                          std::vector<std::string>{"--tls-cert", "/nonexistent.pem"},
+                                          std::vector<std::string>{"--tls-cert", "/nonexistent.pem", "--tls-key",
+                                                                   "/nonexistent.key"},
                                           std::vector<std::string>{"--bogus"}}) {
         std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561-webservice";
         for (auto& a : args) cmd += " " + a;

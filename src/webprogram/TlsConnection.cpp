@@ -1,0 +1,166 @@
+#include "webprogram/TlsConnection.h"
+
+#include <arpa/inet.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+
+namespace {
+
+// The first error OpenSSL queued, in its own words; the queue is emptied.
+std::string OpenSslError() {
+    const unsigned long e = ERR_get_error();
+    ERR_clear_error();
+    if (e == 0) return "connection closed during the handshake";
+    const char* reason = ERR_reason_error_string(e);
+    return reason ? reason : "error " + std::to_string(e);
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// What a refused certificate means to the user.
+std::string VerifyWords(long verify, const std::string& host) {
+    switch (verify) {
+    case X509_V_ERR_CERT_HAS_EXPIRED: return "expired";
+    case X509_V_ERR_CERT_NOT_YET_VALID: return "not yet valid";
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN: return "unknown issuer";
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH: return "wrong host, not issued for " + host;
+    default: return "not trusted";
+    }
+}
+
+} // namespace
+
+TlsConnection::~TlsConnection() {
+    if (ssl_) SSL_free(ssl_);
+    if (ctx_) SSL_CTX_free(ctx_);
+}
+
+bool TlsConnection::WaitForTls(int rc, int waitMs, std::string& cause) {
+    const int err = SSL_get_error(ssl_, rc);
+    if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
+        if (waitMs > 0 && WaitFor(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, waitMs)) return true;
+        cause = "no data for " + std::to_string(waitMs) + " ms";
+        return false;
+    }
+    if (err == SSL_ERROR_ZERO_RETURN) {
+        cause = "connection closed";
+        return false;
+    }
+    if (err == SSL_ERROR_SYSCALL && ERR_peek_error() == 0) {
+        cause = errno != 0 ? SocketCause(errno) : "connection closed";
+        return false;
+    }
+    cause = OpenSslError();
+    return false;
+}
+
+bool TlsConnection::Handshake(const std::string& upperHost, const std::string& caFile, int waitMs,
+                              const Deadline& deadline, std::string& cause) {
+    const std::string host = Lower(upperHost);
+    ctx_ = SSL_CTX_new(TLS_client_method());
+    if (!ctx_) {
+        cause = "TLS cannot start: " + OpenSslError();
+        return false;
+    }
+    SSL_CTX_set_min_proto_version(ctx_, TLS1_2_VERSION);
+    SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
+    // The system's store; OpenSSL reads SSL_CERT_FILE and SSL_CERT_DIR here.
+    SSL_CTX_set_default_verify_paths(ctx_);
+    if (!caFile.empty() && SSL_CTX_load_verify_locations(ctx_, caFile.c_str(), nullptr) != 1) {
+        ERR_clear_error();
+        cause = "the CA file " + caFile + " cannot be read";
+        return false;
+    }
+    ssl_ = SSL_new(ctx_);
+    if (!ssl_ || SSL_set_fd(ssl_, fd_) != 1) {
+        cause = "TLS cannot start: " + OpenSslError();
+        return false;
+    }
+    // The certificate must name the host that was asked for: a DNS name, or
+    // the address itself when the address was given as digits.
+    in_addr v4;
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) {
+        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl_), host.c_str());
+    } else {
+        SSL_set_tlsext_host_name(ssl_, host.c_str());
+        SSL_set1_host(ssl_, host.c_str());
+    }
+    SigpipeGuard quiet;
+    for (;;) {
+        errno = 0;
+        const int rc = SSL_connect(ssl_);
+        if (rc == 1) break;
+        const long verify = SSL_get_verify_result(ssl_);
+        if (verify != X509_V_OK) {
+            ERR_clear_error();
+            cause = "TLS handshake failed: certificate refused: " + VerifyWords(verify, host) + " (" +
+                    X509_verify_cert_error_string(verify) + ")";
+            return false;
+        }
+        std::string why;
+        if (!WaitForTls(rc, std::min(waitMs, deadline.LeftMs()), why)) {
+            cause = "TLS handshake failed: " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TlsConnection::Send(std::string_view piece, int waitMs, std::string& cause) {
+    if (!ssl_) return Connection::Send(piece, waitMs, cause);
+    SigpipeGuard quiet;
+    while (!piece.empty()) {
+        size_t written = 0;
+        errno = 0;
+        const int rc = SSL_write_ex(ssl_, piece.data(), piece.size(), &written);
+        if (rc == 1) {
+            piece.remove_prefix(written);
+            continue;
+        }
+        std::string why;
+        if (!WaitForTls(rc, waitMs, why)) {
+            cause = "sending the request failed: " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+Connection::Got TlsConnection::Receive(char* buf, size_t max, int waitMs, size_t& n, std::string& cause) {
+    if (!ssl_) return Connection::Receive(buf, max, waitMs, n, cause);
+    n = 0;
+    SigpipeGuard quiet;
+    for (;;) {
+        errno = 0;
+        const int rc = SSL_read_ex(ssl_, buf, max, &n);
+        if (rc == 1) return Got::Data;
+        const int err = SSL_get_error(ssl_, rc);
+        if (err == SSL_ERROR_ZERO_RETURN) return Got::Closed;
+        // A server that closes without TLS's goodbye ends the stream too;
+        // a body cut short is still caught by its length.
+        if (err == SSL_ERROR_SYSCALL && ERR_peek_error() == 0 && errno == 0) return Got::Closed;
+        if (err == SSL_ERROR_SSL && ERR_GET_REASON(ERR_peek_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING) {
+            ERR_clear_error();
+            return Got::Closed;
+        }
+        if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
+            if (waitMs <= 0 || !WaitFor(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, waitMs)) return Got::TimedOut;
+            continue;
+        }
+        WaitForTls(rc, 0, cause);
+        return Got::Failed;
+    }
+}

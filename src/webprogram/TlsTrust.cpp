@@ -1,0 +1,58 @@
+#include "webprogram/TlsTrust.h"
+
+#include <arpa/inet.h>
+#include <openssl/err.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
+#include <memory>
+
+namespace {
+
+X509* FromDer(const std::string& der) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+    return d2i_X509(nullptr, &p, static_cast<long>(der.size()));
+}
+
+} // namespace
+
+bool ChainTrustedByCaFile(const std::vector<std::string>& derChain, const std::string& host, const std::string& caFile,
+                          std::string& why) {
+    if (caFile.empty()) {
+        why = "no CA file";
+        return false;
+    }
+    if (derChain.empty()) {
+        why = "no certificate";
+        return false;
+    }
+    std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
+    if (X509_STORE_load_file(store.get(), caFile.c_str()) != 1) {
+        ERR_clear_error();
+        why = "the CA file " + caFile + " cannot be read";
+        return false;
+    }
+    std::unique_ptr<X509, decltype(&X509_free)> leaf(FromDer(derChain[0]), X509_free);
+    std::unique_ptr<STACK_OF(X509), void (*)(STACK_OF(X509)*)>
+        others(sk_X509_new_null(), [](STACK_OF(X509)* s) { sk_X509_pop_free(s, X509_free); });
+    for (size_t i = 1; i < derChain.size(); ++i)
+        if (X509* c = FromDer(derChain[i])) sk_X509_push(others.get(), c);
+    if (!leaf) {
+        why = "not a certificate";
+        return false;
+    }
+    std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> ctx(X509_STORE_CTX_new(), X509_STORE_CTX_free);
+    X509_STORE_CTX_init(ctx.get(), store.get(), leaf.get(), others.get());
+    X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx.get());
+    in_addr v4;
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str());
+    else
+        X509_VERIFY_PARAM_set1_host(param, host.c_str(), 0);
+    X509_VERIFY_PARAM_set_purpose(param, X509_PURPOSE_SSL_SERVER);
+    const bool ok = X509_verify_cert(ctx.get()) == 1;
+    if (!ok) why = X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx.get()));
+    ERR_clear_error();
+    return ok;
+}

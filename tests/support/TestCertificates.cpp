@@ -1,0 +1,105 @@
+#include "support/TestCertificates.h"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+struct TestCertificates::Keys {
+    EVP_PKEY* caKey = nullptr;
+    X509* ca = nullptr;
+    EVP_PKEY* strangerKey = nullptr;
+    X509* stranger = nullptr;
+    long serial = 1;
+};
+
+namespace {
+
+void AddExtension(X509* cert, X509* issuer, int nid, const std::string& value) {
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value.c_str());
+    if (!ext) throw std::runtime_error("test certificates: bad extension " + value);
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+}
+
+// A certificate for key, signed by issuer (itself when null).
+X509* Certificate(EVP_PKEY* key, const std::string& name, X509* issuer, EVP_PKEY* issuerKey, long serial,
+                  long fromDays, long toDays, const std::string& altNames) {
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), serial);
+    X509_gmtime_adj(X509_getm_notBefore(cert), fromDays * 86400);
+    X509_gmtime_adj(X509_getm_notAfter(cert), toDays * 86400);
+    X509_set_pubkey(cert, key);
+    X509_NAME* subject = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.c_str()),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : subject);
+    X509* signer = issuer ? issuer : cert;
+    if (altNames.empty()) {
+        AddExtension(cert, signer, NID_basic_constraints, "critical,CA:TRUE");
+        AddExtension(cert, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
+    } else {
+        AddExtension(cert, signer, NID_basic_constraints, "critical,CA:FALSE");
+        AddExtension(cert, signer, NID_subject_alt_name, altNames);
+        AddExtension(cert, signer, NID_ext_key_usage, "serverAuth");
+    }
+    X509_sign(cert, issuerKey ? issuerKey : key, EVP_sha256());
+    return cert;
+}
+
+void WritePem(const std::string& path, X509* cert, EVP_PKEY* key) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) throw std::runtime_error("test certificates: cannot write " + path);
+    if (cert) PEM_write_X509(f, cert);
+    if (key) PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(f);
+}
+
+} // namespace
+
+TestCertificates::TestCertificates() : keys_(new Keys) {
+    keys_->caKey = EVP_EC_gen("P-256");
+    keys_->ca = Certificate(keys_->caKey, "MR561 test CA", nullptr, nullptr, keys_->serial++, -1, 30, "");
+    keys_->strangerKey = EVP_EC_gen("P-256");
+    keys_->stranger = Certificate(keys_->strangerKey, "Stranger CA", nullptr, nullptr, keys_->serial++, -1, 30, "");
+    caFile_ = dir_.file("ca.pem");
+    WritePem(caFile_, keys_->ca, nullptr);
+}
+
+TestCertificates::~TestCertificates() {
+    X509_free(keys_->ca);
+    X509_free(keys_->stranger);
+    EVP_PKEY_free(keys_->caKey);
+    EVP_PKEY_free(keys_->strangerKey);
+    delete keys_;
+}
+
+TestCertificates::Pair TestCertificates::Make(const std::string& name, const std::string& altNames, long fromDays,
+                                              long toDays, bool stranger) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* issuer = stranger ? keys_->stranger : keys_->ca;
+    EVP_PKEY* issuerKey = stranger ? keys_->strangerKey : keys_->caKey;
+    X509* cert = Certificate(key, name, issuer, issuerKey, keys_->serial++, fromDays, toDays, altNames);
+    Pair p{dir_.file(name + ".pem"), dir_.file(name + ".key")};
+    WritePem(p.cert, cert, nullptr);
+    WritePem(p.key, nullptr, key);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return p;
+}
+
+TestCertificates::Pair TestCertificates::Good() { return Make("good", "IP:127.0.0.1,DNS:localhost", -1, 30, false); }
+TestCertificates::Pair TestCertificates::Expired() {
+    return Make("expired", "IP:127.0.0.1,DNS:localhost", -30, -1, false);
+}
+TestCertificates::Pair TestCertificates::OtherHost() { return Make("other", "DNS:service.example", -1, 30, false); }
+TestCertificates::Pair TestCertificates::UnknownIssuer() {
+    return Make("unknown", "IP:127.0.0.1,DNS:localhost", -1, 30, true);
+}
