@@ -7,6 +7,17 @@
 #include <functional>
 #include <string>
 
+// How replies travel back. At wire speed the module answers after its
+// turnaround, every byte takes its 10 bits at the baud rate (the request's
+// bytes too, before the module can act on them), and the USB adapter hands
+// the bytes on in small pieces as they complete.
+struct WireOptions {
+    bool instant = false;   // the whole reply at once, as soon as it is made
+    int turnaroundMs = 3;
+    int baud = 19200;
+    int pieceBytes = 8;     // what the adapter hands on at a time
+};
+
 class PtyServer {
 public:
     PtyServer() = default;
@@ -25,8 +36,12 @@ public:
                const std::function<void()>& afterChange,
                const std::function<void(const std::vector<uint8_t>&)>& onReply = {});
 
+    WireOptions wire;
+
 private:
     void ReleaseExclusiveWhenFree();
+    // Writes bytes on the master side; what nobody reads is lost, as on a wire.
+    void Send(const uint8_t* bytes, size_t count);
 
     int master_ = -1;
     // Held open so that the line survives the PC closing and reopening the

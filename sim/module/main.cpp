@@ -28,6 +28,9 @@ void Usage() {
                  "         [--module-id HEX] [--firmware HEX] [--bus-type 0|1]\n"
                  "         [--silent] [--silent-until N] [--bad-checksum] [--negative HEX]\n"
                  "         [--stray N] [--echo] [--old-challenge] [--fault-service NAME]...\n"
+                 "         [--wire instant|19200] [--turnaround MS]\n"
+                 "  replies come at wire speed (19200 baud 8N1, after a turnaround of 3 ms, in\n"
+                 "  pieces of 8 bytes as a USB adapter hands them on) unless --wire instant\n"
                  "  fault services: identify read-svt write-svt live read-memory write-memory\n"
                  "  (faults touch every service unless --fault-service names some)\n"
                  "  --log appends a line per frame sent back: its SID in hex and its size,\n"
@@ -48,6 +51,7 @@ const std::map<std::string, uint8_t> kServices = {
 
 struct Config {
     ModuleSimOptions options;
+    WireOptions wire;
     std::string stateFile;
     std::string portFile;
     std::string logFile;
@@ -79,6 +83,9 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         else if (a == "--echo") o.echo = true;
         else if (a == "--old-challenge") o.oldChallenge = true;
         else if (a == "--fault-service" && next(v) && kServices.count(v)) o.faultSids.insert(kServices.at(v));
+        else if (a == "--wire" && next(v) && (std::string(v) == "instant" || std::string(v) == "19200"))
+            c.wire.instant = std::string(v) == "instant";
+        else if (a == "--turnaround" && next(v) && ParseNumber(v, 10, 1000, n)) c.wire.turnaroundMs = static_cast<int>(n);
         else {
             std::fprintf(stderr, "mr561-module-sim: bad argument: %s\n", a.c_str());
             return false;
@@ -133,6 +140,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     PtyServer server;
+    server.wire = config.wire;
     std::string error;
     if (!server.Open(error)) {
         std::fprintf(stderr, "mr561-module-sim: %s\n", error.c_str());

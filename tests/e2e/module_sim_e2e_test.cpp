@@ -2,7 +2,9 @@
 // program's serial port with real waits.
 #include "ModuleSimProcess.h"
 
+#include "module/ModuleFrame.h"
 #include "platform/Files.h"
+#include "platform/SerialDevice.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
@@ -139,6 +141,46 @@ TEST(ModuleSimProgram, LogsEveryReply) {
     ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
     sim.Stop();
     EXPECT_EQ(ReadFile(log), "-- 3\n57 16\n-- 3\n61 36\n-- 3\n59 100\n");
+}
+
+// By default a reply takes its wire time at 19200 baud 8N1 after the
+// module's turnaround, and reaches the PC in small pieces; --wire instant
+// hands the whole reply over at once.
+TEST(ModuleSimProgram, RepliesComeAtWireSpeedUnlessInstant) {
+    constexpr int kCount = 200; // a reply of 203 bytes: 105.7 ms on the wire
+    for (bool instant : {false, true}) {
+        TempProgramFolder home;
+        ModuleSimProcess sim(kSimProgram, home.path(),
+                             instant ? std::vector<std::string>{"--wire", "instant"}
+                                     : std::vector<std::string>{"--turnaround", "20"});
+        ASSERT_FALSE(sim.port().empty());
+        PosixSerialDriver driver;
+        auto device = driver.Open(sim.port(), 19200);
+        ASSERT_TRUE(device) << driver.lastOpenError;
+        const std::vector<uint8_t> request = BuildReadMemoryRequest(0x0000, kCount);
+        const uint64_t t0 = SystemClock().NowMs();
+        ASSERT_EQ(device->Write(request.data(), static_cast<int>(request.size())), 7);
+        std::vector<uint8_t> reply(kCount + 3);
+        int got = 0, pieces = 0;
+        uint64_t first = 0, last = 0;
+        while (got < kCount + 3 && SystemClock().NowMs() - t0 < 2000) {
+            const int n = device->Read(reply.data() + got, kCount + 3 - got, 1);
+            if (n <= 0) continue;
+            if (got == 0) first = SystemClock().NowMs() - t0;
+            got += n;
+            last = SystemClock().NowMs() - t0;
+            ++pieces;
+        }
+        ASSERT_EQ(got, kCount + 3) << instant;
+        if (instant) {
+            EXPECT_LT(last, 50u);
+        } else {
+            EXPECT_GE(first, 20u); // the turnaround
+            EXPECT_GE(last, 20u + 105u);
+            EXPECT_LT(last, 20u + 105u + 200u);
+            EXPECT_GE(pieces, 10);
+        }
+    }
 }
 
 } // namespace
