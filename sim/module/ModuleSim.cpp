@@ -228,7 +228,9 @@ std::vector<uint8_t> ModuleSim::WriteSvt(const uint8_t* data, int size) {
         return Negative(kSidWriteSvt, kNrcBadKey);
     const uint8_t* image = plain + 8;
     if (SvtCrc16(image, 86) != GetU16BE(image + 86)) return Negative(kSidWriteSvt, kNrcBadImage);
+    if (options_.writeLost) return Positive(kSidWriteSvt);
     std::memcpy(svt_, image, kSvtSize);
+    if (options_.writeCorrupt) svt_[0x11] ^= 0x01; // a bit that did not stick
     if (untypedTakesType) options_.moduleId = (id & 0xFF000000u) | (options_.moduleId & 0xFFFFFFu);
     changed_ = true;
     return Positive(kSidWriteSvt);

@@ -28,7 +28,7 @@ void Usage() {
                  "         [--module-id HEX] [--firmware HEX] [--bus-type 0|1]\n"
                  "         [--silent] [--silent-until N] [--bad-checksum] [--negative HEX]\n"
                  "         [--stray N] [--echo] [--old-challenge] [--fault-service NAME]...\n"
-                 "         [--wire instant|19200] [--turnaround MS]\n"
+                 "         [--wire instant|19200] [--turnaround MS] [--fault-write-lost] [--fault-write-corrupt]\n"
                  "  replies come at wire speed (19200 baud 8N1, after a turnaround of 3 ms, in\n"
                  "  pieces of 8 bytes as a USB adapter hands them on) unless --wire instant\n"
                  "  fault services: identify read-svt write-svt live read-memory write-memory\n"
@@ -82,6 +82,8 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         else if (a == "--stray" && next(v) && ParseNumber(v, 10, 64, n)) o.strayBytes = static_cast<int>(n);
         else if (a == "--echo") o.echo = true;
         else if (a == "--old-challenge") o.oldChallenge = true;
+        else if (a == "--fault-write-lost") o.writeLost = true;
+        else if (a == "--fault-write-corrupt") o.writeCorrupt = true;
         else if (a == "--fault-service" && next(v) && kServices.count(v)) o.faultSids.insert(kServices.at(v));
         else if (a == "--wire" && next(v) && (std::string(v) == "instant" || std::string(v) == "19200"))
             c.wire.instant = std::string(v) == "instant";

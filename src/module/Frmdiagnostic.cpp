@@ -431,8 +431,9 @@ void TfmDiagnostic::btn_tuneClick() {
     }
     SvtTuneSpeedOffset(speedOffset, VHApi.engineeringCode);
     bool ok = false;
-    std::string held;
-    RunBlocking([&] { ok = WriteSvtAndTell(kTuneAttempts, kTuneWaitMs, held); });
+    WriteReport report;
+    RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report); });
     if (!ok)
-        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ") - " + held, "Error Report");
+        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")" + report.Note(),
+                       "Error Report");
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -88,6 +89,7 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
     for (std::string told : row.told) {
         const size_t at = told.find("PORT");
         if (at != std::string::npos) told.replace(at, 4, sim.port());
+        if (told.find("HOME/") != std::string::npos) told.replace(told.find("HOME/"), 5, home.path() + "/");
         EXPECT_NE(all.find(told), std::string::npos) << told << "\n--- output:\n" << all;
     }
     EXPECT_EQ(sim.Stop(), 0);
@@ -112,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
             kProgram,
             1,
             {"panel 2: Write SVT Error: Error Response:35 - the module still holds its previous parameter set",
+             "result: programming failed"},
+            false, false, false},
+        Row{"programming write lost",
+            {"--fault-write-lost"},
+            kProgram,
+            1,
+            {"panel 1: Error: 1013",
+             "panel 2: Write SVT Error: the module did not keep the parameter set - the module still holds its "
+             "previous parameter set (backup of its earlier set: HOME/backups/02859011/",
              "result: programming failed"},
             false, false, false},
         Row{"record not taken",
@@ -141,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             {"the module still holds its previous parameter set", "errorCode: 1010"},
             false, false, false},
+        Row{"write-svt lost", {"--fault-write-lost"}, "module write-svt HOME/SVT/default.svt", 1,
+            {"the module still holds its previous parameter set", "errorCode: 1013",
+             "errorText: Write SVT Error: the module did not keep the parameter set", "backup: HOME/backups/02859011/"},
+            false, false, false},
+        Row{"write-svt corrupted", {"--fault-write-corrupt"}, "module write-svt HOME/SVT/default.svt", 1,
+            {"the module holds neither the new nor its previous parameter set", "errorCode: 1013"},
+            true, false, false},
         Row{"clear on firmware 0203",
             {"--firmware", "0203"},
             "module clear-dtc",
@@ -171,5 +189,41 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+// Every write keeps the module's earlier set; "restore latest" writes the
+// newest back, verified.
+TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
+    TempDir home;
+    std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                          std::filesystem::copy_options::recursive);
+    WriteFile(home.file("sim.state"), StartState());
+    ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path());
+    ASSERT_FALSE(sim.port().empty());
+    WriteFile(home.file("mr561ci.INI"), "[Server]\nPORTS=" + sim.port() + "\n");
+    const std::string before = Parts(StartState()).svt;
+
+    CliResult r = RunCli(home.path(), "module write-svt " + home.file("SVT/default.svt"));
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    r = RunCli(home.path(), "module backups");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    EXPECT_EQ(r.out.rfind(home.file("backups/02859011/"), 0), 0u) << r.out;
+    EXPECT_NE(Parts(ReadFile(home.file("sim.state"))).svt, before);
+
+    r = RunCli(home.path(), "module restore latest");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("restoring: " + home.file("backups/02859011/")), std::string::npos) << r.out;
+    // The module holds its earlier set again (its marker byte), and the
+    // restore itself kept no second copy of an equal set.
+    ModuleSim m;
+    ASSERT_TRUE(m.LoadState(ReadFile(home.file("sim.state"))));
+    EXPECT_EQ(m.svt()[10], 0x42);
+    r = RunCli(home.path(), "module backups");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out; // the set written before the restore
+
+    r = RunCli(home.path(), "module restore " + home.file("missing.svt"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Incorrect file: " + home.file("missing.svt") + ": no such file\n");
+}
 
 } // namespace

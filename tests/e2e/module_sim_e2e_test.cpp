@@ -94,7 +94,9 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
     const std::string svt = std::string(MR561_BINARY_DIR) + "/SVT/default.svt";
     r = RunCli(home.path(), "module write-svt " + svt);
     EXPECT_EQ(r.status, 0) << r.err;
-    std::string image = r.out;
+    // The module's earlier set is kept first, then the written one is shown.
+    ASSERT_EQ(r.out.rfind("backup: " + home.file("backups/02859011/"), 0), 0u) << r.out;
+    std::string image = r.out.substr(r.out.find("image: "));
     r = RunCli(home.path(), "module read-svt " + home.file("out.svt"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, image);
