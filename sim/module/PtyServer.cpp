@@ -44,9 +44,12 @@ bool FileIsLocked(const struct stat& st) {
 
 } // namespace
 
-PtyServer::~PtyServer() {
+PtyServer::~PtyServer() { Unplug(); }
+
+void PtyServer::Unplug() {
     if (slave_ >= 0) ::close(slave_);
     if (master_ >= 0) ::close(master_);
+    slave_ = master_ = -1;
 }
 
 bool PtyServer::Open(std::string& error) {
@@ -91,7 +94,8 @@ void PtyServer::Send(const uint8_t* bytes, size_t count) {
 
 void PtyServer::Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
                       const std::function<void()>& afterChange,
-                      const std::function<void(const std::vector<uint8_t>&)>& onReply) {
+                      const std::function<void(const std::vector<uint8_t>&)>& onReply,
+                      const std::function<void()>& onTick) {
     struct Piece {
         uint64_t readyUs;
         std::vector<uint8_t> bytes;
@@ -104,6 +108,14 @@ void PtyServer::Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
 
     uint8_t buf[4096];
     while (!stop) {
+        if (onTick) onTick();
+        if (master_ < 0) {
+            // Unplugged: nothing on the line, nothing on its way.
+            line.clear();
+            rxEndUs = txEndUs = 0;
+            ::poll(nullptr, 0, 20);
+            continue;
+        }
         const uint64_t now = SteadyUs();
         while (!line.empty() && line.front().readyUs <= now) {
             Send(line.front().bytes.data(), line.front().bytes.size());

@@ -29,12 +29,19 @@ public:
     bool Open(std::string& error);
     const std::string& slavePath() const { return slavePath_; }
 
+    // The cable pulled: the pseudo-terminal is gone (the PC's open line hangs
+    // up) until Open makes a new one. Replies still on their way are lost.
+    void Unplug();
+    bool plugged() const { return master_ >= 0; }
+
     // Answers requests until stop becomes non-zero. afterChange runs whenever
     // the module took a write (to save its state); onReply, when set, sees
     // every piece of bytes sent back (echo and replies) as it goes out.
+    // onTick, when set, runs about every 50 ms (to plug and unplug).
     void Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
                const std::function<void()>& afterChange,
-               const std::function<void(const std::vector<uint8_t>&)>& onReply = {});
+               const std::function<void(const std::vector<uint8_t>&)>& onReply = {},
+               const std::function<void()>& onTick = {});
 
     WireOptions wire;
 

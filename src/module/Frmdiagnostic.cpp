@@ -283,7 +283,7 @@ void TfmDiagnostic::btn_activeClick() { SetPolling(btn_active->text() == "Enable
 void TfmDiagnostic::tm_pollRs232Timer() {
     // Skipped, not queued: the port carries one exchange at a time.
     if (pollThread_.joinable() || QtBusy::Running()) return;
-    if (!SerialPort.IsOpen()) return;
+    if (!SerialPort.IsOpen() && !SerialPort.Vanished()) return;
     if (options_.pollInline) {
         PollDone(PollLiveDataTick(frame_));
         return;

@@ -2,6 +2,7 @@
 // program's serial port with real waits.
 #include "ModuleSimProcess.h"
 
+#include "module/LiveData.h"
 #include "module/ModuleFrame.h"
 #include "platform/Files.h"
 #include "platform/SerialDevice.h"
@@ -20,7 +21,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -183,6 +187,69 @@ TEST(ModuleSimProgram, RepliesComeAtWireSpeedUnlessInstant) {
             EXPECT_GE(pieces, 10);
         }
     }
+}
+
+bool WaitFor(const std::function<bool()>& ready) {
+    for (int i = 0; i < 200; ++i) {
+        if (ready()) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// The cable pulled and put back while the module runs at wire speed: every
+// operation ends with its failure within its waits and closes the port, and
+// the next connect finds the module again under its stable name.
+TEST(ModuleSimProgram, CablePulledAndPutBack) {
+    TempProgramFolder home;
+    SerialPort.SetDriver(nullptr);
+    VHApi = TVHApi{};
+    const std::string link = home.file("usb-Prolific_PL2303-if00-port0");
+    ModuleSimProcess sim(kSimProgram, home.path(), {"--link", link});
+    ASSERT_FALSE(sim.port().empty());
+    NamePort(link);
+    VHApi.Connect();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    EXPECT_EQ(VHApi.portName, link);
+
+    sim.Signal(SIGUSR1);
+    ASSERT_TRUE(WaitFor([&] { return ::access(link.c_str(), F_OK) != 0; }));
+    struct Row {
+        const char* what;
+        std::function<int()> run; // errorCode, or 1 for a poll that went nowhere
+        int code;
+        uint64_t atLeastMs, atMostMs;
+    } rows[] = {
+        {"read", [] { VHApi.ReadSVT(); return VHApi.errorCode; }, 1045, 600, 900},
+        {"write", [] { VHApi.WriteSVT(); return VHApi.errorCode; }, 1012, 400, 900},
+        {"memory", [] { uint8_t b[32]; VHApi.ReadMemory(b, 0x100, 32); return VHApi.errorCode; }, 1045, 200, 500},
+        {"live data", [] { uint8_t f[kLiveDataFrameSize]; return PollLiveDataTick(f) == LivePoll::NotSent ? 1 : 0; },
+         1, 0, 100},
+    };
+    for (const Row& r : rows) {
+        const uint64_t t0 = SystemClock().NowMs();
+        EXPECT_EQ(r.run(), r.code) << r.what;
+        const uint64_t took = SystemClock().NowMs() - t0;
+        EXPECT_GE(took, r.atLeastMs) << r.what;
+        EXPECT_LE(took, r.atMostMs) << r.what;
+        EXPECT_EQ(SerialPort.IsOpen(), 0) << r.what;
+        EXPECT_TRUE(SerialPort.Vanished()) << r.what;
+    }
+    VHApi.Connect();
+    EXPECT_EQ(VHApi.errorCode, 5);
+    EXPECT_NE(VHApi.errorText.find(link + ": no such device"), std::string::npos) << VHApi.errorText;
+
+    sim.Signal(SIGUSR2);
+    ASSERT_TRUE(WaitFor([&] { return ::access(link.c_str(), F_OK) == 0; }));
+    VHApi.Connect();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    VHApi.ReadSVT();
+    EXPECT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    uint8_t f[kLiveDataFrameSize];
+    EXPECT_EQ(PollLiveDataTick(f), LivePoll::Accepted);
+    SerialPort.Close();
+    EXPECT_EQ(sim.Stop(), 0);
+    EXPECT_NE(::access(link.c_str(), F_OK), 0); // the name goes with the module
 }
 
 } // namespace
