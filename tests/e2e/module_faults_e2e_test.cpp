@@ -190,6 +190,15 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// The port list says why a named port cannot be opened.
+TEST(PortsE2e, APortThatCannotBeOpenedSaysWhy) {
+    TempDir home;
+    WriteFile(home.file("mr561ci.INI"), "[Server]\nPORTS=" + home.file("ttyGone") + "\n");
+    const CliResult r = RunCli(home.path(), "ports");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(home.file("ttyGone") + "  (cannot be opened: no such device)\n", 0), 0u) << r.out;
+}
+
 // Every write keeps the module's earlier set; "restore latest" writes the
 // newest back, verified.
 TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
