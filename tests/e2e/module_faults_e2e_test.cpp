@@ -16,12 +16,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
+#include <unistd.h>
 #include <ostream>
 
 namespace {
 
 const std::string kBin = MR561_BINARY_DIR;
+const std::string kProgram = "program Audi A4 '2.0 TFSI 2011-2015' --automatic";
 
 // A module whose record has reserved bytes and a tail of its own, and a
 // parameter set that is not the one the programming writes.
@@ -103,7 +108,6 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
     if (after.record.compare(2, 3, std::string("VW\0", 3)) == 0) EXPECT_EQ(after.record.substr(7, 4), "tail");
 }
 
-const std::string kProgram = "program Audi A4 '2.0 TFSI 2011-2015' --automatic";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ModuleFaultsE2e,
@@ -189,6 +193,49 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+// The cable pulled while the programming writes the parameter set: the run
+// ends within its waits, failed, telling that the module cannot be asked.
+TEST(CablePulledE2e, DuringTheProgrammingsWrite) {
+    TempDir home;
+    std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string link = home.file("usb-Prolific_PL2303-if00-port0");
+    const std::string log = home.file("replies.log");
+    ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(),
+                         {"--link", link, "--log", log, "--fault-service", "write-svt", "--silent"});
+    ASSERT_FALSE(sim.port().empty());
+    WebServiceProcess web(kBin + "/mr561-webservice", home.path());
+    ASSERT_NE(web.port(), 0);
+    WriteFile(home.file("mr561ci.INI"),
+              "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + link + "\nVANTOR=" + web.ApiAddress() + "\n");
+
+    CliResult r;
+    std::thread run([&] { r = RunCli(home.path(), kProgram); });
+    // The second parameter-set reply (start-up, then the programming's own
+    // read) goes out about 0.8 s before the first write; the five writes and
+    // their waits take more than 5 s.
+    for (int i = 0; i < 2000; ++i) {
+        const std::string text = ReadFile(log);
+        size_t reads = 0;
+        for (size_t at = text.find("59 100\n"); at != std::string::npos; at = text.find("59 100\n", at + 1)) ++reads;
+        if (reads >= 2) break;
+        usleep(5000);
+    }
+    usleep(1500000); // writes are under way
+    const auto t0 = std::chrono::steady_clock::now();
+    sim.Signal(SIGUSR1);
+    run.join();
+    const auto took = std::chrono::steady_clock::now() - t0;
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("panel 2: Write SVT Error:-Timeout: - the module cannot be asked which parameter set it "
+                         "holds (MR561Ci communication Error(SVT)- lose connection)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("result: programming failed"), std::string::npos) << r.out;
+    // At most the five writes with their waits and the three reads back.
+    EXPECT_LT(took, std::chrono::seconds(10));
+}
 
 // The port list says why a named port cannot be opened.
 TEST(PortsE2e, APortThatCannotBeOpenedSaysWhy) {
