@@ -76,7 +76,10 @@ void Measure(benchmark::State& state, double floorMs, Op op) {
 
 // The waits a reply of this size must sit through: the first wait, and the
 // second one when the reply is shorter than the top-up threshold (the
-// ReadSVT reply of 100 bytes and the 4-byte WriteSVT reply always are).
+// ReadSVT reply of 100 bytes and the 4-byte WriteSVT reply always are). The
+// simulated module answers at wire speed; the wire time of request and reply
+// (at most 100 + 100 bytes, 104 ms at 19200 baud) ends within the first wait,
+// so the floor stays the waits.
 constexpr double WaitsMs(const ReceiveProfile& p, int replySize) {
     return p.firstWaitMs + (replySize < p.topUpBelow ? p.secondWaitMs : 0);
 }

@@ -40,17 +40,31 @@ std::vector<uint8_t> StrayBytes(int count) {
     return s;
 }
 
-void DefaultSvt(uint8_t* image) {
-    std::memset(image, 0, kSvtSize);
-    image[0x4D] = 0x01;
-    PutU16BE(image + 86, SvtCrc16(image, 86));
+// A module leaves the factory with a sound parameter set, the values of the
+// shipped default: factory pedal points, gain 7, init 4, cruise memories
+// 90, 70 and 50 km/h.
+void FactorySvt(uint8_t* image) {
+    T_SVT_REC r;
+    r.setPedalType(0);
+    r.setP00(10);
+    r.setP01(55);
+    r.setP10(10);
+    r.setP11(55);
+    r.setGain(7);
+    r.setInit(4);
+    r.setCruiseMem1(SvtSpeedToRaw(90, false));
+    r.setCruiseMem2(SvtSpeedToRaw(70, false));
+    r.setCruiseMem3(SvtSpeedToRaw(50, false));
+    r.setImageMarker(true);
+    r.refreshCheckValue();
+    std::memcpy(image, r.image, kSvtSize);
 }
 
 } // namespace
 
 ModuleSim::ModuleSim(const ModuleSimOptions& options)
     : options_(options), memory_(kSimMemorySize, 0xFF) {
-    DefaultSvt(svt_);
+    FactorySvt(svt_);
     // A factory-fresh module: erased memory, a few trouble codes counted.
     std::memset(memory_.data() + 0x0130, 0, 24);
     memory_[0x0130 + 3] = 2;
@@ -214,7 +228,9 @@ std::vector<uint8_t> ModuleSim::WriteSvt(const uint8_t* data, int size) {
         return Negative(kSidWriteSvt, kNrcBadKey);
     const uint8_t* image = plain + 8;
     if (SvtCrc16(image, 86) != GetU16BE(image + 86)) return Negative(kSidWriteSvt, kNrcBadImage);
+    if (options_.writeLost) return Positive(kSidWriteSvt);
     std::memcpy(svt_, image, kSvtSize);
+    if (options_.writeCorrupt) svt_[0x11] ^= 0x01; // a bit that did not stick
     if (untypedTakesType) options_.moduleId = (id & 0xFF000000u) | (options_.moduleId & 0xFFFFFFu);
     changed_ = true;
     return Positive(kSidWriteSvt);

@@ -23,6 +23,8 @@ struct ModuleSimOptions {
     int strayBytes = 0;          // noise ahead of every reply
     bool echo = false;           // returns every byte it receives (single wire)
     bool oldChallenge = false;   // ReadSVT replies carry a challenge from before
+    bool writeLost = false;      // answers WriteSVT positively but keeps the old set
+    bool writeCorrupt = false;   // keeps the written set with one byte changed
 };
 
 // Negative response codes the simulated firmware uses.

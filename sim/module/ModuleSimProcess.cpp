@@ -45,3 +45,7 @@ int ModuleSimProcess::Stop() {
     status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return status_;
 }
+
+void ModuleSimProcess::Signal(int sig) {
+    if (pid_ > 0) kill(pid_, sig);
+}

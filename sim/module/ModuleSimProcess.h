@@ -19,6 +19,9 @@ public:
 
     // SIGTERM, then the exit status (-1 when it did not exit by itself).
     int Stop();
+    // Sends a signal to the running program (SIGUSR1 pulls the cable, SIGUSR2
+    // plugs it in again).
+    void Signal(int sig);
 
 private:
     pid_t pid_ = -1;

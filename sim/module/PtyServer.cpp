@@ -1,6 +1,8 @@
 #include "PtyServer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +18,9 @@
 
 namespace {
 
-uint64_t SteadyMs() {
+uint64_t SteadyUs() {
     using namespace std::chrono;
-    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 void MakeRaw(int fd) {
@@ -42,9 +44,12 @@ bool FileIsLocked(const struct stat& st) {
 
 } // namespace
 
-PtyServer::~PtyServer() {
+PtyServer::~PtyServer() { Unplug(); }
+
+void PtyServer::Unplug() {
     if (slave_ >= 0) ::close(slave_);
     if (master_ >= 0) ::close(master_);
+    slave_ = master_ = -1;
 }
 
 bool PtyServer::Open(std::string& error) {
@@ -77,16 +82,52 @@ void PtyServer::ReleaseExclusiveWhenFree() {
     ioctl(slave_, TIOCNXCL);
 }
 
+void PtyServer::Send(const uint8_t* bytes, size_t count) {
+    size_t off = 0;
+    while (off < count) {
+        ssize_t w = ::write(master_, bytes + off, count - off);
+        if (w > 0) off += static_cast<size_t>(w);
+        else if (w < 0 && errno == EINTR) continue;
+        else break;
+    }
+}
+
 void PtyServer::Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
                       const std::function<void()>& afterChange,
-                      const std::function<void(const std::vector<uint8_t>&)>& onReply) {
+                      const std::function<void(const std::vector<uint8_t>&)>& onReply,
+                      const std::function<void()>& onTick) {
+    struct Piece {
+        uint64_t readyUs;
+        std::vector<uint8_t> bytes;
+    };
+    std::deque<Piece> line;     // reply pieces not yet handed on
+    uint64_t rxEndUs = 0;       // when the last request byte is through the wire
+    uint64_t txEndUs = 0;       // when the last reply byte will be
+    const uint64_t byteUs = wire.baud > 0 ? 10'000'000ull / static_cast<uint64_t>(wire.baud) : 0;
+    const size_t piece = wire.pieceBytes > 0 ? static_cast<size_t>(wire.pieceBytes) : 1;
+
     uint8_t buf[4096];
     while (!stop) {
+        if (onTick) onTick();
+        if (master_ < 0) {
+            // Unplugged: nothing on the line, nothing on its way.
+            line.clear();
+            rxEndUs = txEndUs = 0;
+            ::poll(nullptr, 0, 20);
+            continue;
+        }
+        const uint64_t now = SteadyUs();
+        while (!line.empty() && line.front().readyUs <= now) {
+            Send(line.front().bytes.data(), line.front().bytes.size());
+            line.pop_front();
+        }
+        int timeoutMs = 50;
+        if (!line.empty()) timeoutMs = static_cast<int>((line.front().readyUs - now + 999) / 1000);
         pollfd p{master_, POLLIN, 0};
-        int r = ::poll(&p, 1, 50);
+        int r = ::poll(&p, 1, timeoutMs);
         if (r < 0 && errno != EINTR) break;
         if (r <= 0) {
-            ReleaseExclusiveWhenFree();
+            if (line.empty()) ReleaseExclusiveWhenFree();
             continue;
         }
         ssize_t n = ::read(master_, buf, sizeof buf);
@@ -95,18 +136,24 @@ void PtyServer::Serve(ModuleSim& module, const volatile sig_atomic_t& stop,
             ::poll(nullptr, 0, 10);
             continue;
         }
-        std::vector<uint8_t> out = module.Receive(buf, static_cast<size_t>(n), SteadyMs());
+        const uint64_t arrived = SteadyUs();
+        uint64_t actUs = arrived;
+        if (!wire.instant) {
+            rxEndUs = std::max(arrived, rxEndUs) + static_cast<uint64_t>(n) * byteUs;
+            actUs = rxEndUs;
+        }
+        std::vector<uint8_t> out = module.Receive(buf, static_cast<size_t>(n), actUs / 1000);
         if (onReply && !out.empty()) onReply(out);
-        size_t off = 0;
-        while (off < out.size()) {
-            ssize_t w = ::write(master_, out.data() + off, out.size() - off);
-            if (w > 0) {
-                off += static_cast<size_t>(w);
-            } else if (w < 0 && errno == EINTR) {
-                continue;
-            } else {
-                break; // nobody reads the line: the rest is lost, as on a wire
+        if (wire.instant) {
+            Send(out.data(), out.size());
+        } else if (!out.empty()) {
+            const uint64_t start = std::max(actUs + static_cast<uint64_t>(wire.turnaroundMs) * 1000, txEndUs);
+            for (size_t i = 0; i < out.size(); i += piece) {
+                const size_t end = std::min(out.size(), i + piece);
+                line.push_back({start + end * byteUs, std::vector<uint8_t>(out.begin() + static_cast<long>(i),
+                                                                           out.begin() + static_cast<long>(end))});
             }
+            txEndUs = start + out.size() * byteUs;
         }
         if (module.TakeStateChanged()) afterChange();
     }

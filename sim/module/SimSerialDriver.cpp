@@ -27,6 +27,8 @@ public:
         return n;
     }
 
+    bool Gone() const override { return !port_.plugged; }
+
     int Write(const uint8_t* buf, int count) override {
         if (!port_.plugged) return 0;
         if (port_.maxWrite >= 0 && count > port_.maxWrite) count = port_.maxWrite;

@@ -9,18 +9,34 @@
 #include "platform/ProgramFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 volatile sig_atomic_t g_stop = 0;
+volatile sig_atomic_t g_unplug = 0;
+volatile sig_atomic_t g_replug = 0;
 
 void OnSignal(int) { g_stop = 1; }
+void OnUnplug(int) { g_unplug = 1; }
+void OnReplug(int) { g_replug = 1; }
+
+// Points the stable name at the pseudo-terminal, as /dev/serial/by-id names
+// a USB adapter (replaced in one step); an empty target removes it.
+bool Relink(const std::string& link, const std::string& target) {
+    if (link.empty()) return true;
+    if (target.empty()) return ::unlink(link.c_str()) == 0 || errno == ENOENT;
+    const std::string temp = link + ".new";
+    ::unlink(temp.c_str());
+    return ::symlink(target.c_str(), temp.c_str()) == 0 && ::rename(temp.c_str(), link.c_str()) == 0;
+}
 
 void Usage() {
     std::fprintf(stderr,
@@ -28,6 +44,12 @@ void Usage() {
                  "         [--module-id HEX] [--firmware HEX] [--bus-type 0|1]\n"
                  "         [--silent] [--silent-until N] [--bad-checksum] [--negative HEX]\n"
                  "         [--stray N] [--echo] [--old-challenge] [--fault-service NAME]...\n"
+                 "         [--wire instant|19200] [--turnaround MS] [--fault-write-lost] [--fault-write-corrupt]\n"
+                 "         [--link PATH]\n"
+                 "  --link keeps PATH pointing at the pseudo-terminal; SIGUSR1 pulls the cable (the\n"
+                 "  pseudo-terminal and the link are gone), SIGUSR2 plugs it in again (a new one)\n"
+                 "  replies come at wire speed (19200 baud 8N1, after a turnaround of 3 ms, in\n"
+                 "  pieces of 8 bytes as a USB adapter hands them on) unless --wire instant\n"
                  "  fault services: identify read-svt write-svt live read-memory write-memory\n"
                  "  (faults touch every service unless --fault-service names some)\n"
                  "  --log appends a line per frame sent back: its SID in hex and its size,\n"
@@ -48,9 +70,11 @@ const std::map<std::string, uint8_t> kServices = {
 
 struct Config {
     ModuleSimOptions options;
+    WireOptions wire;
     std::string stateFile;
     std::string portFile;
     std::string logFile;
+    std::string link;
 };
 
 bool ParseArguments(int argc, char** argv, Config& c) {
@@ -68,6 +92,7 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         if (a == "--state" && next(v)) c.stateFile = v;
         else if (a == "--port-file" && next(v)) c.portFile = v;
         else if (a == "--log" && next(v)) c.logFile = v;
+        else if (a == "--link" && next(v)) c.link = v;
         else if (a == "--module-id" && next(v) && ParseNumber(v, 16, 0xFFFFFFFFul, n)) o.moduleId = static_cast<uint32_t>(n);
         else if (a == "--firmware" && next(v) && ParseNumber(v, 16, 0xFFFF, n)) o.firmware = static_cast<uint16_t>(n);
         else if (a == "--bus-type" && next(v) && ParseNumber(v, 10, 1, n)) o.busType = static_cast<int>(n);
@@ -78,7 +103,12 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         else if (a == "--stray" && next(v) && ParseNumber(v, 10, 64, n)) o.strayBytes = static_cast<int>(n);
         else if (a == "--echo") o.echo = true;
         else if (a == "--old-challenge") o.oldChallenge = true;
+        else if (a == "--fault-write-lost") o.writeLost = true;
+        else if (a == "--fault-write-corrupt") o.writeCorrupt = true;
         else if (a == "--fault-service" && next(v) && kServices.count(v)) o.faultSids.insert(kServices.at(v));
+        else if (a == "--wire" && next(v) && (std::string(v) == "instant" || std::string(v) == "19200"))
+            c.wire.instant = std::string(v) == "instant";
+        else if (a == "--turnaround" && next(v) && ParseNumber(v, 10, 1000, n)) c.wire.turnaroundMs = static_cast<int>(n);
         else {
             std::fprintf(stderr, "mr561-module-sim: bad argument: %s\n", a.c_str());
             return false;
@@ -133,6 +163,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     PtyServer server;
+    server.wire = config.wire;
     std::string error;
     if (!server.Open(error)) {
         std::fprintf(stderr, "mr561-module-sim: %s\n", error.c_str());
@@ -144,7 +175,15 @@ int main(int argc, char** argv) {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    sa.sa_handler = OnUnplug;
+    sigaction(SIGUSR1, &sa, nullptr);
+    sa.sa_handler = OnReplug;
+    sigaction(SIGUSR2, &sa, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    if (!Relink(config.link, server.slavePath())) {
+        std::fprintf(stderr, "mr561-module-sim: cannot link %s: %s\n", config.link.c_str(), std::strerror(errno));
+        return 1;
+    }
 
     std::printf("%s\n", server.slavePath().c_str());
     std::fflush(stdout);
@@ -161,7 +200,26 @@ int main(int argc, char** argv) {
         },
         [&](const std::vector<uint8_t>& out) {
             if (log) LogReply(log, out);
+        },
+        [&] {
+            if (g_unplug) {
+                g_unplug = 0;
+                Relink(config.link, "");
+                server.Unplug();
+            }
+            if (g_replug) {
+                g_replug = 0;
+                std::string why;
+                if (server.plugged()) return;
+                if (!server.Open(why)) {
+                    std::fprintf(stderr, "mr561-module-sim: %s\n", why.c_str());
+                    return;
+                }
+                Relink(config.link, server.slavePath());
+                if (!config.portFile.empty()) ReplaceFileAtomically(config.portFile, server.slavePath() + "\n");
+            }
         });
+    Relink(config.link, "");
     if (log) std::fclose(log);
     return 0;
 }

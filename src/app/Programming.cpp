@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
+#include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
@@ -149,23 +150,40 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
 
     // The module's present set, so that a failure can tell the user what
     // the module holds afterwards.
+    // With BACKUP on it is also kept as a backup before anything is written.
     uint8_t previous[kSvtSize];
     bool havePrevious = false;
+    WriteReport report;
     const uint32_t writesBefore = VHApi.svtWritesSent;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
         havePrevious = ReadModuleSetQuietly(previous, nullptr, 1);
+        if (havePrevious && BackupsOn()) {
+            std::string why;
+            report.backup = KeepBackup(VHApi.moduleId, previous, why);
+            if (report.backup.empty()) Dump("no backup: " + why);
+        }
         VHApi.GetCan(manufacturer, carName, modelText, modelCode, true);
     });
     if (VHApi.errorCode != 0) {
-        HeldSetReport held;
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the module for its parameter set"), [&] {
             uint8_t intended[kSvtSize];
             SvtGetImage(intended);
-            held = CheckHeldSet(VHApi.svtWritesSent != writesBefore, intended, havePrevious ? previous : nullptr);
+            const bool writeSent = VHApi.svtWritesSent != writesBefore;
+            report.held = CheckHeldSet(writeSent, intended, havePrevious ? previous : nullptr).text;
+            if (!writeSent) report.backup.clear(); // nothing to go back to
         });
+    } else if (VerifyWritesOn()) {
+        // A write the module answered is not yet a write it kept.
+        view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the parameter set back"), [&] {
+            uint8_t intended[kSvtSize];
+            SvtGetImage(intended);
+            VerifyHeldSet(intended, havePrevious ? previous : nullptr, report.held);
+        });
+    }
+    if (VHApi.errorCode != 0) {
         view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get CAN"));
         view.SetPanel(1, "Error: " + std::to_string(VHApi.errorCode));
-        view.SetPanel(2, VHApi.errorText + " - " + held.text);
+        view.SetPanel(2, VHApi.errorText + report.Note());
         view.SetIndicator(Indicator::Red);
         return ProgramOutcome::CanError;
     }

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
+#include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
@@ -43,13 +44,48 @@ int ReadSvt(const std::string& out) {
 }
 
 int WriteSvt() {
-    std::string held;
-    if (!WriteSvtAndTell(kSvtAttempts, kRetryWaitMs, held)) {
-        std::fprintf(stderr, "%s\n", held.c_str());
+    WriteReport report;
+    const bool ok = VerifiedWriteSvt(kSvtAttempts, kRetryWaitMs, report);
+    if (!report.backup.empty()) std::printf("backup: %s\n", report.backup.c_str());
+    if (!ok) {
+        if (!report.held.empty()) std::fprintf(stderr, "%s\n", report.held.c_str());
         return CliFail();
     }
     CliPrintImageLine();
     return 0;
+}
+
+int Backups() {
+    const std::vector<std::string> files = ListBackups(VHApi.moduleId);
+    if (files.empty()) std::printf("no backups of module %08X in %s\n", VHApi.moduleId, BackupFolder(VHApi.moduleId).c_str());
+    for (const std::string& f : files) std::printf("%s\n", f.c_str());
+    return 0;
+}
+
+// Writes a backup (or any parameter file) back into the module, verified.
+int Restore(const std::string& which) {
+    std::string path = which;
+    if (which == "latest") {
+        const std::vector<std::string> files = ListBackups(VHApi.moduleId);
+        if (files.empty()) {
+            std::fprintf(stderr, "no backups of module %08X in %s\n", VHApi.moduleId,
+                         BackupFolder(VHApi.moduleId).c_str());
+            return 1;
+        }
+        path = files.back();
+    }
+    uint8_t image[kSvtSize];
+    std::string why;
+    if (!LoadImageFile(path, image, why)) {
+        std::fprintf(stderr, "Incorrect file: %s\n", why.c_str());
+        return 1;
+    }
+    if (SvtSetImage(image) != 0) {
+        std::fprintf(stderr, "Incorrect file: %s: check value wrong\n", path.c_str());
+        return 1;
+    }
+    std::printf("restoring: %s\n", path.c_str());
+    return WriteSvt();
 }
 
 int TooOld(const char* what) {
@@ -152,7 +188,9 @@ int Usage() {
                  "       mr561ci-cli [--home DIR] module write-info TEXT\n"
                  "       mr561ci-cli [--home DIR] module read-dtc\n"
                  "       mr561ci-cli [--home DIR] module clear-dtc\n"
-                 "       mr561ci-cli [--home DIR] module live [--count N]\n");
+                 "       mr561ci-cli [--home DIR] module live [--count N]\n"
+                 "       mr561ci-cli [--home DIR] module backups\n"
+                 "       mr561ci-cli [--home DIR] module restore FILE|latest\n");
     return 2;
 }
 
@@ -170,8 +208,8 @@ int RunModule(const CliArgs& input) {
     const std::string cmd = args[0];
     const size_t n = args.size();
     bool known = (n == 1 && (cmd == "connect" || cmd == "read-info" || cmd == "read-dtc" || cmd == "clear-dtc" ||
-                             cmd == "live" || cmd == "read-svt")) ||
-                 (n == 2 && (cmd == "read-svt" || cmd == "write-svt" || cmd == "write-info"));
+                             cmd == "live" || cmd == "read-svt" || cmd == "backups")) ||
+                 (n == 2 && (cmd == "read-svt" || cmd == "write-svt" || cmd == "write-info" || cmd == "restore"));
     if (!known) return Usage();
 
     if (cmd == "write-svt") {
@@ -186,10 +224,12 @@ int RunModule(const CliArgs& input) {
     if (cmd == "write-info") return WriteInfo(args[1]);
     if (cmd == "read-dtc") return ReadTroubleCodes();
     if (cmd == "clear-dtc") return ClearTroubleCodes();
+    if (cmd == "backups") return Backups();
+    if (cmd == "restore") return Restore(args[1]);
     return Live(liveCount);
 }
 
 } // namespace
 
-MR561_CLI_COMMAND("module", "module connect|read-svt|write-svt|read-info|write-info|read-dtc|clear-dtc|live ...",
+MR561_CLI_COMMAND("module", "module connect|read-svt|write-svt|read-info|write-info|read-dtc|clear-dtc|live|backups|restore ...",
                   RunModule);

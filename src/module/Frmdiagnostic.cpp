@@ -307,7 +307,7 @@ void TfmDiagnostic::btn_activeClick() { SetPolling(TrSource(btn_active) == "Enab
 void TfmDiagnostic::tm_pollRs232Timer() {
     // Skipped, not queued: the port carries one exchange at a time.
     if (pollThread_.joinable() || QtBusy::Running()) return;
-    if (!SerialPort.IsOpen()) return;
+    if (!SerialPort.IsOpen() && !SerialPort.Vanished()) return;
     if (options_.pollInline) {
         PollDone(PollLiveDataTick(frame_));
         return;
@@ -457,8 +457,9 @@ void TfmDiagnostic::btn_tuneClick() {
     }
     SvtTuneSpeedOffset(speedOffset, VHApi.engineeringCode);
     bool ok = false;
-    std::string held;
-    RunBlocking([&] { ok = WriteSvtAndTell(kTuneAttempts, kTuneWaitMs, held); });
+    WriteReport report;
+    RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report); });
     if (!ok)
-        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ") - " + held, QT_TRANSLATE_NOOP("Messages", "Error Report"));
+        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")" + report.Note(),
+                       QT_TRANSLATE_NOOP("Messages", "Error Report"));
 }

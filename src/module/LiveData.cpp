@@ -33,7 +33,8 @@ LiveDataValues DecodeLiveData(const uint8_t* f) {
 }
 
 LivePoll PollLiveDataTick(uint8_t* frame) {
-    if (!SerialPort.IsOpen()) return LivePoll::PortClosed;
+    // A port closed because its cable was pulled is a poll that went nowhere.
+    if (!SerialPort.IsOpen()) return SerialPort.Vanished() ? LivePoll::NotSent : LivePoll::PortClosed;
     uint8_t drain[100];
     SerialPort.Read(drain, sizeof drain);
     if (SendRequest(BuildLiveDataRequest()) < 4) return LivePoll::NotSent;

@@ -61,7 +61,11 @@ public:
             int r = ::poll(&p, 1, static_cast<int>(left));
             if (r < 0 && errno == EINTR) continue;
             if (r <= 0) break;
-            if (p.revents & (POLLERR | POLLNVAL)) break;
+            if ((p.revents & (POLLERR | POLLNVAL | POLLHUP)) && !(p.revents & POLLIN)) {
+                // The line hung up (a pulled cable): nothing will come.
+                gone_ = true;
+                break;
+            }
             ssize_t n = ::read(fd_, buf + got, static_cast<size_t>(max - got));
             if (n > 0) {
                 got += static_cast<int>(n);
@@ -70,6 +74,7 @@ public:
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             // 0 or an error: the peer hung up (a pulled cable). Wait out the
             // rest of the time-out so callers keep their pacing.
+            gone_ = true;
             if (left > 0) ::poll(nullptr, 0, static_cast<int>(left));
             break;
         }
@@ -92,13 +97,17 @@ public:
                 ::poll(&p, 1, 10);
                 continue;
             }
+            if (n < 0 && (errno == EIO || errno == ENXIO || errno == ENODEV)) gone_ = true;
             break;
         }
         return done;
     }
 
+    bool Gone() const override { return gone_; }
+
 private:
     int fd_;
+    bool gone_ = false;
 };
 
 // A port of the 8250 family that exists as a device node but has no UART

@@ -17,6 +17,9 @@ public:
     virtual int Read(uint8_t* buf, int max, int timeoutMs) = 0;
     // Writes the bytes; returns the count the system took (short on a stall).
     virtual int Write(const uint8_t* buf, int count) = 0;
+    // True once the device has gone away (a pulled cable): it never comes
+    // back under this handle.
+    virtual bool Gone() const { return false; }
 };
 
 class SerialDriver {

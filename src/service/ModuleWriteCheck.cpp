@@ -1,6 +1,7 @@
 #include "service/ModuleWriteCheck.h"
 
 #include "service/Ctl_harlin.h"
+#include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
 
 #include <cstring>
@@ -60,14 +61,46 @@ HeldSetReport CheckHeldSet(bool writeSent, const uint8_t* intended, const uint8_
     return r;
 }
 
-bool WriteSvtAndTell(int attempts, int waitMs, std::string& held) {
-    // The module's present set first, so that a failure can name it.
+std::string WriteReport::Note() const {
+    std::string n;
+    if (!held.empty()) n += " - " + held;
+    if (!backup.empty()) n += " (backup of its earlier set: " + backup + ")";
+    return n;
+}
+
+bool VerifyHeldSet(const uint8_t* intended, const uint8_t* previous, std::string& held) {
+    const HeldSetReport r = CheckHeldSet(true, intended, previous);
+    if (r.held == HeldSet::New) return true;
+    held = r.text;
+    VHApi.errorCode = kWriteNotKept;
+    VHApi.errorText = kWriteNotKeptText;
+    return false;
+}
+
+bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report) {
+    report = WriteReport{};
+    const bool backups = BackupsOn();
     uint8_t previous[kSvtSize];
-    const bool havePrevious = ReadModuleSetQuietly(previous, nullptr, 1);
+    std::string readError;
+    const bool havePrevious = ReadModuleSetQuietly(previous, &readError, backups ? 3 : 1);
+    if (backups) {
+        std::string why = readError;
+        if (havePrevious) report.backup = KeepBackup(VHApi.moduleId, previous, why);
+        if (report.backup.empty()) {
+            VHApi.errorCode = kNoBackup;
+            VHApi.errorText = kNoBackupText + why;
+            report.held = "nothing was written to the module: it keeps its parameter set";
+            return false;
+        }
+    }
     const uint32_t writesBefore = VHApi.svtWritesSent;
-    if (RepeatModuleOperation(attempts, waitMs, [] { VHApi.WriteSVT(); })) return true;
+    const bool written = RepeatModuleOperation(attempts, waitMs, [] { VHApi.WriteSVT(); });
     uint8_t intended[kSvtSize];
     SvtGetImage(intended);
-    held = CheckHeldSet(VHApi.svtWritesSent != writesBefore, intended, havePrevious ? previous : nullptr).text;
-    return false;
+    if (!written) {
+        report.held = CheckHeldSet(VHApi.svtWritesSent != writesBefore, intended, havePrevious ? previous : nullptr).text;
+        return false;
+    }
+    if (!VerifyWritesOn()) return true;
+    return VerifyHeldSet(intended, havePrevious ? previous : nullptr, report.held);
 }

@@ -28,7 +28,27 @@ bool ReadModuleSetQuietly(uint8_t* image, std::string* why = nullptr, int attemp
 // errorText keep the caller's failure.
 HeldSetReport CheckHeldSet(bool writeSent, const uint8_t* intended, const uint8_t* previous);
 
-// WriteSVT with the caller's retries, after reading the module's present set.
-// True on success; otherwise held tells what the module holds now (read back
-// when a write went out).
-bool WriteSvtAndTell(int attempts, int waitMs, std::string& held);
+// Codes of a write that the link took but that did not hold, and of a write
+// refused because the module's set could not be kept first.
+inline constexpr int kWriteNotKept = 1013;
+inline constexpr const char* kWriteNotKeptText = "Write SVT Error: the module did not keep the parameter set";
+inline constexpr int kNoBackup = 1014;
+inline constexpr const char* kNoBackupText = "Write SVT Error: the module's parameter set could not be kept first: ";
+
+struct WriteReport {
+    std::string held;   // after a failure: what the module holds now
+    std::string backup; // the backup of the module's set before the write, if any
+    // " - <held>" and the backup's name, for the caller's failure message.
+    std::string Note() const;
+};
+
+// Writes svtRecord into the module the safe way: its present set is read
+// first and, with BACKUP on, kept as a backup (no write without one); the
+// write runs with the caller's retries; with VERIFYWRITE on the set is read
+// back and must equal what was sent. True only then; otherwise errorCode and
+// errorText say why and report tells what the module holds.
+bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report);
+
+// Reads the module's set back after a write the link took: true when it holds
+// intended; otherwise errorCode kWriteNotKept and held says what it holds.
+bool VerifyHeldSet(const uint8_t* intended, const uint8_t* previous, std::string& held);

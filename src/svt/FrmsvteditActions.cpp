@@ -156,13 +156,11 @@ void TfrmSVT::btn_ToECUClick() {
         ControlsToRecord();
         RecordToControls();
         bool ok = false;
-        std::string held;
-        RunBlocking([&] {
-            ok = WriteSvtAndTell(kModuleAttempts, kRetryWaitMs, held);
-        });
+        WriteReport report;
+        RunBlocking([&] { ok = VerifiedWriteSvt(kModuleAttempts, kRetryWaitMs, report); });
         const std::string fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
         if (!ok) {
-            dialogs_->Tell(VHApi.errorText + fail + " - " + held, QT_TRANSLATE_NOOP("Messages", "Error Report"));
+            dialogs_->Tell(VHApi.errorText + fail + report.Note(), QT_TRANSLATE_NOOP("Messages", "Error Report"));
             return;
         }
         if (SvtOrigin != 5) return;

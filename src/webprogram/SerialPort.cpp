@@ -24,6 +24,7 @@ int CSerialPort::Open(const char* portName, int baud, int dataBits, int parity, 
                       uint32_t access) {
     Close();
     openError_.clear();
+    vanished_ = false;
     if (!portName || !*portName) {
         openError_ = kPortMissing;
         return 0;
@@ -48,15 +49,24 @@ void CSerialPort::Close() {
     openName_.clear();
 }
 
+void CSerialPort::CloseIfGone() {
+    if (!device_ || !device_->Gone()) return;
+    Close();
+    vanished_ = true;
+}
+
 int CSerialPort::Read(uint8_t* buf, int max) {
     if (!device_ || max <= 0) return 0;
-    return device_->Read(buf, max, kReadTimeoutMs);
+    const int n = device_->Read(buf, max, kReadTimeoutMs);
+    CloseIfGone();
+    return n;
 }
 
 int CSerialPort::Write(const uint8_t* buf, int count) {
     if (!device_ || count <= 0) return 0;
     int written = device_->Write(buf, count);
-    if (echoMode) {
+    CloseIfGone();
+    if (echoMode && device_) {
         uint8_t scratch[kEchoScratch];
         int missing = std::min(count, kEchoScratch);
         for (int reads = 0; reads < kEchoReads && missing > 0; ++reads) {

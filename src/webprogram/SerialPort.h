@@ -43,6 +43,9 @@ public:
     const std::string& OpenName() const { return openName_; }
     // Why the last Open failed, for the user; empty after a successful one.
     const std::string& LastOpenError() const { return openError_; }
+    // The port was closed because its device went away (a pulled cable);
+    // cleared by the next Open.
+    bool Vanished() const { return vanished_; }
 
     // Replaces the operating-system driver (tests); nullptr restores it.
     void SetDriver(std::shared_ptr<SerialDriver> driver);
@@ -56,6 +59,10 @@ private:
     std::unique_ptr<SerialDevice> device_;
     std::string openName_;
     std::string openError_;
+    bool vanished_ = false;
+
+    // Closes a port whose device went away, so nothing waits on it again.
+    void CloseIfGone();
 };
 
 // Windows-style codes the callers pass.

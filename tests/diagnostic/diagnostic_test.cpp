@@ -196,6 +196,18 @@ private slots:
         for (QLineEdit* e : {w.ed_speed, w.ed_rpm, w.ed_tps, w.ed_EP, w.ed_SPL, w.ed_errorcode})
             QCOMPARE(e->text(), QString("0"));
         for (QCheckBox* c : w.checkBoxes()) QVERIFY(!c->isChecked());
+        if (fault != 1) return;
+        // The port was closed with the cable; plugged back and connected
+        // again, polling goes on.
+        QVERIFY(!SerialPort.IsOpen());
+        w.tm_pollRs232Timer();
+        QCOMPARE(missedPolls, 4);
+        bench->port->plugged = true;
+        QVERIFY(bench->Connect());
+        w.tm_pollRs232Timer();
+        QCOMPARE(missedPolls, 0);
+        QCOMPARE(w.Shape1->fill(), QColor(0x00, 0x80, 0x00));
+        QVERIFY(w.ed_rpm->text() != "0");
     }
 
     // A poll that falls due while another exchange runs is skipped.

@@ -13,14 +13,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
+#include <unistd.h>
 #include <ostream>
 
 namespace {
 
 const std::string kBin = MR561_BINARY_DIR;
+const std::string kProgram = "program Audi A4 '2.0 TFSI 2011-2015' --automatic";
 
 // A module whose record has reserved bytes and a tail of its own, and a
 // parameter set that is not the one the programming writes.
@@ -88,6 +94,7 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
     for (std::string told : row.told) {
         const size_t at = told.find("PORT");
         if (at != std::string::npos) told.replace(at, 4, sim.port());
+        if (told.find("HOME/") != std::string::npos) told.replace(told.find("HOME/"), 5, home.path() + "/");
         EXPECT_NE(all.find(told), std::string::npos) << told << "\n--- output:\n" << all;
     }
     EXPECT_EQ(sim.Stop(), 0);
@@ -101,7 +108,6 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
     if (after.record.compare(2, 3, std::string("VW\0", 3)) == 0) EXPECT_EQ(after.record.substr(7, 4), "tail");
 }
 
-const std::string kProgram = "program Audi A4 '2.0 TFSI 2011-2015' --automatic";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ModuleFaultsE2e,
@@ -112,6 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
             kProgram,
             1,
             {"panel 2: Write SVT Error: Error Response:35 - the module still holds its previous parameter set",
+             "result: programming failed"},
+            false, false, false},
+        Row{"programming write lost",
+            {"--fault-write-lost"},
+            kProgram,
+            1,
+            {"panel 1: Error: 1013",
+             "panel 2: Write SVT Error: the module did not keep the parameter set - the module still holds its "
+             "previous parameter set (backup of its earlier set: HOME/backups/02859011/",
              "result: programming failed"},
             false, false, false},
         Row{"record not taken",
@@ -141,6 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             {"the module still holds its previous parameter set", "errorCode: 1010"},
             false, false, false},
+        Row{"write-svt lost", {"--fault-write-lost"}, "module write-svt HOME/SVT/default.svt", 1,
+            {"the module still holds its previous parameter set", "errorCode: 1013",
+             "errorText: Write SVT Error: the module did not keep the parameter set", "backup: HOME/backups/02859011/"},
+            false, false, false},
+        Row{"write-svt corrupted", {"--fault-write-corrupt"}, "module write-svt HOME/SVT/default.svt", 1,
+            {"the module holds neither the new nor its previous parameter set", "errorCode: 1013"},
+            true, false, false},
         Row{"clear on firmware 0203",
             {"--firmware", "0203"},
             "module clear-dtc",
@@ -171,5 +193,93 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;
     });
+
+// The cable pulled while the programming writes the parameter set: the run
+// ends within its waits, failed, telling that the module cannot be asked.
+TEST(CablePulledE2e, DuringTheProgrammingsWrite) {
+    TempDir home;
+    std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string link = home.file("usb-Prolific_PL2303-if00-port0");
+    const std::string log = home.file("replies.log");
+    ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(),
+                         {"--link", link, "--log", log, "--fault-service", "write-svt", "--silent"});
+    ASSERT_FALSE(sim.port().empty());
+    WebServiceProcess web(kBin + "/mr561-webservice", home.path());
+    ASSERT_NE(web.port(), 0);
+    WriteFile(home.file("mr561ci.INI"),
+              "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + link + "\nVANTOR=" + web.ApiAddress() + "\n");
+
+    CliResult r;
+    std::thread run([&] { r = RunCli(home.path(), kProgram); });
+    // The second parameter-set reply (start-up, then the programming's own
+    // read) goes out about 0.8 s before the first write; the five writes and
+    // their waits take more than 5 s.
+    for (int i = 0; i < 2000; ++i) {
+        const std::string text = ReadFile(log);
+        size_t reads = 0;
+        for (size_t at = text.find("59 100\n"); at != std::string::npos; at = text.find("59 100\n", at + 1)) ++reads;
+        if (reads >= 2) break;
+        usleep(5000);
+    }
+    usleep(1500000); // writes are under way
+    const auto t0 = std::chrono::steady_clock::now();
+    sim.Signal(SIGUSR1);
+    run.join();
+    const auto took = std::chrono::steady_clock::now() - t0;
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("panel 2: Write SVT Error:-Timeout: - the module cannot be asked which parameter set it "
+                         "holds (MR561Ci communication Error(SVT)- lose connection)"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("result: programming failed"), std::string::npos) << r.out;
+    // At most the five writes with their waits and the three reads back.
+    EXPECT_LT(took, std::chrono::seconds(10));
+}
+
+// The port list says why a named port cannot be opened.
+TEST(PortsE2e, APortThatCannotBeOpenedSaysWhy) {
+    TempDir home;
+    WriteFile(home.file("mr561ci.INI"), "[Server]\nPORTS=" + home.file("ttyGone") + "\n");
+    const CliResult r = RunCli(home.path(), "ports");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(home.file("ttyGone") + "  (cannot be opened: no such device)\n", 0), 0u) << r.out;
+}
+
+// Every write keeps the module's earlier set; "restore latest" writes the
+// newest back, verified.
+TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
+    TempDir home;
+    std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                          std::filesystem::copy_options::recursive);
+    WriteFile(home.file("sim.state"), StartState());
+    ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path());
+    ASSERT_FALSE(sim.port().empty());
+    WriteFile(home.file("mr561ci.INI"), "[Server]\nPORTS=" + sim.port() + "\n");
+    const std::string before = Parts(StartState()).svt;
+
+    CliResult r = RunCli(home.path(), "module write-svt " + home.file("SVT/default.svt"));
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    r = RunCli(home.path(), "module backups");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    EXPECT_EQ(r.out.rfind(home.file("backups/02859011/"), 0), 0u) << r.out;
+    EXPECT_NE(Parts(ReadFile(home.file("sim.state"))).svt, before);
+
+    r = RunCli(home.path(), "module restore latest");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("restoring: " + home.file("backups/02859011/")), std::string::npos) << r.out;
+    // The module holds its earlier set again (its marker byte), and the
+    // restore itself kept no second copy of an equal set.
+    ModuleSim m;
+    ASSERT_TRUE(m.LoadState(ReadFile(home.file("sim.state"))));
+    EXPECT_EQ(m.svt()[10], 0x42);
+    r = RunCli(home.path(), "module backups");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out; // the set written before the restore
+
+    r = RunCli(home.path(), "module restore " + home.file("missing.svt"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Incorrect file: " + home.file("missing.svt") + ": no such file\n");
+}
 
 } // namespace

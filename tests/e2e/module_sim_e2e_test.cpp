@@ -2,7 +2,10 @@
 // program's serial port with real waits.
 #include "ModuleSimProcess.h"
 
+#include "module/LiveData.h"
+#include "module/ModuleFrame.h"
 #include "platform/Files.h"
+#include "platform/SerialDevice.h"
 #include "support/TestSupport.h"
 
 #include "platform/Clock.h"
@@ -18,7 +21,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -92,7 +98,9 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
     const std::string svt = std::string(MR561_BINARY_DIR) + "/SVT/default.svt";
     r = RunCli(home.path(), "module write-svt " + svt);
     EXPECT_EQ(r.status, 0) << r.err;
-    std::string image = r.out;
+    // The module's earlier set is kept first, then the written one is shown.
+    ASSERT_EQ(r.out.rfind("backup: " + home.file("backups/02859011/"), 0), 0u) << r.out;
+    std::string image = r.out.substr(r.out.find("image: "));
     r = RunCli(home.path(), "module read-svt " + home.file("out.svt"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, image);
@@ -139,6 +147,109 @@ TEST(ModuleSimProgram, LogsEveryReply) {
     ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
     sim.Stop();
     EXPECT_EQ(ReadFile(log), "-- 3\n57 16\n-- 3\n61 36\n-- 3\n59 100\n");
+}
+
+// By default a reply takes its wire time at 19200 baud 8N1 after the
+// module's turnaround, and reaches the PC in small pieces; --wire instant
+// hands the whole reply over at once.
+TEST(ModuleSimProgram, RepliesComeAtWireSpeedUnlessInstant) {
+    constexpr int kCount = 200; // a reply of 203 bytes: 105.7 ms on the wire
+    for (bool instant : {false, true}) {
+        TempProgramFolder home;
+        ModuleSimProcess sim(kSimProgram, home.path(),
+                             instant ? std::vector<std::string>{"--wire", "instant"}
+                                     : std::vector<std::string>{"--turnaround", "20"});
+        ASSERT_FALSE(sim.port().empty());
+        PosixSerialDriver driver;
+        auto device = driver.Open(sim.port(), 19200);
+        ASSERT_TRUE(device) << driver.lastOpenError;
+        const std::vector<uint8_t> request = BuildReadMemoryRequest(0x0000, kCount);
+        const uint64_t t0 = SystemClock().NowMs();
+        ASSERT_EQ(device->Write(request.data(), static_cast<int>(request.size())), 7);
+        std::vector<uint8_t> reply(kCount + 3);
+        int got = 0, pieces = 0;
+        uint64_t first = 0, last = 0;
+        while (got < kCount + 3 && SystemClock().NowMs() - t0 < 2000) {
+            const int n = device->Read(reply.data() + got, kCount + 3 - got, 1);
+            if (n <= 0) continue;
+            if (got == 0) first = SystemClock().NowMs() - t0;
+            got += n;
+            last = SystemClock().NowMs() - t0;
+            ++pieces;
+        }
+        ASSERT_EQ(got, kCount + 3) << instant;
+        if (instant) {
+            EXPECT_LT(last, 50u);
+        } else {
+            EXPECT_GE(first, 20u); // the turnaround
+            EXPECT_GE(last, 20u + 105u);
+            EXPECT_LT(last, 20u + 105u + 200u);
+            EXPECT_GE(pieces, 10);
+        }
+    }
+}
+
+bool WaitFor(const std::function<bool()>& ready) {
+    for (int i = 0; i < 200; ++i) {
+        if (ready()) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// The cable pulled and put back while the module runs at wire speed: every
+// operation ends with its failure within its waits and closes the port, and
+// the next connect finds the module again under its stable name.
+TEST(ModuleSimProgram, CablePulledAndPutBack) {
+    TempProgramFolder home;
+    SerialPort.SetDriver(nullptr);
+    VHApi = TVHApi{};
+    const std::string link = home.file("usb-Prolific_PL2303-if00-port0");
+    ModuleSimProcess sim(kSimProgram, home.path(), {"--link", link});
+    ASSERT_FALSE(sim.port().empty());
+    NamePort(link);
+    VHApi.Connect();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    EXPECT_EQ(VHApi.portName, link);
+
+    sim.Signal(SIGUSR1);
+    ASSERT_TRUE(WaitFor([&] { return ::access(link.c_str(), F_OK) != 0; }));
+    struct Row {
+        const char* what;
+        std::function<int()> run; // errorCode, or 1 for a poll that went nowhere
+        int code;
+        uint64_t atLeastMs, atMostMs;
+    } rows[] = {
+        {"read", [] { VHApi.ReadSVT(); return VHApi.errorCode; }, 1045, 600, 900},
+        {"write", [] { VHApi.WriteSVT(); return VHApi.errorCode; }, 1012, 400, 900},
+        {"memory", [] { uint8_t b[32]; VHApi.ReadMemory(b, 0x100, 32); return VHApi.errorCode; }, 1045, 200, 500},
+        {"live data", [] { uint8_t f[kLiveDataFrameSize]; return PollLiveDataTick(f) == LivePoll::NotSent ? 1 : 0; },
+         1, 0, 100},
+    };
+    for (const Row& r : rows) {
+        const uint64_t t0 = SystemClock().NowMs();
+        EXPECT_EQ(r.run(), r.code) << r.what;
+        const uint64_t took = SystemClock().NowMs() - t0;
+        EXPECT_GE(took, r.atLeastMs) << r.what;
+        EXPECT_LE(took, r.atMostMs) << r.what;
+        EXPECT_EQ(SerialPort.IsOpen(), 0) << r.what;
+        EXPECT_TRUE(SerialPort.Vanished()) << r.what;
+    }
+    VHApi.Connect();
+    EXPECT_EQ(VHApi.errorCode, 5);
+    EXPECT_NE(VHApi.errorText.find(link + ": no such device"), std::string::npos) << VHApi.errorText;
+
+    sim.Signal(SIGUSR2);
+    ASSERT_TRUE(WaitFor([&] { return ::access(link.c_str(), F_OK) == 0; }));
+    VHApi.Connect();
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    VHApi.ReadSVT();
+    EXPECT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    uint8_t f[kLiveDataFrameSize];
+    EXPECT_EQ(PollLiveDataTick(f), LivePoll::Accepted);
+    SerialPort.Close();
+    EXPECT_EQ(sim.Stop(), 0);
+    EXPECT_NE(::access(link.c_str(), F_OK), 0); // the name goes with the module
 }
 
 } // namespace

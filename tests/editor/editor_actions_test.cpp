@@ -8,6 +8,7 @@
 #include "module/QtSpeedChart.h"
 #include "platform/Deployment.h"
 #include "platform/Files.h"
+#include "platform/ProgramFolder.h"
 #include "webservice/LocalWebService.h"
 
 #include <QCheckBox>
@@ -413,6 +414,31 @@ private slots:
         QVERIFY2(text.find("(Fail:" + std::to_string(VHApi.errorCode) + ")") != std::string::npos, text.c_str());
         QVERIFY(VHApi.errorCode != 0);
         QCOMPARE(int(svtRecord.gain()), 12); // the window's values stay in the record
+    }
+
+    // A write the module answered but did not keep is a failure that says
+    // what the module holds and names the backup of its earlier set.
+    void writeNotKeptIsAFailure_data() {
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("lost") << true << "the module still holds its previous parameter set";
+        QTest::newRow("corrupted") << false << "the module holds neither the new nor its previous parameter set";
+    }
+    void writeNotKeptIsAFailure() {
+        QFETCH(bool, lost);
+        QFETCH(QString, held);
+        QVERIFY(rig->bench.Connect());
+        rig->bench.module.options().writeLost = lost;
+        rig->bench.module.options().writeCorrupt = !lost;
+        TfrmSVT& e = rig->ShowOn(Taken(PlainRecord()));
+        SetText(e.ed_gain, "12");
+        e.btn_ToECU->click();
+        QCOMPARE(dialogs().Count("Error Report"), 1);
+        const QString text = QString::fromStdString(dialogs().shown[0].text);
+        const QString expected = "Write SVT Error: the module did not keep the parameter set(Fail:1013) - " + held +
+                                 " (backup of its earlier set: " + QString::fromStdString(ProgramFolder()) +
+                                 "backups/02859011/";
+        QVERIFY2(text.startsWith(expected), qPrintable(text));
     }
 
     // A text that is not a whole number stops the action before the record

@@ -1,6 +1,7 @@
 // The programming workflow through the main window, against the simulated
 // module (in-process, virtual clock) and the local web service on loopback.
 #include "GuiTest.h"
+#include "platform/ProgramFolder.h"
 #include "WebWorld.h"
 
 #include "module/ModuleFrame.h"
@@ -125,8 +126,10 @@ private slots:
         s.Program();
         QCOMPARE(s.form->panelText(0), QString("Get CAN"));
         // The module still answers reads: the user learns it kept its set.
-        QCOMPARE(s.form->panelText(2).toStdString(),
-                 VHApi.errorText + " - the module still holds its previous parameter set");
+        const std::string expected = VHApi.errorText +
+                                     " - the module still holds its previous parameter set (backup of its earlier "
+                                     "set: " + ProgramFolder() + "backups/02859011/";
+        QCOMPARE(s.form->panelText(2).toStdString().substr(0, expected.size()), expected);
         QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
 
         s.w.port->plugged = false; // and now gone altogether

@@ -25,6 +25,25 @@ Bytes WriteSvtRequest(uint32_t challenge, uint32_t id, const uint8_t* image) {
     return BuildWriteSvtRequest(plain);
 }
 
+// A fresh module holds the factory parameter set, so programming a car with
+// no stored set writes sound values.
+TEST(ModuleSimEngine, FreshModuleHoldsTheFactorySet) {
+    ModuleSim m;
+    T_SVT_REC r;
+    std::memcpy(r.image, m.svt(), kSvtSize);
+    EXPECT_EQ(SvtCrc16(r.image, 86), r.checkValue());
+    EXPECT_EQ(r.pedalType(), 0u);
+    EXPECT_EQ(r.P00(), 10);
+    EXPECT_EQ(r.P01(), 55);
+    EXPECT_EQ(r.P10(), 10);
+    EXPECT_EQ(r.P11(), 55);
+    EXPECT_EQ(r.gain(), 7u);
+    EXPECT_EQ(r.init(), 4u);
+    EXPECT_EQ(SvtRawToSpeed(r.cruiseMem1(), false), 90);
+    EXPECT_EQ(SvtRawToSpeed(r.cruiseMem2(), false), 70);
+    EXPECT_EQ(SvtRawToSpeed(r.cruiseMem3(), false), 50);
+}
+
 TEST(ModuleSimEngine, WriteSvtNeedsTheChallengeAndASoundImage) {
     ModuleSim m;
     Send(m, BuildIdentifyRequest(0x11223344));

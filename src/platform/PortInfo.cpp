@@ -1,0 +1,63 @@
+#include "platform/PortInfo.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProlificVendor = "067b";
+
+std::string FirstLine(const fs::path& p) {
+    std::ifstream in(p);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+std::string Canonical(const fs::path& p) {
+    std::error_code ec;
+    const fs::path c = fs::canonical(p, ec);
+    return ec ? std::string() : c.string();
+}
+
+} // namespace
+
+PortInfo DescribePort(const std::string& device, const std::string& byIdFolder, const std::string& sysTty) {
+    PortInfo info;
+    std::error_code ec;
+    const std::string real = Canonical(device);
+    for (const auto& e : fs::directory_iterator(byIdFolder, ec)) {
+        if (!real.empty() && Canonical(e.path()) == real) {
+            info.byId = e.path().string();
+            break;
+        }
+    }
+    const std::string tty = fs::path(real.empty() ? device : real).filename().string();
+    const fs::path sysDevice = fs::path(sysTty) / tty / "device";
+    const fs::path driver = fs::read_symlink(sysDevice / "driver", ec);
+    if (!ec) info.driver = driver.filename().string();
+    // The USB device that carries the tty sits a few folders up.
+    fs::path at = Canonical(sysDevice);
+    for (int up = 0; up < 6 && !at.empty() && at != at.root_path(); ++up, at = at.parent_path()) {
+        if (!fs::exists(at / "idVendor", ec)) continue;
+        info.vendor = FirstLine(at / "idVendor");
+        info.product = FirstLine(at / "idProduct");
+        info.name = FirstLine(at / "product");
+        break;
+    }
+    info.pl2303 = info.vendor == kProlificVendor || info.driver == "pl2303";
+    return info;
+}
+
+std::string PortInfoText(const std::string& device, const PortInfo& info) {
+    std::string s = device;
+    if (!info.byId.empty()) s += "  " + info.byId;
+    if (!info.vendor.empty()) s += "  USB " + info.vendor + ":" + info.product;
+    if (!info.name.empty()) s += " \"" + info.name + "\"";
+    if (!info.driver.empty()) s += "  driver " + info.driver;
+    if (info.pl2303) s += "  [PL2303 data-link cable]";
+    return s;
+}

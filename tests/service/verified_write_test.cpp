@@ -1,0 +1,104 @@
+// Writes of the parameter set the safe way: the module's set kept as a
+// backup first, the written set read back and compared, both switchable.
+#include "ModuleFixture.h"
+
+#include "platform/ProgramFolder.h"
+#include "service/ModuleBackup.h"
+#include "service/ModuleWriteCheck.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+using VerifiedWrites = ModuleFixture;
+
+TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
+    enum Fault { None, Lost, Corrupt, LostUnverified, NoBackups, Refused };
+    struct Row {
+        const char* what;
+        Fault fault;
+        bool ok;
+        int code;
+        const char* held;
+        bool holdsNew;
+        size_t backups;
+    } rows[] = {
+        {"kept", None, true, 0, "", true, 1},
+        {"write lost", Lost, false, kWriteNotKept, "the module still holds its previous parameter set", false, 1},
+        {"write corrupted", Corrupt, false, kWriteNotKept,
+         "the module holds neither the new nor its previous parameter set", false, 1},
+        {"lost, verification off", LostUnverified, true, 0, "", false, 1},
+        {"backups off", NoBackups, true, 0, "", true, 0},
+        {"write refused", Refused, false, 1010, "the module still holds its previous parameter set", false, 1},
+    };
+    for (const Row& r : rows) {
+        ModuleSim m;
+        m.options().writeLost = r.fault == Lost || r.fault == LostUnverified;
+        m.options().writeCorrupt = r.fault == Corrupt;
+        if (r.fault == Refused) {
+            m.options().faultSids = {0x18};
+            m.options().negativeCode = 0x35;
+        }
+        WriteFile(SettingsFilePath(), r.fault == LostUnverified ? "[Server]\nVERIFYWRITE=0\n"
+                                      : r.fault == NoBackups    ? "[Server]\nBACKUP=0\n"
+                                                                : "");
+        std::filesystem::remove_all(ProgramFolder() + "backups");
+        auto d = std::make_shared<SimSerialDriver>();
+        d->AddPort("tty", &m);
+        SerialPort.SetDriver(d);
+        VHApi.Connect();
+        ASSERT_EQ(VHApi.errorCode, 0) << r.what;
+        uint8_t factory[kSvtSize];
+        std::memcpy(factory, m.svt(), kSvtSize);
+
+        svtRecord = T_SVT_REC{};
+        std::memcpy(svtRecord.image, factory, kSvtSize);
+        svtRecord.setABD(99);
+        WriteReport report;
+        EXPECT_EQ(VerifiedWriteSvt(5, 300, report), r.ok) << r.what;
+        EXPECT_EQ(VHApi.errorCode, r.code) << r.what;
+        if (r.code == kWriteNotKept) {
+            EXPECT_EQ(VHApi.errorText, kWriteNotKeptText) << r.what;
+        }
+        EXPECT_EQ(report.held, r.held) << r.what;
+        EXPECT_EQ(m.svt()[0x11] == 99, r.holdsNew) << r.what;
+        const std::vector<std::string> backups = ListBackups(VHApi.moduleId);
+        ASSERT_EQ(backups.size(), r.backups) << r.what;
+        if (r.backups) {
+            EXPECT_EQ(backups[0].rfind(ProgramFolder() + "backups/02859011/", 0), 0u) << backups[0];
+            uint8_t kept[kSvtSize];
+            std::string why;
+            ASSERT_TRUE(LoadImageFile(backups[0], kept, why)) << why;
+            EXPECT_EQ(kept[0x11], factory[0x11]) << r.what;
+            EXPECT_EQ(report.backup, backups[0]) << r.what;
+            if (!r.ok) {
+                EXPECT_NE(report.Note().find(backups[0]), std::string::npos) << r.what;
+            }
+        }
+    }
+}
+
+// A set equal to the newest backup is not kept twice; a module that cannot
+// be read is not written without its backup.
+TEST_F(VerifiedWrites, BackupsAreKeptOnceAndNeverSkipped) {
+    ConnectToModule();
+    std::memcpy(svtRecord.image, module.svt(), kSvtSize);
+    WriteReport report;
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // the module's own set again
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report));
+    EXPECT_EQ(ListBackups(VHApi.moduleId).size(), 1u);
+
+    module.options().faultSids = {0x19};
+    module.options().silent = true;
+    svtRecord.setABD(42);
+    const uint32_t writes = VHApi.svtWritesSent;
+    EXPECT_FALSE(VerifiedWriteSvt(5, 300, report));
+    EXPECT_EQ(VHApi.errorCode, kNoBackup);
+    EXPECT_EQ(VHApi.errorText,
+              std::string(kNoBackupText) + "MR561Ci communication Error(SVT)- lose connection");
+    EXPECT_EQ(VHApi.svtWritesSent, writes);
+    EXPECT_NE(module.svt()[0x11], 42);
+}
+
+} // namespace
