@@ -214,10 +214,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Webdienst wird abgefragt</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Lokaler Webdienst nicht erreichbar!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Server-Link</translation>
     </message>
@@ -362,6 +358,18 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci DOWNLOAD-PROGRAMM  VER:%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Parametersatz wird vom Modul gelesen</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible! %1</source>
+        <translation>Lokaler Webdienst nicht erreichbar! %1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Lokaler Webdienst nicht erreichbar!</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,6 @@ Please learn pedal before operation!</source>
         <translation>Consultando el servicio web</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>¡El servicio web local no está accesible!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Servidor</translation>
     </message>
@@ -362,6 +358,18 @@ Please learn pedal before operation!</source>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci PROGRAMA DE DESCARGA  VER:%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Pidiendo al módulo su juego de parámetros</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible! %1</source>
+        <translation>¡El servicio web local no está accesible! %1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>¡El servicio web local no está accesible!</translation>
     </message>
 </context>
 <context>

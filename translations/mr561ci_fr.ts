@@ -214,10 +214,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Interrogation du service web</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Le service web local est inaccessible !</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Serveur</translation>
     </message>
@@ -362,6 +358,18 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci PROGRAMME DE TÉLÉCHARGEMENT  VER:%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Lecture du jeu de paramètres du module</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible! %1</source>
+        <translation>Le service web local est inaccessible ! %1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Le service web local est inaccessible !</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Interrogazione del servizio web</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Servizio web locale non raggiungibile!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Server</translation>
     </message>
@@ -362,6 +358,18 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci PROGRAMMA DI DOWNLOAD  VER:%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Lettura del set di parametri dal modulo</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible! %1</source>
+        <translation>Servizio web locale non raggiungibile! %1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Servizio web locale non raggiungibile!</translation>
     </message>
 </context>
 <context>

@@ -214,10 +214,6 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Webdienst wordt geraadpleegd</translation>
     </message>
     <message>
-        <source>Local Web is not accessible!</source>
-        <translation>Lokale webdienst niet bereikbaar!</translation>
-    </message>
-    <message>
         <source>Server link</source>
         <translation>Server</translation>
     </message>
@@ -362,6 +358,18 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source> MR561Ci DOWNLOAD PROGRAM  VER:%1</source>
         <translation> MR561Ci DOWNLOADPROGRAMMA  VER:%1</translation>
+    </message>
+    <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Parameterset wordt van de module gelezen</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible! %1</source>
+        <translation>Lokale webdienst niet bereikbaar! %1</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Lokale webdienst niet bereikbaar!</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,7 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "Edit :%1"),
     QT_TRANSLATE_NOOP("Messages", " MR561Ci DOWNLOAD PROGRAM  VER:%1"),
     QT_TRANSLATE_NOOP("Messages", "(%1)"),
+    QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible! %1"),
 };
 
 // Lines of texts that the workflows put together from several pieces.
@@ -117,6 +118,7 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", " No: Exit this program."),
     QT_TRANSLATE_NOOP("Messages", " No: Keep the lists as they are."),
     QT_TRANSLATE_NOOP("Messages", " *Make sure MR561Ci module linking to this computer.* "),
+    QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!"),
 };
 
 struct Pattern {
