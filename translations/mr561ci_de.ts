@@ -636,6 +636,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>„Aktivieren“ startet die Live-Daten, „Deaktivieren“ stoppt sie.</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -658,6 +662,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Abbrechen (Esc): ohne Anmeldung beenden</translation>
     </message>
 </context>
 <context>

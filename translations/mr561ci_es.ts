@@ -636,6 +636,10 @@ Please learn pedal before operation!</source>
         <source>Disable</source>
         <translation>Desactivar</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>«Activar» inicia los datos en vivo, «Desactivar» los detiene.</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -658,6 +662,10 @@ Please learn pedal before operation!</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Cancelar (Esc): salir sin iniciar sesión</translation>
     </message>
 </context>
 <context>

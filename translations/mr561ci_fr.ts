@@ -636,6 +636,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Disable</source>
         <translation>Désactiver</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>« Activer » lance les données en direct, « Désactiver » les arrête.</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -658,6 +662,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Annuler (Échap) : quitter sans se connecter</translation>
     </message>
 </context>
 <context>

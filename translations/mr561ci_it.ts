@@ -636,6 +636,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Disable</source>
         <translation>Disattiva</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>«Attiva» avvia i dati in tempo reale, «Disattiva» li ferma.</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -658,6 +662,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Annulla (Esc): esci senza accedere</translation>
     </message>
 </context>
 <context>

@@ -636,6 +636,10 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Disable</source>
         <translation>Uitschakelen</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>‘Inschakelen’ start de live-gegevens, ‘Uitschakelen’ stopt ze.</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -658,6 +662,10 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Annuleren (Esc): stoppen zonder aan te melden</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,9 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     if (VHApi.customerId == 0) {
         int result = 0;
         {
-            TfmLogin login(this, dialogs_);
+            // The login's own boxes belong to the login window, not to this
+            // one; only scripted dialogs (tests) are handed on.
+            TfmLogin login(this, ownDialogs_ ? nullptr : dialogs_);
             result = options.runLogin ? options.runLogin(login) : (login.exec(), login.Tag());
         }
         if (result == 0) {
@@ -274,6 +276,7 @@ void TForm1::BuildControls() {
     for (int i = 0; i < 7; ++i) {
         auto* l = new QLabel(StatusBar1);
         l->setTextFormat(Qt::PlainText); // error texts are never markup
+        KeepOneLine(l); // a panel is one line high
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setMinimumWidth(kPanelWidths[i]);
         if (i < 6) l->setFixedWidth(kPanelWidths[i]);
@@ -281,6 +284,8 @@ void TForm1::BuildControls() {
         panels[i] = l;
     }
     progressText_ = new QLabel(StatusBar1);
+    // A long step text must not widen the window past the screen.
+    progressText_->setMaximumWidth(240);
     progress_ = new QProgressBar(StatusBar1);
     progress_->setRange(0, 0); // busy, no known end
     progress_->setFixedWidth(120);
@@ -413,18 +418,28 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (!(windowState() & Qt::WindowMaximized)) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    if (!(windowState() & Qt::WindowMaximized)) FitScreen();
     // The start-up runs once the window is on the screen and painted. The
     // browser builds itself after it is queued, so that happens during the
     // start-up's first wait on the module rather than before it.
     QTimer::singleShot(0, this, &TForm1::FormShow);
     QTimer::singleShot(0, CppWebBrowser1, &Browser::Prepare);
+}
+
+// Centred on the screen the window opens on, and no larger than its free area.
+void TForm1::FitScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room(free.width() - frame.width(), free.height() - frame.height());
+    if (width() > room.width() || height() > room.height())
+        resize(std::max(std::min(width(), room.width()), minimumSizeHint().width()),
+               std::max(std::min(height(), room.height()), minimumSizeHint().height()));
+    QRect r = frameGeometry();
+    r.moveCenter(free.center());
+    move(r.topLeft().x() < free.left() ? free.left() : r.topLeft().x(),
+         r.topLeft().y() < free.top() ? free.top() : r.topLeft().y());
 }
 
 void TForm1::FormShow() {

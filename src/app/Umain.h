@@ -147,6 +147,7 @@ private:
     class HandlerScope;
     void BuildControls();
     void ResetManufacturerList();
+    void FitScreen();
     void Retranslate();
     void FormClose();
     void ResetProgramming();

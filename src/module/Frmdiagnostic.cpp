@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,7 @@ QPushButton* Button(const char* caption, const char* name) {
     auto* b = new QPushButton;
     TrText(b, "TfmDiagnostic", caption);
     b->setObjectName(name);
+    b->setAutoDefault(false); // Enter in the offset field presses nothing
     return b;
 }
 
@@ -170,6 +172,12 @@ void TfmDiagnostic::BuildControls() {
     pollRow->addWidget(btn_active, 1);
     pollRow->addWidget(Shape1);
     controls->addLayout(pollRow);
+    // Nothing arrives until the user starts it: the window says how.
+    auto* liveHint = new QLabel;
+    liveHint->setObjectName("lb_liveHint");
+    liveHint->setWordWrap(true);
+    TrText(liveHint, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "\"Enable\" starts the live data, \"Disable\" stops it."));
+    controls->addWidget(liveHint);
     btn_readdtc = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Read DTC"), "btn_readdtc");
     btn_cleardtc = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Clear DTC"), "btn_cleardtc");
     controls->addWidget(btn_readdtc);
@@ -261,7 +269,8 @@ void TfmDiagnostic::RunBlocking(const std::function<void()>& call) {
 
 void TfmDiagnostic::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    // Brought back from minimised: the offset being edited stays.
+    if (!event->spontaneous()) FormShow();
 }
 
 void TfmDiagnostic::FormShow() {
@@ -364,9 +373,7 @@ void TfmDiagnostic::ShowReply(const uint8_t* frame) {
     ed_errorcode->setText(QString::number(v.lastError));
     ed_SPL->setText(QString::number(LiveSpeed(v.limiterSetRaw, speedFactor)));
     ed_EP->setText(QString::number(LiveSpeed(v.cruiseSetRaw, speedFactor)));
-    const QString point = QLocale::system().decimalPoint();
-    const char separator = point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
-    ed_tps->setText(QString::fromStdString(ThrottleText(v.throttleTenths, separator)));
+    ed_tps->setText(ThrottleDisplay(v.throttleTenths));
     chart->AddSample(speed, v.rpm, v.throttleTenths / 10.0);
 }
 
