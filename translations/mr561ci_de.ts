@@ -640,6 +640,30 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
         <translation>„Aktivieren“ startet die Live-Daten, „Deaktivieren“ stoppt sie.</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Jeden Messwert in eine CSV-Datei im Programmordner schreiben</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Aufzeichnung in %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 Messwerte in %2 aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Diagramm gespeichert als %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

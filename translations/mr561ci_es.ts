@@ -640,6 +640,30 @@ Please learn pedal before operation!</source>
         <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
         <translation>«Activar» inicia los datos en vivo, «Desactivar» los detiene.</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Escribir cada muestra en un archivo CSV en la carpeta del programa</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Grabando en %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 muestras grabadas en %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Gráfico guardado como %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

@@ -640,6 +640,30 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
         <translation>« Activer » lance les données en direct, « Désactiver » les arrête.</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Écrire chaque mesure dans un fichier CSV du dossier du programme</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Enregistrement dans %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 mesures enregistrées dans %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Graphique enregistré sous %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

@@ -640,6 +640,30 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
         <translation>«Attiva» avvia i dati in tempo reale, «Disattiva» li ferma.</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Scrivi ogni campione in un file CSV nella cartella del programma</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Salva grafico</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Registrazione in %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 campioni registrati in %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Grafico salvato come %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

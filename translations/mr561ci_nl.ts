@@ -640,6 +640,30 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
         <translation>‘Inschakelen’ start de live-gegevens, ‘Uitschakelen’ stopt ze.</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Elke meting naar een CSV-bestand in de programmamap schrijven</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Opname naar %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 metingen opgenomen in %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Grafiek opgeslagen als %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
