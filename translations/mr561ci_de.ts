@@ -501,6 +501,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>CAN-Daten des Katalogs werden geprüft...</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Was in welches Modul programmiert wurde</translation>
+    </message>
 </context>
 <context>
     <name>TfmDiagnostic</name>
@@ -663,6 +671,77 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Chart saved as %1</source>
         <translation>Diagramm gespeichert als %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>Modul-ID</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Modul-ID:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Fahrzeug:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 Zeilen nach %2 exportiert</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,14 @@ Please learn pedal before operation!</source>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>Revisando los datos CAN del catálogo...</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Qué se programó en cada módulo</translation>
+    </message>
 </context>
 <context>
     <name>TfmDiagnostic</name>
@@ -663,6 +671,77 @@ Please learn pedal before operation!</source>
     <message>
         <source>Chart saved as %1</source>
         <translation>Gráfico guardado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Hora (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>ID del módulo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID del módulo:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Vehículo:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>No se pudo guardar %1</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 filas exportadas a %2</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>Contrôle des données CAN du catalogue...</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Ce qui a été programmé dans quel module</translation>
+    </message>
 </context>
 <context>
     <name>TfmDiagnostic</name>
@@ -663,6 +671,77 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Chart saved as %1</source>
         <translation>Graphique enregistré sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>ID du module</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID du module :</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Véhicule :</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossible d&apos;enregistrer %1</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 lignes exportées vers %2</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>Controllo dei dati CAN del catalogo...</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Cosa è stato programmato in quale modulo</translation>
+    </message>
 </context>
 <context>
     <name>TfmDiagnostic</name>
@@ -663,6 +671,77 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Chart saved as %1</source>
         <translation>Grafico salvato come %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Ora (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>ID modulo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID modulo:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Veicolo:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 voci</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 righe esportate in %2</translation>
     </message>
 </context>
 <context>

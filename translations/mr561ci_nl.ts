@@ -501,6 +501,14 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>CAN-gegevens van de catalogus worden gecontroleerd...</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Wat in welke module is geprogrammeerd</translation>
+    </message>
 </context>
 <context>
     <name>TfmDiagnostic</name>
@@ -663,6 +671,77 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Chart saved as %1</source>
         <translation>Grafiek opgeslagen als %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Tijd (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>Module-ID</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Module-ID:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Auto:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Kan %1 niet opslaan</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 rijen geëxporteerd naar %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "app/Umain.h"
 
 #include "app/CarLists.h"
+#include "app/Frmhistory.h"
 #include "app/Frmlogin.h"
 #include "app/QtBrowser.h"
 #include "app/QtBusy.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
         ownDialogs_ = std::make_unique<QtDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
+    runHistory_ = options.runHistory;
     CppWebBrowser1 = options.browser ? options.browser : new WebEngineBrowser;
     CppWebBrowser1->setParent(this);
     BuildControls();
@@ -254,6 +256,10 @@ void TForm1::BuildControls() {
 
     btn_Reflash = button("btn_Reflash", QT_TRANSLATE_NOOP("TForm1", "Reflash_List"));
     place(btn_Reflash, 816, 32, 97, 33);
+    // The row below the action buttons has room where no engineering button goes.
+    btn_history = button("btn_history", QT_TRANSLATE_NOOP("TForm1", "History"));
+    TrTip(btn_history, "TForm1", QT_TRANSLATE_NOOP("TForm1", "What was programmed into which module"));
+    place(btn_history, 816, 80, 97, 33);
 
     btn_GetInstruction = button("btn_GetInstruction", nullptr);
     // The workflows change this caption, so it speaks as they do.
@@ -307,6 +313,7 @@ void TForm1::BuildControls() {
     connect(btn_GetInstruction, &QPushButton::clicked, this, &TForm1::btn_GetInstructionClick);
     connect(btn_download, &QPushButton::clicked, this, &TForm1::btn_downloadClick);
     connect(btn_Reflash, &QPushButton::clicked, this, &TForm1::btn_ReflashClick);
+    connect(btn_history, &QPushButton::clicked, this, &TForm1::btn_historyClick);
     connect(btn_editSVT, &QPushButton::clicked, this, &TForm1::btn_editSVTClick);
     connect(btn_Scan, &QPushButton::clicked, this, &TForm1::btn_ScanClick);
     connect(btn_scansvt, &QPushButton::clicked, this, &TForm1::btn_scansvtClick);
@@ -590,4 +597,10 @@ void TForm1::RunScan(bool svtScan) {
     });
     progress.close();
     if (!stopped.empty()) dialogs().Tell("The scan stopped: " + stopped, "Error Report");
+}
+
+void TForm1::btn_historyClick() {
+    TfmHistory history(this);
+    if (runHistory_) runHistory_(history);
+    else history.exec();
 }

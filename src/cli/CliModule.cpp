@@ -8,6 +8,7 @@
 #include "module/Udiagnostic.h"
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"
+#include "service/History.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
@@ -43,12 +44,21 @@ int ReadSvt(const std::string& out) {
     return 0;
 }
 
+// The history names no car for a file written as it is.
+void NoteModuleWrite(bool ok, const std::string& errorText) {
+    std::string why;
+    if (!RecordHistory("module write", "", "", "", "", ok, errorText, nullptr, "", why))
+        std::fprintf(stderr, "Could not save %s\n", why.c_str());
+}
+
 int WriteSvt() {
     std::string held;
     if (!WriteSvtAndTell(kSvtAttempts, kRetryWaitMs, held)) {
+        NoteModuleWrite(false, VHApi.errorText + " - " + held);
         std::fprintf(stderr, "%s\n", held.c_str());
         return CliFail();
     }
+    NoteModuleWrite(true, "");
     CliPrintImageLine();
     return 0;
 }
