@@ -129,6 +129,16 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot create " + home.file("no/such/live.csv")), std::string::npos) << r.err;
 
+    // The write is in the history; the companion prints it and its CSV.
+    r = RunCli(home.path(), "history --module 0285");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("module write 02859011  fw 0204  OK"), std::string::npos) << r.out;
+    r = RunCli(home.path(), "history --module 0312");
+    EXPECT_EQ(r.out, "no entries\n");
+    r = RunCli(home.path(), "history --csv");
+    EXPECT_EQ(r.out.rfind("time,action,customer,module,", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(",module write,"), std::string::npos) << r.out;
+
     r = RunCli(home.path(), "module write-svt " + home.file("missing.svt"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Incorrect file (" + home.file("missing.svt") + ": no such file)\n");
