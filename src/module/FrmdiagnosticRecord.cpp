@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <filesystem>
+
 
 int64_t TfmDiagnostic::NowMs() const {
     return options_.nowMs ? options_.nowMs() : LiveWallClockMs();
@@ -23,9 +25,13 @@ void TfmDiagnostic::btn_recordClick(bool on) {
         StopRecording();
         return;
     }
-    const std::string path = ProgramFolder() + LiveRecordFileName(VHApi.moduleId, NowMs());
+    const std::string name = LiveRecordFileName(VHApi.moduleId, NowMs());
+    std::string path = ProgramFolder() + name;
+    // Never over an earlier recording: a second one within the same second
+    // gets "-2", "-3", ... before ".csv".
+    for (int n = 2; n < 100 && std::filesystem::exists(path); ++n)
+        path = ProgramFolder() + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".csv";
     std::string error;
-    // Never over an earlier recording.
     if (!recorder_.Open(path, unit_, true, error)) {
         StopRecording();
         dialogs_->Tell("Could not save " + error, QT_TRANSLATE_NOOP("Messages", "Error"));

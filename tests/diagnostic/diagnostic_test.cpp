@@ -297,9 +297,18 @@ private slots:
         }
         QCOMPARE(bench->dialogs.shown.size(), size_t(0));
 
+        // Recording again within the same second keeps the first file.
+        now -= 400;
+        w.btn_record->click();
+        QVERIFY(w.recorder().IsOpen());
+        QVERIFY(w.recorder().path() != path);
+        QVERIFY(QString::fromStdString(w.recorder().path()).endsWith("_20261216-152901-2.csv"));
+        w.btn_record->click();
+        QCOMPARE(QString::fromStdString(ReadFile(path)).split('\n', Qt::SkipEmptyParts).size(), 4);
+
         w.btn_saveChart->click();
         QVERIFY(w.lb_record->text().endsWith(".png"));
-        QVERIFY(FileExists(bench->home.file("live_" + Hex(VHApi.moduleId, 8) + "_20261216-152902.png")));
+        QVERIFY(FileExists(bench->home.file("live_" + Hex(VHApi.moduleId, 8) + "_20261216-152901.png")));
     }
 
     void chartKeepsTheLastMinute() {
