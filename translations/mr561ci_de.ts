@@ -360,6 +360,18 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation> MR561Ci DOWNLOAD-PROGRAMM  VER:%1</translation>
     </message>
     <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Parametersatz wird vom Modul gelesen</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Lokaler Webdienst nicht erreichbar!</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set back</source>
+        <translation>Parametersatz wird zurückgelesen</translation>
+    </message>
+    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci nicht gefunden%1</translation>
     </message>
@@ -378,14 +390,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Webdienst nicht erreichbar!%1</translation>
-    </message>
-    <message>
-        <source>Asking the module for its parameter set</source>
-        <translation>Parametersatz des Steuergeräts wird gelesen</translation>
-    </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Parametersatz wird zurückgelesen</translation>
     </message>
 </context>
 <context>
@@ -516,6 +520,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>CAN-Daten des Katalogs werden geprüft...</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Was in welches Modul programmiert wurde</translation>
     </message>
 </context>
 <context>
@@ -652,6 +664,105 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>„Aktivieren“ startet die Live-Daten, „Deaktivieren“ stoppt sie.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Jeden Messwert in eine CSV-Datei im Programmordner schreiben</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Aufzeichnung in %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 Messwerte in %2 aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Diagramm gespeichert als %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>Modul-ID</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Modul-ID:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Fahrzeug:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 Zeilen nach %2 exportiert</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -674,6 +785,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Abbrechen (Esc): ohne Anmeldung beenden</translation>
     </message>
 </context>
 <context>
@@ -816,7 +931,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation>Tempolimit</translation>
+        <translation>Geschw.-Grenze</translation>
     </message>
     <message>
         <source>Alert speed</source>

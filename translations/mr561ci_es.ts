@@ -360,6 +360,18 @@ Please learn pedal before operation!</source>
         <translation> MR561Ci PROGRAMA DE DESCARGA  VER:%1</translation>
     </message>
     <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Pidiendo al módulo su juego de parámetros</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>¡El servicio web local no está accesible!</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set back</source>
+        <translation>Releyendo el juego de parámetros</translation>
+    </message>
+    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci no encontrado%1</translation>
     </message>
@@ -378,14 +390,6 @@ Please learn pedal before operation!</source>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>¡Web local no accesible!%1</translation>
-    </message>
-    <message>
-        <source>Asking the module for its parameter set</source>
-        <translation>Leyendo el juego de parámetros del módulo</translation>
-    </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Releyendo el juego de parámetros</translation>
     </message>
 </context>
 <context>
@@ -516,6 +520,14 @@ Please learn pedal before operation!</source>
     <message>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>Revisando los datos CAN del catálogo...</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Qué se programó en cada módulo</translation>
     </message>
 </context>
 <context>
@@ -652,6 +664,105 @@ Please learn pedal before operation!</source>
         <source>Disable</source>
         <translation>Desactivar</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>«Activar» inicia los datos en vivo, «Desactivar» los detiene.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Escribir cada muestra en un archivo CSV en la carpeta del programa</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Grabando en %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 muestras grabadas en %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Gráfico guardado como %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Hora (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>ID del módulo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Vehículo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID del módulo:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Vehículo:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>No se pudo guardar %1</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 filas exportadas a %2</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -674,6 +785,10 @@ Please learn pedal before operation!</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Cancelar (Esc): salir sin iniciar sesión</translation>
     </message>
 </context>
 <context>

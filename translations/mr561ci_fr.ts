@@ -360,6 +360,18 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation> MR561Ci PROGRAMME DE TÉLÉCHARGEMENT  VER:%1</translation>
     </message>
     <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Lecture du jeu de paramètres du module</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Le service web local est inaccessible !</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set back</source>
+        <translation>Relecture du jeu de paramètres</translation>
+    </message>
+    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci introuvable%1</translation>
     </message>
@@ -378,14 +390,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Web local inaccessible !%1</translation>
-    </message>
-    <message>
-        <source>Asking the module for its parameter set</source>
-        <translation>Lecture du jeu de paramètres du module</translation>
-    </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Relecture du jeu de paramètres</translation>
     </message>
 </context>
 <context>
@@ -516,6 +520,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>Contrôle des données CAN du catalogue...</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Ce qui a été programmé dans quel module</translation>
     </message>
 </context>
 <context>
@@ -652,6 +664,105 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Disable</source>
         <translation>Désactiver</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>« Activer » lance les données en direct, « Désactiver » les arrête.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Écrire chaque mesure dans un fichier CSV du dossier du programme</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Enregistrement dans %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 mesures enregistrées dans %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Graphique enregistré sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>ID du module</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Véhicule</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID du module :</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Véhicule :</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossible d&apos;enregistrer %1</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 lignes exportées vers %2</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -674,6 +785,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Annuler (Échap) : quitter sans se connecter</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,18 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation> MR561Ci PROGRAMMA DI DOWNLOAD  VER:%1</translation>
     </message>
     <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Lettura del set di parametri dal modulo</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Servizio web locale non raggiungibile!</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set back</source>
+        <translation>Rilettura del set di parametri</translation>
+    </message>
+    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci non trovato%1</translation>
     </message>
@@ -378,14 +390,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Web locale irraggiungibile!%1</translation>
-    </message>
-    <message>
-        <source>Asking the module for its parameter set</source>
-        <translation>Lettura del set di parametri del modulo</translation>
-    </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Rilettura del set di parametri</translation>
     </message>
 </context>
 <context>
@@ -516,6 +520,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>Controllo dei dati CAN del catalogo...</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Cosa è stato programmato in quale modulo</translation>
     </message>
 </context>
 <context>
@@ -652,6 +664,105 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Disable</source>
         <translation>Disattiva</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>«Attiva» avvia i dati in tempo reale, «Disattiva» li ferma.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Scrivi ogni campione in un file CSV nella cartella del programma</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Salva grafico</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Registrazione in %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 campioni registrati in %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Grafico salvato come %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Ora (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>ID modulo</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Veicolo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>ID modulo:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Veicolo:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 voci</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Impossibile salvare %1</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 righe esportate in %2</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -674,6 +785,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Annulla (Esc): esci senza accedere</translation>
     </message>
 </context>
 <context>

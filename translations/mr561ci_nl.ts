@@ -360,6 +360,18 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation> MR561Ci DOWNLOADPROGRAMMA  VER:%1</translation>
     </message>
     <message>
+        <source>Asking the module for its parameter set</source>
+        <translation>Parameterset wordt van de module gelezen</translation>
+    </message>
+    <message>
+        <source>Local Web is not accessible!</source>
+        <translation>Lokale webdienst niet bereikbaar!</translation>
+    </message>
+    <message>
+        <source>Reading the parameter set back</source>
+        <translation>Parameterset wordt teruggelezen</translation>
+    </message>
+    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci niet gevonden%1</translation>
     </message>
@@ -378,14 +390,6 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Local Web is not accessible!%1</source>
         <translation>Lokale web onbereikbaar!%1</translation>
-    </message>
-    <message>
-        <source>Asking the module for its parameter set</source>
-        <translation>Parameterset van de module wordt gelezen</translation>
-    </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Parameterset wordt teruggelezen</translation>
     </message>
 </context>
 <context>
@@ -516,6 +520,14 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Scanning the CAN data of the catalogue...</source>
         <translation>CAN-gegevens van de catalogus worden gecontroleerd...</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>What was programmed into which module</source>
+        <translation>Wat in welke module is geprogrammeerd</translation>
     </message>
 </context>
 <context>
@@ -652,6 +664,105 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Disable</source>
         <translation>Uitschakelen</translation>
     </message>
+    <message>
+        <source>&quot;Enable&quot; starts the live data, &quot;Disable&quot; stops it.</source>
+        <translation>‘Inschakelen’ start de live-gegevens, ‘Uitschakelen’ stopt ze.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Write every sample to a CSV file in the program folder</source>
+        <translation>Elke meting naar een CSV-bestand in de programmamap schrijven</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Opname naar %1</translation>
+    </message>
+    <message>
+        <source>%1 samples recorded in %2</source>
+        <translation>%1 metingen opgenomen in %2</translation>
+    </message>
+    <message>
+        <source>Chart saved as %1</source>
+        <translation>Grafiek opgeslagen als %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHistory</name>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Tijd (UTC)</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Actie</translation>
+    </message>
+    <message>
+        <source>Module ID</source>
+        <translation>Module-ID</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Module ID:</source>
+        <translation>Module-ID:</translation>
+    </message>
+    <message>
+        <source>Car:</source>
+        <translation>Auto:</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Could not save %1</source>
+        <translation>Kan %1 niet opslaan</translation>
+    </message>
+    <message>
+        <source>%1 rows exported to %2</source>
+        <translation>%1 rijen geëxporteerd naar %2</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>
@@ -674,6 +785,10 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel (Esc): end without logging in</source>
+        <translation>Annuleren (Esc): stoppen zonder aan te melden</translation>
     </message>
 </context>
 <context>

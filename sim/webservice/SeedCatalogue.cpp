@@ -202,6 +202,11 @@ std::vector<CatalogueGroup> BuildSeedCatalogue() {
 
 bool SeedHasStoredSvt(const CatalogueGroup& group, size_t modelIndex) {
     if (group.name == kWorkshopManufacturer) return false;
+    if (modelIndex < group.models.size()) {
+        const CatalogueModel& m = group.models[modelIndex];
+        if (group.name == kDemoCar.manufacturer && m.name == kDemoCar.carName && m.model == kDemoCar.modelText)
+            return true;
+    }
     return (group.id + static_cast<int64_t>(modelIndex)) % 3 != 2;
 }
 
@@ -210,12 +215,15 @@ void SeedSvtImage(int64_t modelId, uint8_t image[88]) {
     SeedRandom r(static_cast<uint32_t>(modelId) * 2654435761u);
     uint8_t pedalType = static_cast<uint8_t>(r.Below(3));
     image[0x00] = pedalType;
-    // Pedal calibration points of a typical two-track pedal.
-    uint16_t p0 = static_cast<uint16_t>(380 + r.Below(120));
+    // Pedal calibration points of a typical two-track pedal, as the module's
+    // 10-bit converter reads them (0-1023): track 1 from idle to full, track
+    // 2 at half of it, and on a three-track pedal a third one falling.
+    const uint16_t p0 = static_cast<uint16_t>(160 + r.Below(120));
+    const uint16_t full = static_cast<uint16_t>(p0 + 600);
     PutU16BE(image + 0x01, p0);
-    PutU16BE(image + 0x03, static_cast<uint16_t>(p0 * 2));
-    PutU16BE(image + 0x05, static_cast<uint16_t>(p0 + 2600));
-    PutU16BE(image + 0x07, static_cast<uint16_t>((p0 + 2600) * 2 > 0xFFFF ? 0xFFFF : (p0 + 2600) * 2));
+    PutU16BE(image + 0x03, full);
+    PutU16BE(image + 0x05, static_cast<uint16_t>(p0 / 2));
+    PutU16BE(image + 0x07, static_cast<uint16_t>(full / 2));
     image[0x09] = 0xEF;
     PutU16BE(image + 0x0A, 11375);                                   // limiter memory 3: 50 km/h
     PutU16BE(image + 0x0C, static_cast<uint16_t>(200 + r.Below(100))); // NF
@@ -241,8 +249,8 @@ void SeedSvtImage(int64_t modelId, uint8_t image[88]) {
     image[0x4D] = 0x01;
     image[0x4F] = 0xF0;
     if (pedalType != 0) {
-        PutU16BE(image + 0x50, static_cast<uint16_t>(p0 + 1300));
-        PutU16BE(image + 0x52, static_cast<uint16_t>((p0 + 1300) * 2));
+        PutU16BE(image + 0x50, static_cast<uint16_t>(1023 - p0));
+        PutU16BE(image + 0x52, static_cast<uint16_t>(1023 - full));
     }
     PutU16BE(image + 0x56, SvtCrc16(image, 0x56));
 }

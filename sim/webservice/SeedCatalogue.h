@@ -14,8 +14,19 @@ inline constexpr const char* kWorkshopManufacturer = "Workshop Test";
 
 std::vector<CatalogueGroup> BuildSeedCatalogue();
 
-// Whether a seeded model starts with a stored parameter set (about two in
-// three do; the others answer "NO RESULTS" until one is uploaded).
+// The car the demo programs unless told otherwise (scripts/demo, DEMO_CAR):
+// manufacturer, car name and model text. It always has a stored set, so the
+// first programming a new user sees finds one.
+struct SeedCar {
+    const char* manufacturer;
+    const char* carName;
+    const char* modelText;
+};
+inline constexpr SeedCar kDemoCar{"Audi", "A4", "2.0 TFSI 2011-2015"};
+
+// Whether a seeded model starts with a stored parameter set (the demo's car
+// and about two in three of the others; the rest answer "NO RESULTS" until
+// one is uploaded).
 bool SeedHasStoredSvt(const CatalogueGroup& group, size_t modelIndex);
 
 // An 88-byte parameter-set image for a seeded model, with its check value.

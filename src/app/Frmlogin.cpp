@@ -71,6 +71,8 @@ void TfmLogin::Build() {
     Button2 = new QPushButton(this);
     TrText(Button2, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "Cancel"));
     Button2->setGeometry(160, 112, 75, 25);
+    // Escape is the same as "Cancel" (QDialog's reject), and the button says so.
+    TrTip(Button2, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "Cancel (Esc): end without logging in"));
 
     setTabOrder(ed_pwd, Button1);
     setTabOrder(Button1, Button2);

@@ -3,6 +3,8 @@
 // goes through view.RunBlocking; message boxes and panels stay in order.
 #include "app/Programming.h"
 
+#include "service/History.h"
+
 #include "app/CarLists.h"
 #include "app/UiText.h"
 #include "module/Udump.h"
@@ -92,6 +94,16 @@ void ShowModuleInfo(WorkflowView& view) {
 bool AskProgramSameCarAgain(Dialogs& dialogs) {
     if (!dialogs.Ask(QT_TRANSLATE_NOOP("Messages", "Do you want to program another unit?"), kConfirmTitle)) return false;
     return dialogs.Ask(QT_TRANSLATE_NOOP("Messages", "Same car model?"), kConfirmTitle);
+}
+
+void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
+                 const uint8_t* before, const std::string& backup) {
+    std::string why;
+    RecordHistory(action, car.manufacturer, car.carName, car.modelText, car.modelCode, ok, errorText, before, backup,
+                  why);
+    // Told once a run; the work it records goes on.
+    const std::string problem = HistoryProblemToTell();
+    if (!problem.empty()) dialogs.Tell("Could not save " + problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
 }
 
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear) {
@@ -185,8 +197,12 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.SetPanel(1, "Error: " + std::to_string(VHApi.errorCode));
         view.SetPanel(2, VHApi.errorText + report.Note());
         view.SetIndicator(Indicator::Red);
+        NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, false,
+                    VHApi.errorText + report.Note(), havePrevious ? previous : nullptr, report.backup);
         return ProgramOutcome::CanError;
     }
+    NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, true, "",
+                havePrevious ? previous : nullptr, report.backup);
 
     RecordWrite record = RecordWrite::Written;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Writing the programming record"),

@@ -22,6 +22,18 @@ struct CarSelection {
     std::string modelText;
 };
 
+// The car an entry of the programming history names.
+struct HistoryCar {
+    std::string manufacturer, carName, modelText, modelCode;
+};
+// Records one programming, write or restore in the history (the module's
+// identity from VHApi, the set written from svtRecord; before: the module's
+// set before it, or nullptr; backup: the backup's file name, empty when none
+// was taken). A history that cannot be written does not stop anything: the
+// first failure of a run is told through dialogs, later ones are not.
+void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
+                 const uint8_t* before, const std::string& backup = "");
+
 enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Success };
 
 // The programming (everything after the "Next" dialogue). On Success the

@@ -26,6 +26,7 @@ constexpr const char* kTextProperty = "mr561TrText";
 constexpr const char* kTipProperty = "mr561TrTip";
 constexpr const char* kTitleProperty = "mr561TrTitle";
 constexpr const char* kItemsProperty = "mr561TrItems";
+constexpr const char* kOneLineProperty = "mr561OneLine";
 constexpr const char* kMessageContext = "Messages";
 
 std::unique_ptr<QTranslator> installed;
@@ -49,7 +50,7 @@ void ApplyText(QWidget* w) {
     const QVariant v = w->property(kTextProperty);
     if (!v.isValid()) return;
     const QString t = Tr(Context(w), v.toString());
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(l->property(kOneLineProperty).toBool() ? OneLine(t) : t);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
 }
@@ -124,6 +125,7 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", " No: Exit this program."),
     QT_TRANSLATE_NOOP("Messages", " No: Keep the lists as they are."),
     QT_TRANSLATE_NOOP("Messages", " *Make sure MR561Ci module linking to this computer.* "),
+    QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!"),
 };
 
 struct Pattern {
@@ -238,6 +240,16 @@ void TrTabs(QTabWidget* t, const char* context, const QStringList& sources) {
 
 void TrHeader(QTableWidget* t, const char* context, const QStringList& sources) {
     Remember(t, context, kItemsProperty, sources);
+}
+
+void KeepOneLine(QWidget* label) { label->setProperty(kOneLineProperty, true); }
+
+QString OneLine(const QString& text) {
+    if (!text.contains('\n')) return text;
+    QStringList pieces;
+    for (const QString& line : text.split('\n'))
+        if (!line.trimmed().isEmpty()) pieces << line.trimmed();
+    return pieces.join(" - ");
 }
 
 void RetranslateTree(QWidget* root) {

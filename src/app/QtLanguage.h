@@ -49,6 +49,11 @@ void TrItems(QComboBox* c, const char* context, const QStringList& sources);
 // Page captions of a page control and column captions of a table.
 void TrTabs(QTabWidget* t, const char* context, const QStringList& sources);
 void TrHeader(QTableWidget* t, const char* context, const QStringList& sources);
+// A label that shows its text on one line: the lines of a text put together
+// from pieces are joined with " - " (the status bar's panels).
+void KeepOneLine(QWidget* label);
+// The text as such a label shows it.
+QString OneLine(const QString& text);
 // Sets every remembered text under root (root included) in the current language.
 void RetranslateTree(QWidget* root);
 

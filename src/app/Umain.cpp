@@ -2,6 +2,7 @@
 #include "app/Umain.h"
 
 #include "app/CarLists.h"
+#include "app/Frmhistory.h"
 #include "app/Frmlogin.h"
 #include "app/QtBrowser.h"
 #include "app/QtBusy.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
         ownDialogs_ = std::make_unique<QtDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
+    runHistory_ = options.runHistory;
     CppWebBrowser1 = options.browser ? options.browser : new WebEngineBrowser;
     CppWebBrowser1->setParent(this);
     BuildControls();
@@ -123,7 +125,9 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     if (VHApi.customerId == 0) {
         int result = 0;
         {
-            TfmLogin login(this, dialogs_);
+            // The login's own boxes belong to the login window, not to this
+            // one; only scripted dialogs (tests) are handed on.
+            TfmLogin login(this, ownDialogs_ ? nullptr : dialogs_);
             result = options.runLogin ? options.runLogin(login) : (login.exec(), login.Tag());
         }
         if (result == 0) {
@@ -252,6 +256,10 @@ void TForm1::BuildControls() {
 
     btn_Reflash = button("btn_Reflash", QT_TRANSLATE_NOOP("TForm1", "Reflash_List"));
     place(btn_Reflash, 816, 32, 97, 33);
+    // The row below the action buttons has room where no engineering button goes.
+    btn_history = button("btn_history", QT_TRANSLATE_NOOP("TForm1", "History"));
+    TrTip(btn_history, "TForm1", QT_TRANSLATE_NOOP("TForm1", "What was programmed into which module"));
+    place(btn_history, 816, 80, 97, 33);
 
     btn_GetInstruction = button("btn_GetInstruction", nullptr);
     // The workflows change this caption, so it speaks as they do.
@@ -274,6 +282,7 @@ void TForm1::BuildControls() {
     for (int i = 0; i < 7; ++i) {
         auto* l = new QLabel(StatusBar1);
         l->setTextFormat(Qt::PlainText); // error texts are never markup
+        KeepOneLine(l); // a panel is one line high
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setMinimumWidth(kPanelWidths[i]);
         if (i < 6) l->setFixedWidth(kPanelWidths[i]);
@@ -281,6 +290,8 @@ void TForm1::BuildControls() {
         panels[i] = l;
     }
     progressText_ = new QLabel(StatusBar1);
+    // A long step text must not widen the window past the screen.
+    progressText_->setMaximumWidth(240);
     progress_ = new QProgressBar(StatusBar1);
     progress_->setRange(0, 0); // busy, no known end
     progress_->setFixedWidth(120);
@@ -302,6 +313,7 @@ void TForm1::BuildControls() {
     connect(btn_GetInstruction, &QPushButton::clicked, this, &TForm1::btn_GetInstructionClick);
     connect(btn_download, &QPushButton::clicked, this, &TForm1::btn_downloadClick);
     connect(btn_Reflash, &QPushButton::clicked, this, &TForm1::btn_ReflashClick);
+    connect(btn_history, &QPushButton::clicked, this, &TForm1::btn_historyClick);
     connect(btn_editSVT, &QPushButton::clicked, this, &TForm1::btn_editSVTClick);
     connect(btn_Scan, &QPushButton::clicked, this, &TForm1::btn_ScanClick);
     connect(btn_scansvt, &QPushButton::clicked, this, &TForm1::btn_scansvtClick);
@@ -413,18 +425,28 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (!(windowState() & Qt::WindowMaximized)) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    }
+    if (!(windowState() & Qt::WindowMaximized)) FitScreen();
     // The start-up runs once the window is on the screen and painted. The
     // browser builds itself after it is queued, so that happens during the
     // start-up's first wait on the module rather than before it.
     QTimer::singleShot(0, this, &TForm1::FormShow);
     QTimer::singleShot(0, CppWebBrowser1, &Browser::Prepare);
+}
+
+// Centred on the screen the window opens on, and no larger than its free area.
+void TForm1::FitScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room(free.width() - frame.width(), free.height() - frame.height());
+    if (width() > room.width() || height() > room.height())
+        resize(std::max(std::min(width(), room.width()), minimumSizeHint().width()),
+               std::max(std::min(height(), room.height()), minimumSizeHint().height()));
+    QRect r = frameGeometry();
+    r.moveCenter(free.center());
+    move(r.topLeft().x() < free.left() ? free.left() : r.topLeft().x(),
+         r.topLeft().y() < free.top() ? free.top() : r.topLeft().y());
 }
 
 void TForm1::FormShow() {
@@ -575,4 +597,10 @@ void TForm1::RunScan(bool svtScan) {
     });
     progress.close();
     if (!stopped.empty()) dialogs().Tell("The scan stopped: " + stopped, "Error Report");
+}
+
+void TForm1::btn_historyClick() {
+    TfmHistory history(this);
+    if (runHistory_) runHistory_(history);
+    else history.exec();
 }

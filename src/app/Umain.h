@@ -41,6 +41,8 @@ private:
     QColor fill_{Qt::white};
 };
 
+class TfmHistory;
+
 struct MainWindowOptions {
     // nullptr: Qt message boxes owned by the window.
     Dialogs* dialogs = nullptr;
@@ -48,6 +50,8 @@ struct MainWindowOptions {
     Browser* browser = nullptr;
     // Shows the login window and returns its result; unset: modal showing.
     std::function<int(TfmLogin&)> runLogin;
+    // Shows the history window; unset: modal showing.
+    std::function<void(TfmHistory&)> runHistory;
 };
 
 class TForm1 final : public QMainWindow, public WorkflowView {
@@ -109,6 +113,7 @@ public:
     QComboBox* cb_language;
     QPushButton* btn_download;
     QPushButton* btn_Reflash;
+    QPushButton* btn_history; // below "Reflash_List": the programming history
     QPushButton* btn_GetInstruction;
     QWidget* Image1;
     QStatusBar* StatusBar1;
@@ -129,6 +134,7 @@ public slots:
     void btn_GetInstructionClick();
     void btn_downloadClick();
     void btn_ReflashClick();
+    void btn_historyClick();
     void btn_editSVTClick();
     void btn_ScanClick();
     void btn_scansvtClick();
@@ -147,6 +153,7 @@ private:
     class HandlerScope;
     void BuildControls();
     void ResetManufacturerList();
+    void FitScreen();
     void Retranslate();
     void FormClose();
     void ResetProgramming();
@@ -156,6 +163,7 @@ private:
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;
     std::function<void(const CarSelection&)> editHandler_;
+    std::function<void(TfmHistory&)> runHistory_;
     QProgressBar* progress_;
     QLabel* progressText_;
     int handlerDepth_ = 0;

@@ -4,9 +4,11 @@
 #include "cli/Cli.h"
 
 #include "module/LiveData.h"
+#include "module/LiveRecord.h"
 #include "module/Udiagnostic.h"
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"
+#include "service/History.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
@@ -43,14 +45,23 @@ int ReadSvt(const std::string& out) {
     return 0;
 }
 
-int WriteSvt() {
+// The history names no car for a file written as it is.
+void NoteModuleWrite(const char* action, bool ok, const std::string& errorText, const WriteReport& report) {
+    std::string why;
+    if (!RecordHistory(action, "", "", "", "", ok, errorText, report.Before(), report.backup, why))
+        std::fprintf(stderr, "Could not save %s\n", why.c_str());
+}
+
+int WriteSvt(const char* action = "module write") {
     WriteReport report;
     const bool ok = VerifiedWriteSvt(kSvtAttempts, kRetryWaitMs, report);
     if (!report.backup.empty()) std::printf("backup: %s\n", report.backup.c_str());
     if (!ok) {
+        NoteModuleWrite(action, false, VHApi.errorText + report.Note(), report);
         if (!report.held.empty()) std::fprintf(stderr, "%s\n", report.held.c_str());
         return CliFail();
     }
+    NoteModuleWrite(action, true, "", report);
     CliPrintImageLine();
     return 0;
 }
@@ -85,7 +96,7 @@ int Restore(const std::string& which) {
         return 1;
     }
     std::printf("restoring: %s\n", path.c_str());
-    return WriteSvt();
+    return WriteSvt("restore");
 }
 
 int TooOld(const char* what) {
@@ -138,12 +149,17 @@ int ClearTroubleCodes() {
     return outcome == DtcClear::OldFirmware ? 1 : CliFail();
 }
 
-// Throttle in tenths, in its shortest form: 120 shows 12, 123 shows 12.3.
-std::string Tenths(unsigned v) {
-    return std::to_string(v / 10) + (v % 10 ? "." + std::to_string(v % 10) : "");
-}
-
-int Live(int count) {
+// Speeds read as the diagnostics window shows them, in the unit of the
+// module's own parameter set; --csv records the window's columns.
+int Live(int count, const std::string& csvPath) {
+    if (!RepeatModuleOperation(kSvtAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); })) return CliFail();
+    const LiveUnit unit = LiveUnitOfRecord(svtRecord);
+    LiveRecorder recorder;
+    std::string error;
+    if (!csvPath.empty() && !recorder.Open(csvPath, unit, false, error)) {
+        std::fprintf(stderr, "module live: %s\n", error.c_str());
+        return 1;
+    }
     int accepted = 0;
     int missedInARow = 0;
     for (int i = 0; i < count; ++i) {
@@ -152,10 +168,17 @@ int Live(int count) {
         const LivePoll poll = PollLiveDataTick(frame);
         if (poll == LivePoll::Accepted) {
             LiveDataValues v = DecodeLiveData(frame);
-            std::printf("speed=%u rpm=%u throttle=%s cruiseSet=%u limiterSet=%u engaged=%d cm=%02X inputs=%02X "
-                        "error=%u\n",
-                        v.speedRaw, v.rpm, Tenths(v.throttleTenths).c_str(), v.cruiseSetRaw, v.limiterSetRaw,
-                        v.engaged ? 1 : 0, v.cmBits, v.inputBits, v.lastError);
+            std::printf("speed=%d %s rpm=%u throttle=%s cruiseSet=%d %s limiterSet=%d %s engaged=%d cm=%02X "
+                        "inputs=%02X error=%u\n",
+                        LiveSpeed(v.speedRaw, unit.speedFactor), unit.name, v.rpm,
+                        ThrottleText(v.throttleTenths, '.').c_str(), LiveSpeed(v.cruiseSetRaw, unit.speedFactor),
+                        unit.name, LiveSpeed(v.limiterSetRaw, unit.speedFactor), unit.name, v.engaged ? 1 : 0,
+                        v.cmBits, v.inputBits, v.lastError);
+            if (recorder.IsOpen() && !recorder.Add(v, LiveWallClockMs(), error)) {
+                std::fprintf(stderr, "module live: %s\n", error.c_str());
+                SendDiagnosticsStop();
+                return 1;
+            }
             ++accepted;
             missedInARow = 0;
         } else {
@@ -188,7 +211,7 @@ int Usage() {
                  "       mr561ci-cli [--home DIR] module write-info TEXT\n"
                  "       mr561ci-cli [--home DIR] module read-dtc\n"
                  "       mr561ci-cli [--home DIR] module clear-dtc\n"
-                 "       mr561ci-cli [--home DIR] module live [--count N]\n"
+                 "       mr561ci-cli [--home DIR] module live [--count N] [--csv FILE]\n"
                  "       mr561ci-cli [--home DIR] module backups\n"
                  "       mr561ci-cli [--home DIR] module restore FILE|latest\n");
     return 2;
@@ -204,13 +227,15 @@ int RunModule(const CliArgs& input) {
         if (!end || *end || n < 1 || n > 1000000) return Usage();
         liveCount = static_cast<int>(n);
     }
+    std::string csvPath;
+    if (CliTakeOption(args, "--csv", csvPath) && csvPath.empty()) return Usage();
     if (args.empty()) return Usage();
     const std::string cmd = args[0];
     const size_t n = args.size();
     bool known = (n == 1 && (cmd == "connect" || cmd == "read-info" || cmd == "read-dtc" || cmd == "clear-dtc" ||
                              cmd == "live" || cmd == "read-svt" || cmd == "backups")) ||
                  (n == 2 && (cmd == "read-svt" || cmd == "write-svt" || cmd == "write-info" || cmd == "restore"));
-    if (!known) return Usage();
+    if (!known || (!csvPath.empty() && cmd != "live")) return Usage();
 
     if (cmd == "write-svt") {
         if (!CliLoadParameterFile(args[1])) return 1;
@@ -226,7 +251,7 @@ int RunModule(const CliArgs& input) {
     if (cmd == "clear-dtc") return ClearTroubleCodes();
     if (cmd == "backups") return Backups();
     if (cmd == "restore") return Restore(args[1]);
-    return Live(liveCount);
+    return Live(liveCount, csvPath);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,7 @@ QPushButton* Button(const char* caption, const char* name) {
     auto* b = new QPushButton;
     TrText(b, "TfmDiagnostic", caption);
     b->setObjectName(name);
+    b->setAutoDefault(false); // Enter in the offset field presses nothing
     return b;
 }
 
@@ -170,10 +172,29 @@ void TfmDiagnostic::BuildControls() {
     pollRow->addWidget(btn_active, 1);
     pollRow->addWidget(Shape1);
     controls->addLayout(pollRow);
+    // Nothing arrives until the user starts it: the window says how.
+    auto* liveHint = new QLabel;
+    liveHint->setObjectName("lb_liveHint");
+    liveHint->setWordWrap(true);
+    TrText(liveHint, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "\"Enable\" starts the live data, \"Disable\" stops it."));
+    controls->addWidget(liveHint);
     btn_readdtc = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Read DTC"), "btn_readdtc");
     btn_cleardtc = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Clear DTC"), "btn_cleardtc");
     controls->addWidget(btn_readdtc);
     controls->addWidget(btn_cleardtc);
+    auto* recordRow = new QHBoxLayout;
+    btn_record = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Record"), "btn_record");
+    btn_record->setCheckable(true);
+    TrTip(btn_record, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Write every sample to a CSV file in the program folder"));
+    btn_saveChart = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Save chart"), "btn_saveChart");
+    recordRow->addWidget(btn_record);
+    recordRow->addWidget(btn_saveChart);
+    controls->addLayout(recordRow);
+    lb_record = new QLabel;
+    lb_record->setObjectName("lb_record");
+    lb_record->setWordWrap(true);
+    lb_record->setTextFormat(Qt::PlainText);
+    controls->addWidget(lb_record);
     auto* gbOffset = new QGroupBox;
     TrText(gbOffset, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Speed Offset"));
     auto* offset = new QGridLayout(gbOffset);
@@ -226,6 +247,8 @@ void TfmDiagnostic::BuildControls() {
     connect(btn_speedoffset_add, &QPushButton::clicked, this, &TfmDiagnostic::btn_speedoffset_addClick);
     connect(btn_speedoffset_minus, &QPushButton::clicked, this, &TfmDiagnostic::btn_speedoffset_minusClick);
     connect(btn_tune, &QPushButton::clicked, this, &TfmDiagnostic::btn_tuneClick);
+    connect(btn_record, &QPushButton::toggled, this, &TfmDiagnostic::btn_recordClick);
+    connect(btn_saveChart, &QPushButton::clicked, this, &TfmDiagnostic::btn_saveChartClick);
     connect(ed_speed_offset->lineEdit(), &QLineEdit::textEdited, this, &TfmDiagnostic::ed_speed_offsetChange);
     connect(ed_speed_offset, &QComboBox::textActivated, this, &TfmDiagnostic::ed_speed_offsetChange);
     connect(ed_speed_offset->lineEdit(), &QLineEdit::editingFinished, this, &TfmDiagnostic::ed_speed_offsetExit);
@@ -261,7 +284,8 @@ void TfmDiagnostic::RunBlocking(const std::function<void()>& call) {
 
 void TfmDiagnostic::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    // Brought back from minimised: the offset being edited stays.
+    if (!event->spontaneous()) FormShow();
 }
 
 void TfmDiagnostic::FormShow() {
@@ -272,9 +296,9 @@ void TfmDiagnostic::FormShow() {
     SvtGetImage(r.image);
     speedOffset = SpeedOffsetOfRecord(r);
     ShowOffset();
-    const bool km = r.tapStep() < 3;
-    speedFactor = km ? 227.5f : 366.3f;
-    lb_unit->setText(km ? "km/h" : "mph");
+    unit_ = LiveUnitOfRecord(r);
+    speedFactor = unit_.speedFactor;
+    lb_unit->setText(unit_.name);
     chart->SetSpeedUnit(lb_unit->text());
 }
 
@@ -285,6 +309,7 @@ void TfmDiagnostic::done(int result) {
 
 void TfmDiagnostic::FormClose() {
     FinishPoll();
+    StopRecording();
     RunBlocking([] { SendDiagnosticsStop(); });
     SetPolling(false);
 }
@@ -364,10 +389,9 @@ void TfmDiagnostic::ShowReply(const uint8_t* frame) {
     ed_errorcode->setText(QString::number(v.lastError));
     ed_SPL->setText(QString::number(LiveSpeed(v.limiterSetRaw, speedFactor)));
     ed_EP->setText(QString::number(LiveSpeed(v.cruiseSetRaw, speedFactor)));
-    const QString point = QLocale::system().decimalPoint();
-    const char separator = point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
-    ed_tps->setText(QString::fromStdString(ThrottleText(v.throttleTenths, separator)));
+    ed_tps->setText(ThrottleDisplay(v.throttleTenths));
     chart->AddSample(speed, v.rpm, v.throttleTenths / 10.0);
+    RecordSample(v);
 }
 
 // --- trouble codes -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // skipped, so no two exchanges ever share the serial port.
 #include "app/Dialogs.h"
 #include "module/LiveData.h"
+#include "module/LiveRecord.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -34,6 +35,8 @@ struct DiagnosticOptions {
     // true: a timer tick polls on the window's thread and returns when done
     // (tests with a virtual clock); false: the poll runs on a worker thread.
     bool pollInline = false;
+    // Milliseconds since 1970 (UTC) for recordings; unset: the system clock.
+    std::function<int64_t()> nowMs;
 };
 
 class TfmDiagnostic final : public QDialog {
@@ -85,6 +88,11 @@ public:
     QTableWidget* ValueListEditor1;
     QTimer* tm_pollRs232;
     QtSpeedChart* chart;
+    QPushButton* btn_record;     // checkable: accepted samples go to a CSV file
+    QPushButton* btn_saveChart;  // the chart as a PNG file
+    QLabel* lb_record;           // where the recording or the picture went
+
+    const LiveRecorder& recorder() const { return recorder_; }
 
     std::array<QCheckBox*, 12> checkBoxes() const;
 
@@ -98,6 +106,8 @@ public slots:
     void btn_speedoffset_minusClick();
     void ed_speed_offsetChange(const QString& text);
     void btn_tuneClick();
+    void btn_recordClick(bool on);
+    void btn_saveChartClick();
     void FormClose();
 
 protected:
@@ -115,6 +125,9 @@ private:
     // the box shows the offset in force again.
     void ed_speed_offsetExit();
     void RunBlocking(const std::function<void()>& call);
+    int64_t NowMs() const;
+    void StopRecording();
+    void RecordSample(const LiveDataValues& v);
 
     DiagnosticOptions options_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -123,6 +136,8 @@ private:
     std::atomic<LivePoll> pollResult_{LivePoll::PortClosed};
     uint8_t frame_[kLiveDataFrameSize] = {};
     bool offsetTextInvalid_ = false;
+    LiveRecorder recorder_;
+    LiveUnit unit_{227.5f, "km/h"};
 };
 
 inline constexpr int kPollIntervalMs = 200;

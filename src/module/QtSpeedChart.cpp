@@ -1,5 +1,6 @@
 #include "module/QtSpeedChart.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,6 +10,16 @@
 namespace {
 
 constexpr int kRedrawMs = 100;
+
+} // namespace
+
+QString ThrottleDisplay(int tenths) {
+    const QString point = QLocale::system().decimalPoint();
+    const char separator = point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
+    return QString::fromStdString(ThrottleText(static_cast<uint16_t>(std::clamp(tenths, 0, 0xFFFF)), separator));
+}
+
+namespace {
 
 // A scale top that is a round number above the largest value.
 double NiceTop(double value, double floor) {
@@ -109,8 +120,11 @@ void QtSpeedChart::paintEvent(QPaintEvent*) {
         p.setFont(font());
         p.setPen(lane.colour.darker(120));
         p.drawText(QRect(6, area.top(), left - 14, 18), Qt::AlignLeft | Qt::AlignTop, lane.title);
-        const QString latest =
-            samples.empty() ? QString("-") : QString::number(samples.back().*lane.value, 'f', i == 2 ? 1 : 0);
+        // The throttle reads as in its field beside the chart.
+        const double last = samples.empty() ? 0 : samples.back().*lane.value;
+        const QString latest = samples.empty() ? QString("-")
+                               : i == 2        ? ThrottleDisplay(static_cast<int>(std::lround(last * 10)))
+                                               : QString::number(last, 'f', 0);
         QFont bold = font();
         bold.setBold(true);
         p.setFont(bold);

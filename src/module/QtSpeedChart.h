@@ -12,6 +12,10 @@
 
 #include <functional>
 
+// A throttle position in tenths as the window shows it: 12, 12.3, with the
+// system's decimal separator.
+QString ThrottleDisplay(int tenths);
+
 class QtSpeedChart final : public QWidget {
     Q_OBJECT
 public:

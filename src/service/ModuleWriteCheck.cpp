@@ -83,6 +83,7 @@ bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report) {
     uint8_t previous[kSvtSize];
     std::string readError;
     const bool havePrevious = ReadModuleSetQuietly(previous, &readError, backups ? 3 : 1);
+    if (havePrevious) report.before.assign(previous, previous + kSvtSize);
     if (backups) {
         std::string why = readError;
         if (havePrevious) report.backup = KeepBackup(VHApi.moduleId, previous, why);

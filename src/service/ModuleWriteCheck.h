@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class HeldSet { Untouched, New, Previous, Other, Unknown };
 
@@ -38,6 +39,8 @@ inline constexpr const char* kNoBackupText = "Write SVT Error: the module's para
 struct WriteReport {
     std::string held;   // after a failure: what the module holds now
     std::string backup; // the backup of the module's set before the write, if any
+    std::vector<uint8_t> before; // the module's set read before the write (empty when unread)
+    const uint8_t* Before() const { return before.empty() ? nullptr : before.data(); }
     // " - <held>" and the backup's name, for the caller's failure message.
     std::string Note() const;
 };

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -80,6 +82,8 @@ QPushButton* Button(const char* caption, const char* name, const char* hint) {
     TrText(b, "TfrmSVT", caption);
     if (hint) TrTip(b, "TfrmSVT", hint);
     b->setMinimumWidth(96);
+    // Enter in a field finishes the field; it does not press a button.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -461,7 +465,18 @@ void TfrmSVT::changeEvent(QEvent* event) {
 
 void TfrmSVT::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    // A window brought back from minimised keeps what was typed into it.
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmSVT::keyPressEvent(QKeyEvent* event) {
+    // Escape would drop the whole edit at once; the editor closes only by
+    // its "Close" button or the title bar.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmSVT::FormShow() {

@@ -159,6 +159,13 @@ void TfrmSVT::btn_ToECUClick() {
         WriteReport report;
         RunBlocking([&] { ok = VerifiedWriteSvt(kModuleAttempts, kRetryWaitMs, report); });
         const std::string fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
+        HistoryCar car;
+        if (ChosenCar(car.manufacturer, car.carName, car.modelText)) {
+            const T_CarGroups& g = VHApi.carGroups[static_cast<size_t>(groupIndex)];
+            car.modelCode = ModelCode(g, g.models[static_cast<size_t>(modelIndex)]);
+        }
+        NoteHistory(*dialogs_, "write", car, ok, ok ? "" : VHApi.errorText + fail + report.Note(), report.Before(),
+                    report.backup);
         if (!ok) {
             dialogs_->Tell(VHApi.errorText + fail + report.Note(), QT_TRANSLATE_NOOP("Messages", "Error Report"));
             return;

@@ -3,11 +3,14 @@
 #include "QtTestMain.h"
 #include "WindowBench.h"
 
+#include "app/Programming.h"
 #include "app/QtBusy.h"
 #include "app/Umain.h"
 #include "module/Frmdiagnostic.h"
 #include "module/QtSpeedChart.h"
 #include "platform/Bytes.h"
+#include "platform/Files.h"
+#include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -261,6 +264,63 @@ private slots:
         QVERIFY(!w.tm_pollRs232->isActive());
         QCOMPARE(w.btn_active->text(), QString("Enable"));
         QVERIFY(w.ed_rpm->text() != "0"); // the displays are still there
+    }
+
+    // "Record": each accepted poll is one row with what the window showed; a
+    // missed poll adds none; stopping closes the file in the program folder.
+    void recordingWritesEveryAcceptedSample() {
+        QVERIFY(bench->Connect());
+        bench->clock.Advance(20000); // cruising in the simulated drive
+        DiagnosticOptions o;
+        o.dialogs = &bench->dialogs;
+        o.runBlocking = bench->Inline();
+        o.pollInline = true;
+        int64_t now = 1797434941000; // 2026-12-16 15:29:01 UTC
+        o.nowMs = [&now] { return now += 200; };
+        diag = std::make_unique<TfmDiagnostic>(o);
+        TfmDiagnostic& w = ShowOn(*diag, Km());
+        w.btn_record->click();
+        QVERIFY(w.recorder().IsOpen());
+        const std::string path = w.recorder().path();
+        QCOMPARE(QString::fromStdString(path),
+                 QString::fromStdString(bench->home.file("live_" + Hex(VHApi.moduleId, 8) + "_20261216-152901.csv")));
+        w.btn_active->click();
+        QStringList expected;
+        for (int tick = 0; tick < 4; ++tick) {
+            bench->module.options().silent = tick == 2;
+            bench->clock.Advance(200);
+            w.tm_pollRs232Timer();
+            if (tick == 2) continue;
+            expected << w.ed_speed->text() + ",km/h," + w.ed_rpm->text() + "," +
+                            QString(w.ed_tps->text()).replace(QLocale::system().decimalPoint(), ".");
+        }
+        w.btn_record->click();
+        QVERIFY(!w.recorder().IsOpen());
+        QVERIFY(w.lb_record->text().contains("3 samples"));
+        const QStringList lines = QString::fromStdString(ReadFile(path)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QString::fromStdString(LiveCsvHeader()));
+        for (int i = 0; i < 3; ++i) {
+            const QStringList cells = lines[i + 1].split(',');
+            QCOMPARE(cells.size(), 20);
+            QVERIFY2(cells[0].startsWith("2026-12-16T15:29:0"), qPrintable(cells[0]));
+            QCOMPARE(QStringList(cells.mid(1, 4)).join(','), expected[i]);
+            QCOMPARE(cells[5], QString("1")); // ignition on while driving
+        }
+        QCOMPARE(bench->dialogs.shown.size(), size_t(0));
+
+        // Recording again within the same second keeps the first file.
+        now -= 400;
+        w.btn_record->click();
+        QVERIFY(w.recorder().IsOpen());
+        QVERIFY(w.recorder().path() != path);
+        QVERIFY(QString::fromStdString(w.recorder().path()).endsWith("_20261216-152901-2.csv"));
+        w.btn_record->click();
+        QCOMPARE(QString::fromStdString(ReadFile(path)).split('\n', Qt::SkipEmptyParts).size(), 4);
+
+        w.btn_saveChart->click();
+        QVERIFY(w.lb_record->text().endsWith(".png"));
+        QVERIFY(FileExists(bench->home.file("live_" + Hex(VHApi.moduleId, 8) + "_20261216-152901.png")));
     }
 
     void chartKeepsTheLastMinute() {

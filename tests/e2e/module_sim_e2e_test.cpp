@@ -8,6 +8,7 @@
 #include "platform/SerialDevice.h"
 #include "support/TestSupport.h"
 
+#include "module/LiveRecord.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
@@ -123,6 +124,28 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
     EXPECT_EQ(r.out.rfind("speed=", 0), 0u) << r.err;
+    // Speeds in the unit of the module's parameter set, and the window's
+    // columns in the CSV file, one row a printed sample.
+    r = RunCli(home.path(), "module live --count 3 --csv " + home.file("live.csv"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(" km/h rpm="), std::string::npos) << r.out;
+    const std::string csv = ReadFile(home.file("live.csv"));
+    EXPECT_EQ(csv.rfind(LiveCsvHeader() + "\n", 0), 0u) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
+    EXPECT_NE(csv.find(",km/h,"), std::string::npos) << csv;
+    r = RunCli(home.path(), "module live --count 1 --csv " + home.file("no/such/live.csv"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot create " + home.file("no/such/live.csv")), std::string::npos) << r.err;
+
+    // The write is in the history; the companion prints it and its CSV.
+    r = RunCli(home.path(), "history --module 0285");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("module write 02859011  fw 0204  OK"), std::string::npos) << r.out;
+    r = RunCli(home.path(), "history --module 0312");
+    EXPECT_EQ(r.out, "no entries\n");
+    r = RunCli(home.path(), "history --csv");
+    EXPECT_EQ(r.out.rfind("time,action,customer,module,", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(",module write,"), std::string::npos) << r.out;
 
     r = RunCli(home.path(), "module write-svt " + home.file("missing.svt"));
     EXPECT_EQ(r.status, 1);

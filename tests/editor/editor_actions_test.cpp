@@ -9,6 +9,7 @@
 #include "platform/Deployment.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "service/History.h"
 #include "webservice/LocalWebService.h"
 
 #include <QCheckBox>
@@ -368,6 +369,15 @@ private slots:
         QCOMPARE(int(stored.limiterMem2()), int(SvtSpeedToRaw(180, false)));
         QCOMPARE(e.ed_lmt_mem2->text(), QString("180"));
         QCOMPARE(e.RPML_PedalOutputRate->currentText(), QString("100"));
+        // One history row: the write, what went in.
+        std::vector<HistoryEntry> rows;
+        std::string why;
+        QVERIFY(ListHistory(HistoryPath(), "", "", rows, why));
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].action, std::string("write"));
+        QCOMPARE(rows[0].result, std::string("OK"));
+        QCOMPARE(rows[0].moduleId, VHApi.moduleId);
+        QCOMPARE(rows[0].after, HistoryImage(rig->bench.module.svt()));
     }
 
     // After "Open" with the override, a write keeps the file's speed RES and
@@ -414,6 +424,12 @@ private slots:
         QVERIFY2(text.find("(Fail:" + std::to_string(VHApi.errorCode) + ")") != std::string::npos, text.c_str());
         QVERIFY(VHApi.errorCode != 0);
         QCOMPARE(int(svtRecord.gain()), 12); // the window's values stay in the record
+        std::vector<HistoryEntry> rows;
+        std::string why;
+        QVERIFY(ListHistory(HistoryPath(), "", "", rows, why));
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].result, std::string("FAILED"));
+        QCOMPARE(rows[0].errorText.rfind(VHApi.errorText + "(Fail:", 0), size_t(0));
     }
 
     // A write the module answered but did not keep is a failure that says

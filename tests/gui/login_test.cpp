@@ -80,6 +80,23 @@ private slots:
         QCOMPARE(login.Tag(), 0);
     }
 
+    // Escape is "Cancel": the window closes with no customer, and the
+    // button's hint says so.
+    void escapeIsCancel() {
+        ScriptedDialogs d;
+        TfmLogin login(nullptr, &d, Table());
+        login.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login));
+        login.Edit1->setText("ALPHA");
+        login.ed_pwd->setText("ONE");
+        QTest::keyClick(login.ed_pwd, Qt::Key_Escape);
+        QVERIFY(!login.isVisible());
+        QCOMPARE(login.Tag(), 0);
+        QCOMPARE(login.result(), int(QDialog::Rejected));
+        QCOMPARE(d.shown.size(), size_t(0));
+        QVERIFY(login.Button2->toolTip().contains("Esc"));
+    }
+
     // No settings file: defaults, login at construction, customer number
     // written at once, and no login on the next start.
     void firstStartWithLogin() {

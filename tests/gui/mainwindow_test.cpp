@@ -4,6 +4,7 @@
 
 #include "app/CarLists.h"
 #include "app/Programming.h"
+#include "app/QtLanguage.h"
 #include "platform/Deployment.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
@@ -204,6 +205,21 @@ private slots:
         VHApi.engineeringCode = 3;
         s.form->Navigate("http://a/3");
         QTRY_COMPARE(s.form->panelText(2), QString("http://a/3"));
+    }
+
+    // A text put together from lines reads on the one line of its panel,
+    // in every language; a one-line text is shown as it is.
+    void panelTextsReadOnOneLine() {
+        Started s(0x0204, 0, "[Form]\nCUSTOMERID=2\nJVT=0\n" + GuiWorld::DeadServiceSettings());
+        QVERIFY(s.ok);
+        s.form->SetPanel(2, "Programming \n\nCitro\u00ebn\n\nC4:2010");
+        QCOMPARE(s.form->panelText(2), QString("Programming - Citro\u00ebn - C4:2010"));
+        UiLanguage::SetFolder(QString(MR561_BINARY_DIR) + "/translations");
+        UiLanguage::Select("de");
+        QTRY_COMPARE(s.form->panelText(2), QString("Programmieren - Citro\u00ebn - C4:2010"));
+        UiLanguage::Select("en");
+        s.form->SetPanel(2, " Select the manufacture and car model before programming ");
+        QCOMPARE(s.form->panelText(2), QString(" Select the manufacture and car model before programming "));
     }
 
     void downloadGoesToTheDownloadPage() {

@@ -2,6 +2,7 @@
 
 #include "SvtTestSupport.h"
 #include "module/Uxtea.h"
+#include "platform/Deployment.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 
@@ -321,7 +322,22 @@ TEST_F(Files, BadFilesAreRefusedAndChangeNothing) {
 
 TEST_F(Files, ShippedDefaultParameterSet) {
     const std::string path = std::string(MR561_SOURCE_DIR) + "/config/SVT/default.svt";
+    // Stored plain (version 0x1206): another deployment's codeword key reads
+    // the same parameter set, so a changed key cannot turn it into garbage.
+    const std::string bytes = ReadFile(path);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(2, 2), std::string("\x06\x12", 2));
+    DeploymentValues other = DefaultDeployment();
+    other.codewordKey = "0123456789ABCDEF";
+    SetDeployment(other);
+    const bool loadedWithOtherKey = SvtLoadFile(path, false);
+    uint8_t withOtherKey[kSvtSize];
+    SvtGetImage(withOtherKey);
+    SetDeployment(DefaultDeployment());
+    ASSERT_TRUE(loadedWithOtherKey);
     ASSERT_TRUE(SvtLoadFile(path, false));
+    EXPECT_EQ(SvtOrigin, 1);
+    ExpectSameImage(withOtherKey, svtRecord.image);
     EXPECT_EQ(ReadFile(path).size(), 2050u);
     const T_SVT_REC& r = svtRecord;
     EXPECT_EQ(r.pedalType(), 0u);

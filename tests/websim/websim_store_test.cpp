@@ -1,11 +1,15 @@
 // The service's SQLite store: seeding once, keeping what was stored, and
 // taking every text as data.
 #include "support/TestSupport.h"
+#include "svt/Usvt.h"
+#include "svt/Usvtedit.h"
 #include "webservice/SeedCatalogue.h"
 #include "webservice/WebService.h"
 #include "webservice/WebStore.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace {
 
@@ -35,6 +39,43 @@ TEST(WebStore, SeedsOnceAndKeepsWhatWasStoredAcrossRestarts) {
     EXPECT_EQ(s.Version(), "3.70");
     ASSERT_EQ(s.DoneReports().size(), 1u);
     EXPECT_EQ(s.DoneReports()[0].carmodel, "Audi_A3_Own 2021");
+}
+
+// Every stored set draws each of its pedal lines inside the editor's graph
+// (an A6 once showed one of its three), and the car the demo programs by
+// default finds a stored set.
+TEST(SeedCatalogue, StoredSetsDrawEveryPedalLineAndTheDemoCarHasOne) {
+    constexpr int kSide = 200;
+    auto inside = [](uint16_t from, uint16_t to) {
+        const PedalLine l = PedalGraphLine(from, to, kSide, kSide);
+        return l.y0 > 0 && l.y0 < kSide && l.y1 > 0 && l.y1 < kSide;
+    };
+    const std::vector<CatalogueGroup> groups = BuildSeedCatalogue();
+    size_t stored = 0;
+    bool demoCarStored = false;
+    for (const CatalogueGroup& g : groups) {
+        for (size_t i = 0; i < g.models.size(); ++i) {
+            if (!SeedHasStoredSvt(g, i)) continue;
+            ++stored;
+            const CatalogueModel& m = g.models[i];
+            if (g.name == kDemoCar.manufacturer && m.name == kDemoCar.carName && m.model == kDemoCar.modelText)
+                demoCarStored = true;
+            T_SVT_REC r;
+            SeedSvtImage(m.id, r.image);
+            const std::string what = g.name + " " + m.name + " " + m.model;
+            EXPECT_TRUE(inside(r.P00(), r.P01())) << what;
+            EXPECT_TRUE(inside(r.P10(), r.P11())) << what;
+            if (r.pedalType() == 1) EXPECT_TRUE(inside(r.P20(), r.P21())) << what;
+        }
+    }
+    EXPECT_GT(stored, 100u);
+    EXPECT_TRUE(demoCarStored);
+
+    // The demo's default car is the one named here.
+    std::smatch match;
+    const std::string demo = ReadFile(std::string(MR561_SOURCE_DIR) + "/scripts/demo");
+    ASSERT_TRUE(std::regex_search(demo, match, std::regex(R"(DEMO_CAR:-([^}]*)\})")));
+    EXPECT_EQ(match[1].str(), std::string(kDemoCar.manufacturer) + "/" + kDemoCar.carName + "/" + kDemoCar.modelText);
 }
 
 TEST(WebStore, TextsWithQuotesAndSqlStayPlainData) {

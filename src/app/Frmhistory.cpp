@@ -1,0 +1,127 @@
+#include "app/Frmhistory.h"
+
+#include "app/QtLanguage.h"
+#include "module/LiveRecord.h"
+#include "platform/ProgramFolder.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+const QStringList kColumns = {
+    QT_TRANSLATE_NOOP("TfmHistory", "Time (UTC)"), QT_TRANSLATE_NOOP("TfmHistory", "Action"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Module ID"),  QT_TRANSLATE_NOOP("TfmHistory", "Firmware"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Car"),        QT_TRANSLATE_NOOP("TfmHistory", "Result"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Error"),      QT_TRANSLATE_NOOP("TfmHistory", "Backup"),
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+TfmHistory::TfmHistory(QWidget* owner) : QDialog(owner) {
+    setObjectName("fmHistory");
+    TrTitle(this, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "History"));
+    auto* root = new QVBoxLayout(this);
+    auto* filters = new QHBoxLayout;
+    auto* lbModule = new QLabel;
+    TrText(lbModule, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Module ID:"));
+    ed_module = new QLineEdit;
+    ed_module->setObjectName("ed_module");
+    auto* lbCar = new QLabel;
+    TrText(lbCar, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Car:"));
+    ed_car = new QLineEdit;
+    ed_car->setObjectName("ed_car");
+    filters->addWidget(lbModule);
+    filters->addWidget(ed_module);
+    filters->addWidget(lbCar);
+    filters->addWidget(ed_car, 1);
+    root->addLayout(filters);
+
+    grid = new QTableWidget(0, static_cast<int>(kColumns.size()));
+    grid->setObjectName("grid");
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    TrHeader(grid, "TfmHistory", kColumns);
+    root->addWidget(grid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    lb_state = new QLabel;
+    lb_state->setObjectName("lb_state");
+    lb_state->setTextFormat(Qt::PlainText);
+    lb_state->setWordWrap(true);
+    btn_export = new QPushButton;
+    btn_export->setObjectName("btn_export");
+    TrText(btn_export, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Export CSV"));
+    btn_close = new QPushButton;
+    btn_close->setObjectName("btn_close");
+    TrText(btn_close, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Close"));
+    for (QPushButton* b : {btn_export, btn_close}) b->setAutoDefault(false);
+    buttons->addWidget(lb_state, 1);
+    buttons->addWidget(btn_export);
+    buttons->addWidget(btn_close);
+    root->addLayout(buttons);
+
+    connect(ed_module, &QLineEdit::textChanged, this, &TfmHistory::Reload);
+    connect(ed_car, &QLineEdit::textChanged, this, &TfmHistory::Reload);
+    connect(btn_export, &QPushButton::clicked, this, [this] { ExportCsv(); });
+    connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    resize(980, 480);
+    Reload();
+}
+
+void TfmHistory::Reload() {
+    std::string why;
+    if (!ListHistory(HistoryPath(), ed_module->text().trimmed().toStdString(), ed_car->text().trimmed().toStdString(),
+                     shown_, why)) {
+        shown_.clear();
+        lb_state->setText(tr("Cannot read %1").arg(Q(why)));
+    } else {
+        lb_state->setText(tr("%1 entries").arg(shown_.size()));
+    }
+    grid->setRowCount(static_cast<int>(shown_.size()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const HistoryEntry& e = shown_[static_cast<size_t>(r)];
+        char module[9], firmware[5];
+        std::snprintf(module, sizeof module, "%08X", e.moduleId);
+        std::snprintf(firmware, sizeof firmware, "%04X", static_cast<unsigned>(e.firmware) & 0xFFFF);
+        const QString cells[] = {Q(e.time),   Q(e.action), module, firmware,
+                                 Q(e.manufacturer + " " + e.carName + " " + e.modelText + (e.modelCode.empty() ? "" : " (" + e.modelCode + ")")),
+                                 Q(e.result), Q(e.errorText), Q(e.backup)};
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    grid->resizeColumnsToContents();
+}
+
+std::string TfmHistory::ExportCsv() {
+    std::string name = LiveRecordFileName(0, LiveWallClockMs());
+    name = "history" + name.substr(name.find('_', 5)); // history_<UTC time>.csv
+    const std::string path = ProgramFolder() + name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << HistoryCsv(shown_);
+    out.close();
+    if (!out) {
+        lb_state->setText(tr("Could not save %1").arg(Q(path)));
+        return {};
+    }
+    lb_state->setText(tr("%1 rows exported to %2").arg(shown_.size()).arg(Q(path)));
+    return path;
+}
+
+void TfmHistory::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateTree(this);
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,72 @@
+// The diagnostics window's recording: "Record" writes every accepted sample
+// to a CSV file in the program folder, named after the module and the time;
+// "Save chart" keeps the chart as a PNG file beside it.
+#include "module/Frmdiagnostic.h"
+
+#include "app/QtLanguage.h"
+#include "module/QtSpeedChart.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <filesystem>
+
+
+int64_t TfmDiagnostic::NowMs() const {
+    return options_.nowMs ? options_.nowMs() : LiveWallClockMs();
+}
+
+void TfmDiagnostic::btn_recordClick(bool on) {
+    if (!on) {
+        StopRecording();
+        return;
+    }
+    const std::string name = LiveRecordFileName(VHApi.moduleId, NowMs());
+    std::string path = ProgramFolder() + name;
+    // Never over an earlier recording: a second one within the same second
+    // gets "-2", "-3", ... before ".csv".
+    for (int n = 2; n < 100 && std::filesystem::exists(path); ++n)
+        path = ProgramFolder() + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".csv";
+    std::string error;
+    if (!recorder_.Open(path, unit_, true, error)) {
+        StopRecording();
+        dialogs_->Tell("Could not save " + error, QT_TRANSLATE_NOOP("Messages", "Error"));
+        return;
+    }
+    lb_record->setText(tr("Recording to %1").arg(QString::fromStdString(path)));
+}
+
+void TfmDiagnostic::RecordSample(const LiveDataValues& v) {
+    if (!recorder_.IsOpen()) return;
+    std::string error;
+    if (recorder_.Add(v, NowMs(), error)) return;
+    // Told once: the recording ends with what it holds so far.
+    StopRecording();
+    dialogs_->Tell("Could not save " + error, QT_TRANSLATE_NOOP("Messages", "Error"));
+}
+
+void TfmDiagnostic::StopRecording() {
+    if (recorder_.IsOpen()) {
+        lb_record->setText(tr("%1 samples recorded in %2")
+                               .arg(recorder_.rows())
+                               .arg(QString::fromStdString(recorder_.path())));
+        recorder_.Close();
+    }
+    const QSignalBlocker quiet(btn_record);
+    btn_record->setChecked(false);
+}
+
+void TfmDiagnostic::btn_saveChartClick() {
+    std::string name = LiveRecordFileName(VHApi.moduleId, NowMs());
+    name.replace(name.size() - 4, 4, ".png");
+    const std::string path = ProgramFolder() + name;
+    if (!chart->grab().save(QString::fromStdString(path), "PNG")) {
+        dialogs_->Tell("Could not save " + path, QT_TRANSLATE_NOOP("Messages", "Error"));
+        return;
+    }
+    lb_record->setText(tr("Chart saved as %1").arg(QString::fromStdString(path)));
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The programming history: every programming, editor "Write", restore and
+// module write, kept in the program folder's history.db (SQLite) so a dealer
+// can tell afterwards what went into which module. A history that cannot be
+// written never stops the work it records.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HistoryEntry {
+    int64_t id = 0;
+    std::string time;     // UTC, "2026-12-16T15:29:01Z"
+    std::string action;   // "programming", "write", "restore", "module write"
+    int customerId = 0;
+    uint32_t moduleId = 0;
+    int firmware = 0;
+    std::string manufacturer, carName, modelText, modelCode;
+    std::string result;    // "OK" or "FAILED"
+    std::string errorText;
+    std::string backup;    // file name of the backup taken before the write; empty when none
+    std::string before;    // the module's parameter set before, 176 hex digits; empty when unknown
+    std::string after;     // the set written
+};
+
+// <program folder>history.db
+std::string HistoryPath();
+
+// Adds one entry (id and time are filled in when empty). False with the cause in why.
+bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why);
+// Entries newest first. moduleFilter matches the module ID's hex digits as a
+// prefix (case ignored); carFilter a part of manufacturer, car name or model
+// text (case ignored). Empty filters match all. False with why when the
+// history cannot be read (a missing file is an empty history).
+bool ListHistory(const std::string& path, const std::string& moduleFilter, const std::string& carFilter,
+                 std::vector<HistoryEntry>& out, std::string& why);
+
+// The entries as CSV (a header line, then one line each; fields quoted where needed).
+std::string HistoryCsv(const std::vector<HistoryEntry>& entries);
+// Reads what HistoryCsv wrote. False when the text is not such a table.
+bool ParseHistoryCsv(const std::string& text, std::vector<HistoryEntry>& out);
+
+// 88 bytes as hex digits, for the before and after fields.
+std::string HistoryImage(const uint8_t* image);
+
+// Records one action of the program on the current state: the module's
+// identity from VHApi, the set written from svtRecord. Failing to write the
+// history returns false with why; the caller tells the user once
+// (HistoryProblemToTell).
+bool RecordHistory(const std::string& action, const std::string& manufacturer, const std::string& carName,
+                   const std::string& modelText, const std::string& modelCode, bool ok,
+                   const std::string& errorText, const uint8_t* before, const std::string& backup,
+                   std::string& why);
+// The first failure of this run, to be told once; empty after it was taken
+// or when nothing failed.
+std::string HistoryProblemToTell();

@@ -1,0 +1,93 @@
+// The editor and the diagnostics window as a user meets them: Enter in a
+// field presses no button, Escape does not drop the edit, and a window
+// brought back from minimised keeps what was typed into it.
+#include "EditorRig.h"
+#include "QtTestMain.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+// What the windowing system sends when a minimised window is restored.
+void RestoreFromMinimised(QWidget* w) {
+    QShowEvent show;
+    QSpontaneKeyEvent::setSpontaneous(&show);
+    QApplication::instance()->notify(w, &show); // sendEvent would make it non-spontaneous
+}
+
+} // namespace
+
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EditorRig> rig;
+
+private slots:
+    void init() {
+        rig = std::make_unique<EditorRig>();
+        VHApi.firmwareVersion = 0x0305;
+    }
+    void cleanup() { rig.reset(); }
+
+    void enterInAFieldPressesNoButton() {
+        TfrmSVT& e = rig->ShowOn(PlainRecord());
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QList<QSignalSpy*> spies;
+        for (QPushButton* b : e.findChildren<QPushButton*>()) spies << new QSignalSpy(b, &QPushButton::clicked);
+        for (QWidget* field : {static_cast<QWidget*>(e.ed_cm_mem1), static_cast<QWidget*>(e.ed_SET_orm)}) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Enter);
+        }
+        for (QSignalSpy* s : spies) QCOMPARE(s->count(), 0);
+        QVERIFY(e.isVisible());
+        QCOMPARE(rig->bench.dialogs.shown.size(), size_t(0)); // no file dialog, no box
+        qDeleteAll(spies);
+    }
+
+    void escapeKeepsTheEditorOpen() {
+        TfrmSVT& e = rig->ShowOn(PlainRecord());
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.ed_cm_mem1->setFocus();
+        e.ed_cm_mem1->setText("77");
+        QTest::keyClick(e.ed_cm_mem1, Qt::Key_Escape);
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.ed_cm_mem1->text(), QString("77"));
+        QCOMPARE(e.result(), 0);
+    }
+
+    void restoredEditorKeepsTypedValues() {
+        TfrmSVT& e = rig->ShowOn(PlainRecord());
+        const QString before = e.ed_cm_mem1->text();
+        e.ed_cm_mem1->setText(before == "77" ? "78" : "77");
+        const QString typed = e.ed_cm_mem1->text();
+        RestoreFromMinimised(&e);
+        QCOMPARE(e.ed_cm_mem1->text(), typed);
+        // Shown anew, it reads the parameter set again.
+        e.hide();
+        e.show();
+        QCOMPARE(e.ed_cm_mem1->text(), before);
+    }
+
+    void restoredDiagnosticsKeepsTheOffset() {
+        rig->Editor();
+        TfmDiagnostic& d = *rig->diagnostic;
+        T_SVT_REC r = PlainRecord();
+        r.refreshCheckValue();
+        SvtSetImage(r.image);
+        d.show();
+        const int start = d.speedOffset;
+        d.btn_speedoffset_add->click();
+        d.btn_speedoffset_add->click();
+        RestoreFromMinimised(&d);
+        QCOMPARE(d.speedOffset, start + 2);
+        QCOMPARE(d.ed_speed_offset->currentText(), QString::number(start + 2));
+        d.hide();
+    }
+};
+
+REGISTER_QT_TEST(WindowKeysTest);
+#include "window_keys_test.moc"

@@ -1,0 +1,137 @@
+// The programming history through the main window: each programming leaves
+// one row with the right fields, the History window filters and exports, and
+// a history that cannot be written does not stop a programming.
+#include "GuiTest.h"
+#include "WebWorld.h"
+
+#include "app/CarLists.h"
+#include "app/Frmhistory.h"
+#include "module/ModuleFrame.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+#include "service/History.h"
+#include "svt/Usvt.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+// Every row, newest first; empty when the history cannot be read.
+std::vector<HistoryEntry> All() {
+    std::vector<HistoryEntry> out;
+    std::string why;
+    if (!ListHistory(HistoryPath(), "", "", out, why)) qWarning("%s", why.c_str());
+    return out;
+}
+
+} // namespace
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void programmingAndAFailedOneLeaveOneRowEach() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        const CarSelection car = s.form->Selection();
+        s.Program();
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        std::vector<HistoryEntry> rows = All();
+        QCOMPARE(rows.size(), size_t(1));
+        const HistoryEntry ok = rows[0];
+        QCOMPARE(ok.action, std::string("programming"));
+        QCOMPARE(ok.result, std::string("OK"));
+        QCOMPARE(ok.moduleId, VHApi.moduleId);
+        QCOMPARE(ok.firmware, int(VHApi.firmwareVersion));
+        QCOMPARE(ok.customerId, 2);
+        QCOMPARE(QString::fromStdString(ok.manufacturer), QString::fromStdString(car.manufacturerText));
+        QCOMPARE(QString::fromStdString(ok.carName + ":" + ok.modelText), QString::fromStdString(car.modelText));
+        QVERIFY(!ok.modelCode.empty());
+        QCOMPARE(ok.after, HistoryImage(s.w.module.svt()));
+        QCOMPARE(ok.before.size(), size_t(176));
+        QVERIFY(ok.errorText.empty());
+
+        // The module refuses the write: one more row, failed, with the cause.
+        s.w.module.options().faultSids = {kSidWriteSvt};
+        s.w.module.options().silent = true;
+        s.w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::Yes}; // another unit, same car
+        s.Program();
+        QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
+        rows = All();
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[0].result, std::string("FAILED"));
+        QVERIFY(rows[0].errorText.find(VHApi.errorText) != std::string::npos);
+        QCOMPARE(rows[0].carName, ok.carName);
+        QCOMPARE(rows[1].result, std::string("OK"));
+        QCOMPARE(s.w.dialogs.Count("Warning"), 0); // the history itself was written
+    }
+
+    void unwritableHistoryDoesNotStopProgrammingAndIsToldOnce() {
+        WebWorld s;
+        std::filesystem::create_directories(HistoryPath()); // a folder where the file belongs
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.Program();
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QCOMPARE(s.w.dialogs.Count("Warning"), 1);
+        bool named = false;
+        for (const auto& d : s.w.dialogs.shown)
+            if (d.title == "Warning") named = d.text.rfind("Could not save " + HistoryPath(), 0) == 0;
+        QVERIFY(named);
+        s.w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::Yes};
+        s.Program();
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        QCOMPARE(s.w.dialogs.Count("Warning"), 1); // not again
+    }
+
+    void windowFiltersAndExportsTheShownRows() {
+        TempProgramFolder home;
+        std::string why;
+        HistoryEntry a;
+        a.time = "2026-12-15T08:00:00Z";
+        a.action = "programming";
+        a.moduleId = 0x02859011;
+        a.manufacturer = "Audi";
+        a.carName = "A4";
+        a.modelText = "2.0 TFSI 2011-2015";
+        a.result = "OK";
+        HistoryEntry b = a;
+        b.time = "2026-12-16T08:00:00Z";
+        b.action = "write";
+        b.moduleId = 0x0312AB00;
+        b.manufacturer = "Citro\u00ebn";
+        b.carName = "C4";
+        b.result = "FAILED";
+        b.errorText = "Timeout, \"no answer\"";
+        QVERIFY(AddHistory(HistoryPath(), a, why));
+        QVERIFY(AddHistory(HistoryPath(), b, why));
+
+        TfmHistory w;
+        QCOMPARE(w.grid->rowCount(), 2);
+        QCOMPARE(w.grid->item(0, 2)->text(), QString("0312AB00")); // newest first
+        w.ed_module->setText("0285");
+        QCOMPARE(w.grid->rowCount(), 1);
+        QCOMPARE(w.grid->item(0, 0)->text(), QString("2026-12-15T08:00:00Z"));
+        w.ed_module->clear();
+        w.ed_car->setText("c4");
+        QCOMPARE(w.grid->rowCount(), 1);
+
+        const std::string path = w.ExportCsv();
+        QVERIFY(!path.empty());
+        std::vector<HistoryEntry> back;
+        QVERIFY(ParseHistoryCsv(ReadFile(path), back));
+        QCOMPARE(back.size(), size_t(1));
+        QCOMPARE(back[0].errorText, b.errorText);
+        QCOMPARE(back[0].manufacturer, b.manufacturer);
+        QCOMPARE(back[0].moduleId, b.moduleId);
+    }
+};
+
+GUI_TEST(HistoryWindowTest);
+#include "history_window_test.moc"
