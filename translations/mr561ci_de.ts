@@ -383,10 +383,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Asking the module for its parameter set</source>
         <translation>Parametersatz des Steuergeräts wird gelesen</translation>
     </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Parametersatz wird zurückgelesen</translation>
-    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -383,10 +383,6 @@ Please learn pedal before operation!</source>
         <source>Asking the module for its parameter set</source>
         <translation>Leyendo el juego de parámetros del módulo</translation>
     </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Releyendo el juego de parámetros</translation>
-    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

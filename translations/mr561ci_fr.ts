@@ -383,10 +383,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Asking the module for its parameter set</source>
         <translation>Lecture du jeu de paramètres du module</translation>
     </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Relecture du jeu de paramètres</translation>
-    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -383,10 +383,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Asking the module for its parameter set</source>
         <translation>Lettura del set di parametri del modulo</translation>
     </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Rilettura del set di parametri</translation>
-    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

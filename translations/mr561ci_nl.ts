@@ -383,10 +383,6 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Asking the module for its parameter set</source>
         <translation>Parameterset van de module wordt gelezen</translation>
     </message>
-    <message>
-        <source>Reading the parameter set back</source>
-        <translation>Parameterset wordt teruggelezen</translation>
-    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

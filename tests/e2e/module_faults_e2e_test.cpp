@@ -10,6 +10,7 @@
 #include "support/WebServiceProcess.h"
 #include "platform/Bytes.h"
 #include "svt/Usvt.h"
+#include "webservice/WebStore.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ struct Row {
     int status;
     std::vector<std::string> told; // each appears in the output
     bool svtChanged, recordChanged, countersChanged;
+    std::string settings = ""; // more [Server] lines
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
@@ -76,7 +78,7 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
     ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(), row.simArgs);
     ASSERT_FALSE(sim.port().empty());
     std::unique_ptr<WebServiceProcess> web;
-    std::string settings = "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim.port() + "\n";
+    std::string settings = "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim.port() + "\n" + row.settings;
     if (row.command.rfind("program", 0) == 0) {
         web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path());
         ASSERT_NE(web->port(), 0);
@@ -98,6 +100,16 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
         EXPECT_NE(all.find(told), std::string::npos) << told << "\n--- output:\n" << all;
     }
     EXPECT_EQ(sim.Stop(), 0);
+    if (web) {
+        // The service hears of a programming only when it stands.
+        web->Stop();
+        WebStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(web->DbPath(), error)) << error;
+        const size_t reports = row.status == 0 ? 1 : 0;
+        EXPECT_EQ(store.Accomplishments().size(), reports);
+        EXPECT_EQ(store.DoneReports().size(), reports);
+    }
     const Held before = Parts(start), after = Parts(ReadFile(home.file("sim.state")));
     EXPECT_EQ(after.svt != before.svt, row.svtChanged);
     EXPECT_EQ(after.record != before.record, row.recordChanged);
@@ -129,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
              "previous parameter set (backup of its earlier set: HOME/backups/02859011/",
              "result: programming failed"},
             false, false, false},
+        Row{"programming write corrupted",
+            {"--fault-write-corrupt"},
+            kProgram,
+            1,
+            {"panel 1: Error: 1013",
+             "panel 2: Write SVT Error: the module did not keep the parameter set - the module holds neither the new "
+             "nor its previous parameter set (backup of its earlier set: HOME/backups/02859011/",
+             "result: programming failed"},
+            true, false, false},
+        Row{"programming write lost, verification off",
+            {"--fault-write-lost"},
+            kProgram,
+            0,
+            {"result: programmed"},
+            false, true, false,
+            "VERIFYWRITE=0\n"},
         Row{"record not taken",
             {"--fault-service", "write-memory", "--silent"},
             kProgram,
