@@ -1,6 +1,7 @@
 // The programming workflow through the main window, against the simulated
 // module (in-process, virtual clock) and the local web service on loopback.
 #include "GuiTest.h"
+#include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "WebWorld.h"
 
@@ -172,6 +173,26 @@ private slots:
         s.Program();
         QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
         QCOMPARE(reports(), std::make_pair(none.first + 1, none.second + 1));
+    }
+
+    // With VERIFYWRITE=0 and BACKUP=0 the module is asked for nothing beyond
+    // the bare programming: no read of its set before the write, none after.
+    void bothChecksOffLeaveTheBareSequence() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        int before = s.w.module.requests();
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        const int checked = s.w.module.requests() - before;
+
+        IniFile settings(SettingsFilePath());
+        settings.WriteInteger("Server", "VERIFYWRITE", 0);
+        settings.WriteInteger("Server", "BACKUP", 0);
+        before = s.w.module.requests();
+        s.Program(); // "Next": another unit, same car
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        QCOMPARE(s.w.module.requests() - before, checked - 2);
     }
 
     void instructionInEngineeringMode() {
