@@ -368,10 +368,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Lokaler Webdienst nicht erreichbar!</translation>
     </message>
     <message>
-        <source>Reading the parameter set back</source>
-        <translation>Parametersatz wird zurückgelesen</translation>
-    </message>
-    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci nicht gefunden%1</translation>
     </message>

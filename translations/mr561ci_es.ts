@@ -368,10 +368,6 @@ Please learn pedal before operation!</source>
         <translation>¡El servicio web local no está accesible!</translation>
     </message>
     <message>
-        <source>Reading the parameter set back</source>
-        <translation>Releyendo el juego de parámetros</translation>
-    </message>
-    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci no encontrado%1</translation>
     </message>

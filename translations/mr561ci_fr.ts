@@ -368,10 +368,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Le service web local est inaccessible !</translation>
     </message>
     <message>
-        <source>Reading the parameter set back</source>
-        <translation>Relecture du jeu de paramètres</translation>
-    </message>
-    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci introuvable%1</translation>
     </message>

@@ -368,10 +368,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Servizio web locale non raggiungibile!</translation>
     </message>
     <message>
-        <source>Reading the parameter set back</source>
-        <translation>Rilettura del set di parametri</translation>
-    </message>
-    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci non trovato%1</translation>
     </message>

@@ -368,10 +368,6 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Lokale webdienst niet bereikbaar!</translation>
     </message>
     <message>
-        <source>Reading the parameter set back</source>
-        <translation>Parameterset wordt teruggelezen</translation>
-    </message>
-    <message>
         <source>MR561Ci not found%1</source>
         <translation>MR561Ci niet gevonden%1</translation>
     </message>

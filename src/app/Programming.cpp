@@ -161,35 +161,34 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     if ((VHApi.moduleId >> 24) == kType15) SvtApplyType15Defaults();
 
     // The module's present set, so that a failure can tell the user what
-    // the module holds afterwards.
-    // With BACKUP on it is also kept as a backup before anything is written.
+    // the module holds afterwards; with BACKUP on it is also kept as a backup
+    // before anything is written. With both checks off the module hears only
+    // the bare sequence.
     uint8_t previous[kSvtSize];
     bool havePrevious = false;
     WriteReport report;
+    SetCheck check;
     const uint32_t writesBefore = VHApi.svtWritesSent;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
-        havePrevious = ReadModuleSetQuietly(previous, nullptr, 1);
+        if (BackupsOn() || VerifyWritesOn()) havePrevious = ReadModuleSetQuietly(previous, nullptr, 1);
         if (havePrevious && BackupsOn()) {
             std::string why;
             report.backup = KeepBackup(VHApi.moduleId, previous, why);
             if (report.backup.empty()) Dump("no backup: " + why);
         }
-        VHApi.GetCan(manufacturer, carName, modelText, modelCode, true);
+        // The written set is read back inside, before the service is told.
+        check.previous = havePrevious ? previous : nullptr;
+        VHApi.GetCan(manufacturer, carName, modelText, modelCode, true, &check);
     });
-    if (VHApi.errorCode != 0) {
+    if (VHApi.errorCode == kWriteNotKept) {
+        report.held = check.held;
+    } else if (VHApi.errorCode != 0) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the module for its parameter set"), [&] {
             uint8_t intended[kSvtSize];
             SvtGetImage(intended);
             const bool writeSent = VHApi.svtWritesSent != writesBefore;
             report.held = CheckHeldSet(writeSent, intended, havePrevious ? previous : nullptr).text;
             if (!writeSent) report.backup.clear(); // nothing to go back to
-        });
-    } else if (VerifyWritesOn()) {
-        // A write the module answered is not yet a write it kept.
-        view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the parameter set back"), [&] {
-            uint8_t intended[kSvtSize];
-            SvtGetImage(intended);
-            VerifyHeldSet(intended, havePrevious ? previous : nullptr, report.held);
         });
     }
     if (VHApi.errorCode != 0) {

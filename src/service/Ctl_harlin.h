@@ -21,6 +21,14 @@ struct T_CarModels {
     std::string bustype; // CAN bus type as decimal text: "1", "0" or empty
 };
 
+// The read-back of a programming's write: the module's set before the write
+// (nullptr when it is not known) and, after a set the module did not keep,
+// what it holds now.
+struct SetCheck {
+    const uint8_t* previous = nullptr;
+    std::string held;
+};
+
 // One manufacturer with its models.
 struct T_CarGroups {
     std::string id;   // first half of the model code
@@ -73,9 +81,12 @@ public:
                                 const std::string& address, const std::string& stamp) const;
     // Downloads the model's CAN data into svtRecord and returns its text ("0"
     // without a module, empty when nothing was deciphered). With program set
-    // the parameter set is written into the module and both reports are sent.
+    // the parameter set is written into the module and, with VERIFYWRITE on,
+    // read back: only a set the module kept is reported to the service (a
+    // set it did not keep: errorCode 1013, check->held says what it holds).
     std::string GetCan(const std::string& manufacturer, const std::string& carName,
-                       const std::string& modelText, const std::string& modelCode, bool program);
+                       const std::string& modelText, const std::string& modelCode, bool program,
+                       SetCheck* check = nullptr);
     void Accomplish();
     void Done(const std::string& manufacturer, const std::string& carName, const std::string& modelText);
     // svtRecord in its web text form, and back (false: not taken, svtRecord unchanged).

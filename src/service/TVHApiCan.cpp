@@ -4,6 +4,8 @@
 #include "module/Udump.h"
 #include "platform/Clock.h"
 #include "platform/Deployment.h"
+#include "service/ModuleBackup.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 #include "web/Uurlencode.h"
 
@@ -49,7 +51,8 @@ int32_t DrawRequestNumber() {
 } // namespace
 
 std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& carName,
-                           const std::string& modelText, const std::string& modelCode, bool program) {
+                           const std::string& modelText, const std::string& modelCode, bool program,
+                           SetCheck* check) {
     if (!connected) {
         errorCode = 6;
         errorText = "CAN't load CAN data";
@@ -112,6 +115,18 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
             WriteSVT();
         }
         if (errorCode != 0) return;
+        // A write the module answered is not yet a write it kept: the
+        // service hears of it only once the set reads back unchanged.
+        if (VerifyWritesOn()) {
+            uint8_t intended[kSvtSize];
+            SvtGetImage(intended);
+            std::string held;
+            if (!VerifyHeldSet(intended, check ? check->previous : nullptr, held)) {
+                if (check) check->held = held;
+                Dump(errorText + " - " + held);
+                return;
+            }
+        }
         Accomplish();
         if (errorCode == 0) Done(manufacturer, carName, modelText);
     });

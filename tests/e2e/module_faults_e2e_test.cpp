@@ -10,6 +10,7 @@
 #include "support/WebServiceProcess.h"
 #include "platform/Bytes.h"
 #include "svt/Usvt.h"
+#include "webservice/WebStore.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ struct Row {
     int status;
     std::vector<std::string> told; // each appears in the output
     bool svtChanged, recordChanged, countersChanged;
+    std::string settings = ""; // more [Server] lines
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
@@ -76,7 +78,7 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
     ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(), row.simArgs);
     ASSERT_FALSE(sim.port().empty());
     std::unique_ptr<WebServiceProcess> web;
-    std::string settings = "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim.port() + "\n";
+    std::string settings = "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim.port() + "\n" + row.settings;
     if (row.command.rfind("program", 0) == 0) {
         web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path());
         ASSERT_NE(web->port(), 0);
@@ -98,6 +100,16 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
         EXPECT_NE(all.find(told), std::string::npos) << told << "\n--- output:\n" << all;
     }
     EXPECT_EQ(sim.Stop(), 0);
+    if (web) {
+        // The service hears of a programming only when it stands.
+        web->Stop();
+        WebStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(web->DbPath(), error)) << error;
+        const size_t reports = row.status == 0 ? 1 : 0;
+        EXPECT_EQ(store.Accomplishments().size(), reports);
+        EXPECT_EQ(store.DoneReports().size(), reports);
+    }
     const Held before = Parts(start), after = Parts(ReadFile(home.file("sim.state")));
     EXPECT_EQ(after.svt != before.svt, row.svtChanged);
     EXPECT_EQ(after.record != before.record, row.recordChanged);
@@ -129,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
              "previous parameter set (backup of its earlier set: HOME/backups/02859011/",
              "result: programming failed"},
             false, false, false},
+        Row{"programming write corrupted",
+            {"--fault-write-corrupt"},
+            kProgram,
+            1,
+            {"panel 1: Error: 1013",
+             "panel 2: Write SVT Error: the module did not keep the parameter set - the module holds neither the new "
+             "nor its previous parameter set (backup of its earlier set: HOME/backups/02859011/",
+             "result: programming failed"},
+            true, false, false},
+        Row{"programming write lost, verification off",
+            {"--fault-write-lost"},
+            kProgram,
+            0,
+            {"result: programmed"},
+            false, true, false,
+            "VERIFYWRITE=0\n"},
         Row{"record not taken",
             {"--fault-service", "write-memory", "--silent"},
             kProgram,
@@ -235,6 +263,73 @@ TEST(CablePulledE2e, DuringTheProgrammingsWrite) {
     EXPECT_NE(r.out.find("result: programming failed"), std::string::npos) << r.out;
     // At most the five writes with their waits and the three reads back.
     EXPECT_LT(took, std::chrono::seconds(10));
+}
+
+// True when a process other than the module program holds device open.
+bool CompanionHolds(const std::string& device) {
+    for (const auto& proc : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = proc.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (ReadFile(proc.path() / "cmdline").find("mr561-module-sim") != std::string::npos) continue;
+        std::error_code ec;
+        for (const auto& fd : std::filesystem::directory_iterator(proc.path() / "fd", ec)) {
+            std::error_code lec;
+            if (std::filesystem::read_symlink(fd.path(), lec) == device) return true;
+        }
+    }
+    return false;
+}
+
+// The cable pulled while the companion connects (the module slow to answer
+// its first two identifies): left out, the connect ends after its six
+// attempts with the port named as gone; put back during the attempts, a later
+// one finds the module. Either way the module's set is untouched.
+TEST(CablePulledE2e, DuringTheCompanionsConnect) {
+    struct Row {
+        const char* what;
+        int putBackMs; // after the pull; -1: left out
+        int status;
+        std::string told;
+    } rows[] = {
+        {"left out", -1, 1, "errorText: MR561Ci not found (LINK: no such device"},
+        {"put back", 700, 0, "port: LINK\nmodule ID: 02859011\n"},
+    };
+    for (const Row& row : rows) {
+        TempDir home;
+        const std::string link = home.file("usb-Prolific_PL2303-if00-port0");
+        const std::string start = StartState();
+        WriteFile(home.file("sim.state"), start);
+        ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(), {"--link", link, "--silent-until", "3"});
+        ASSERT_FALSE(sim.port().empty()) << row.what;
+        WriteFile(home.file("mr561ci.INI"), "[Server]\nPORTS=" + link + "\n");
+
+        CliResult r;
+        std::thread run([&] { r = RunCli(home.path(), "module connect"); });
+        bool opened = false;
+        for (int i = 0; i < 1000 && !opened; ++i) {
+            opened = CompanionHolds(sim.port());
+            if (!opened) usleep(2000);
+        }
+        EXPECT_TRUE(opened) << row.what;
+        const auto t0 = std::chrono::steady_clock::now();
+        sim.Signal(SIGUSR1);
+        if (row.putBackMs >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(row.putBackMs));
+            sim.Signal(SIGUSR2);
+        }
+        run.join();
+        const auto took = std::chrono::steady_clock::now() - t0;
+        EXPECT_EQ(r.status, row.status) << row.what << "\n" << r.out << r.err;
+        std::string told = row.told;
+        told.replace(told.find("LINK"), 4, link);
+        EXPECT_NE((r.out + r.err).find(told), std::string::npos) << row.what << ": " << told << "\n" << r.out << r.err;
+        // The five waits of 300 ms follow the pulled attempt; six attempts of
+        // at most a second each (an identify on every other serial device too).
+        EXPECT_GE(took, std::chrono::milliseconds(row.putBackMs >= 0 ? row.putBackMs : 5 * 300)) << row.what;
+        EXPECT_LT(took, std::chrono::milliseconds(6 * 1000 + 5 * 300)) << row.what;
+        EXPECT_EQ(sim.Stop(), 0) << row.what;
+        EXPECT_EQ(Parts(ReadFile(home.file("sim.state"))).svt, Parts(start).svt) << row.what;
+    }
 }
 
 // The port list says why a named port cannot be opened.

@@ -5,6 +5,7 @@
 
 #include "support/TestSupport.h"
 #include "support/WebServiceProcess.h"
+#include "webservice/WebStore.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,37 @@ TEST_F(ProgramE2e, WindowProgramProgramsTheModule) {
     EXPECT_TRUE(std::filesystem::exists(shot));
     // Closing wrote the three settings.
     EXPECT_NE(ReadFile(home.file("mr561ci.INI")).find("GEAR=1"), std::string::npos);
+}
+
+// The window program on a module that answers the write but does not keep
+// the set: the programming fails with what the module holds, and the service
+// has no accomplish or done for it.
+TEST_F(ProgramE2e, WindowProgramReportsNoSetTheModuleDidNotKeep) {
+    if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
+    const std::string ini = ReadFile(home.file("mr561ci.INI"));
+    const std::string firstPort = sim->port();
+    for (const char* fault : {"--fault-write-lost", "--fault-write-corrupt"}) {
+        sim.reset();
+        sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", home.path(),
+                                                 std::vector<std::string>{fault});
+        ASSERT_FALSE(sim->port().empty());
+        std::string settings = ini;
+        settings.replace(settings.find(firstPort), firstPort.size(), sim->port());
+        WriteFile(home.file("mr561ci.INI"), settings);
+        const ShellRun r = Shell("QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 " + kBin + "/mr561ci --home " +
+                                 Home() + " --demo-program '" + kCar + "'");
+        EXPECT_EQ(r.status, 0) << fault;
+        EXPECT_NE(r.out.find("demo: panels: [Get CAN] [Error: 1013] [Write SVT Error: the module did not keep the "
+                             "parameter set - the module "),
+                  std::string::npos)
+            << fault << "\n" << r.out;
+    }
+    web->Stop();
+    WebStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(web->DbPath(), error)) << error;
+    EXPECT_TRUE(store.Accomplishments().empty());
+    EXPECT_TRUE(store.DoneReports().empty());
 }
 
 } // namespace

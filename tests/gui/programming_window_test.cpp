@@ -1,12 +1,14 @@
 // The programming workflow through the main window, against the simulated
 // module (in-process, virtual clock) and the local web service on loopback.
 #include "GuiTest.h"
+#include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "WebWorld.h"
 
 #include "module/ModuleFrame.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
 #include <QTest>
@@ -136,6 +138,61 @@ private slots:
         s.w.module.options().faultSids.clear();
         s.Program();
         QCOMPARE(s.form->panelText(1), QString("Device error"));
+    }
+
+    // A set the module did not keep fails the programming before the
+    // service is told: no accomplish or done is stored; a sound module's
+    // programming stores one of each.
+    void setNotKeptIsNeverReported() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        auto reports = [&s] {
+            return s.service.Engine().WithStore(
+                [](WebStore& st) { return std::make_pair(st.Accomplishments().size(), st.DoneReports().size()); });
+        };
+        const auto none = reports();
+        for (const bool lost : {true, false}) {
+            s.w.module.options().writeLost = lost;
+            s.w.module.options().writeCorrupt = !lost;
+            s.Program();
+            QCOMPARE(s.form->panelText(0), QString("Get CAN"));
+            QCOMPARE(s.form->panelText(1), QString("Error: 1013"));
+            const QString held = lost ? "the module still holds its previous parameter set"
+                                      : "the module holds neither the new nor its previous parameter set";
+            QVERIFY2(s.form->panelText(2).startsWith(QString(kWriteNotKeptText) + " - " + held +
+                                                     " (backup of its earlier set: " +
+                                                     QString::fromStdString(ProgramFolder()) + "backups/02859011/"),
+                     qPrintable(s.form->panelText(2)));
+            QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
+            QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+            QCOMPARE(reports(), none);
+        }
+        s.w.module.options().writeLost = false;
+        s.w.module.options().writeCorrupt = false;
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QCOMPARE(reports(), std::make_pair(none.first + 1, none.second + 1));
+    }
+
+    // With VERIFYWRITE=0 and BACKUP=0 the module is asked for nothing beyond
+    // the bare programming: no read of its set before the write, none after.
+    void bothChecksOffLeaveTheBareSequence() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        int before = s.w.module.requests();
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        const int checked = s.w.module.requests() - before;
+
+        IniFile settings(SettingsFilePath());
+        settings.WriteInteger("Server", "VERIFYWRITE", 0);
+        settings.WriteInteger("Server", "BACKUP", 0);
+        before = s.w.module.requests();
+        s.Program(); // "Next": another unit, same car
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        QCOMPARE(s.w.module.requests() - before, checked - 2);
     }
 
     void instructionInEngineeringMode() {

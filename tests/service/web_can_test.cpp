@@ -5,6 +5,8 @@
 #include "ModuleSim.h"
 #include "SimSerialDriver.h"
 #include "module/ModuleFrame.h"
+#include "platform/ProgramFolder.h"
+#include "service/ModuleWriteCheck.h"
 #include "webprogram/SerialPort.h"
 
 #include <cstdlib>
@@ -196,6 +198,58 @@ TEST_F(ProgrammingTest, AFailedAccomplishSendsNoDone) {
     EXPECT_EQ(VHApi.errorText, "SendAccomplish ContentError: key expired");
     EXPECT_EQ(server.RequestCount(), 2u);
     EXPECT_EQ(std::memcmp(module.svt(), svtRecord.image, kSvtSize), 0); // the module keeps the new data
+}
+
+// The written set is read back before the service hears of it: a set the
+// module did not keep sends neither report; with VERIFYWRITE=0 the module
+// and the service see the bare sequence (identify, one write, both reports).
+TEST_F(ProgrammingTest, OnlyASetTheModuleKeptIsReported) {
+    enum Fault { None, Lost, Corrupt };
+    struct Row {
+        const char* what;
+        Fault fault;
+        bool verify;
+        int code;
+        int moduleRequests;
+        std::vector<std::string> actions;
+    } rows[] = {
+        {"kept", None, true, 0, 1 + 1 + 1, {"getcan", "accomplish", "done"}},
+        {"lost", Lost, true, kWriteNotKept, 1 + 1 + 1, {"getcan"}},
+        {"corrupted", Corrupt, true, kWriteNotKept, 1 + 1 + 1, {"getcan"}},
+        {"lost, verification off", Lost, false, 0, 1 + 1, {"getcan", "accomplish", "done"}},
+    };
+    for (const Row& r : rows) {
+        ModuleSim m;
+        m.options().writeLost = r.fault == Lost;
+        m.options().writeCorrupt = r.fault == Corrupt;
+        uint8_t before[kSvtSize];
+        std::memcpy(before, m.svt(), kSvtSize);
+        auto d = std::make_shared<SimSerialDriver>();
+        d->AddPort("ttyM", &m);
+        SerialPort.SetDriver(d);
+        WriteFile(SettingsFilePath(), r.verify ? "" : "[Server]\nVERIFYWRITE=0\n");
+        const std::string api = VHApi.apiAddress;
+        VHApi.Connect();
+        ASSERT_TRUE(VHApi.connected) << r.what;
+        VHApi.apiAddress = api;
+        const size_t requestsBefore = server.RequestCount();
+
+        SetCheck check;
+        check.previous = before;
+        VHApi.GetCan("M", "C", "T", "1-2", true, &check);
+        EXPECT_EQ(VHApi.errorCode, r.code) << r.what << ": " << VHApi.errorText;
+        EXPECT_EQ(m.requests(), r.moduleRequests) << r.what;
+        std::vector<std::string> actions;
+        const auto reqs = server.Requests();
+        for (size_t i = requestsBefore; i < reqs.size(); ++i) actions.push_back(CaptureServer::Action(reqs[i]));
+        EXPECT_EQ(actions, r.actions) << r.what;
+        if (r.code == kWriteNotKept) {
+            EXPECT_EQ(VHApi.errorText, kWriteNotKeptText) << r.what;
+            EXPECT_EQ(check.held, r.fault == Lost ? "the module still holds its previous parameter set"
+                                                  : "the module holds neither the new nor its previous parameter set")
+                << r.what;
+        }
+    }
 }
 
 } // namespace
