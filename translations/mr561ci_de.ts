@@ -361,11 +361,11 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Asking the module for its parameter set</source>
-        <translation>Parametersatz wird vom Modul gelesen</translation>
+        <translation>Parametersatz des Steuergeräts wird gelesen</translation>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Lokaler Webdienst nicht erreichbar!</translation>
+        <translation>Webdienst nicht erreichbar!</translation>
     </message>
     <message>
         <source>MR561Ci not found%1</source>
@@ -927,7 +927,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation>Geschw.-Grenze</translation>
+        <translation>Tempolimit</translation>
     </message>
     <message>
         <source>Alert speed</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>Programación</translation>
+        <translation>Programar</translation>
     </message>
     <message>
         <source>Confirm Model</source>
@@ -361,11 +361,11 @@ Please learn pedal before operation!</source>
     </message>
     <message>
         <source>Asking the module for its parameter set</source>
-        <translation>Pidiendo al módulo su juego de parámetros</translation>
+        <translation>Leyendo el juego de parámetros del módulo</translation>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>¡El servicio web local no está accesible!</translation>
+        <translation>¡Web local no accesible!</translation>
     </message>
     <message>
         <source>MR561Ci not found%1</source>

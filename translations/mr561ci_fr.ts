@@ -365,7 +365,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Le service web local est inaccessible !</translation>
+        <translation>Web local inaccessible !</translation>
     </message>
     <message>
         <source>MR561Ci not found%1</source>

@@ -361,11 +361,11 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Asking the module for its parameter set</source>
-        <translation>Lettura del set di parametri dal modulo</translation>
+        <translation>Lettura del set di parametri del modulo</translation>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Servizio web locale non raggiungibile!</translation>
+        <translation>Web locale irraggiungibile!</translation>
     </message>
     <message>
         <source>MR561Ci not found%1</source>

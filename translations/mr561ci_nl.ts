@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Programming</source>
-        <translation>Programmeren</translation>
+        <translation>Programmeer</translation>
     </message>
     <message>
         <source>Confirm Model</source>
@@ -361,11 +361,11 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
     <message>
         <source>Asking the module for its parameter set</source>
-        <translation>Parameterset wordt van de module gelezen</translation>
+        <translation>Parameterset van de module wordt gelezen</translation>
     </message>
     <message>
         <source>Local Web is not accessible!</source>
-        <translation>Lokale webdienst niet bereikbaar!</translation>
+        <translation>Lokale web onbereikbaar!</translation>
     </message>
     <message>
         <source>MR561Ci not found%1</source>
@@ -423,7 +423,7 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
     <message>
         <source>Transmission</source>
-        <translation>Versnelling</translation>
+        <translation>Bak</translation>
     </message>
     <message>
         <source>Manual</source>

@@ -214,6 +214,9 @@ int TVHApi::Connect() {
         connected = true;
         errorCode = 0;
     } else {
+        // No module behind the last port tried: do not keep it (it may be
+        // another program's device, and later polls would write to it).
+        SerialPort.Close();
         connected = false;
         errorCode = 5;
         errorText = std::string(kModuleNotFoundText) + " (" + causes + ")";

@@ -97,6 +97,7 @@ TEST_F(ModuleOps, NotFoundNamesTheCausePerPort) {
     }
     EXPECT_EQ(VHApi.errorCode, 5);
     EXPECT_EQ(VHApi.errorText, expected + ")");
+    EXPECT_FALSE(SerialPort.IsOpen()) << "a port with no module behind it is not kept open";
     EXPECT_NE(std::string(kPortDenied).find("dialout group"), std::string::npos);
     EXPECT_NE(std::string(kPortDenied).find("log in again"), std::string::npos);
 }
