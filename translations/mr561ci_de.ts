@@ -387,6 +387,82 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Local Web is not accessible!%1</source>
         <translation>Webdienst nicht erreichbar!%1</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the module did not keep the parameter set</source>
+        <translation>SVT-Schreibfehler: das Steuergerät hat den Parametersatz nicht behalten</translation>
+    </message>
+    <message>
+        <source>Write SVT Error: the module&apos;s parameter set could not be kept first:</source>
+        <translation>SVT-Schreibfehler: der Parametersatz des Steuergeräts konnte vorher nicht gesichert werden:</translation>
+    </message>
+    <message>
+        <source>nothing was written to the module: it keeps its parameter set</source>
+        <translation>nichts wurde ins Steuergerät geschrieben: es behält seinen Parametersatz</translation>
+    </message>
+    <message>
+        <source>the module cannot be asked which parameter set it holds</source>
+        <translation>das Steuergerät kann nicht nach seinem Parametersatz gefragt werden</translation>
+    </message>
+    <message>
+        <source>the module holds the new parameter set</source>
+        <translation>das Steuergerät hat den neuen Parametersatz</translation>
+    </message>
+    <message>
+        <source>the module still holds its previous parameter set</source>
+        <translation>das Steuergerät hat noch seinen bisherigen Parametersatz</translation>
+    </message>
+    <message>
+        <source>the module holds neither the new nor its previous parameter set</source>
+        <translation>das Steuergerät hat weder den neuen noch seinen bisherigen Parametersatz</translation>
+    </message>
+    <message>
+        <source>the module does not hold the new parameter set</source>
+        <translation>das Steuergerät hat den neuen Parametersatz nicht</translation>
+    </message>
+    <message>
+        <source>backup of its earlier set:</source>
+        <translation>Sicherung des bisherigen Satzes:</translation>
+    </message>
+    <message>
+        <source>programming record not updated:</source>
+        <translation>Programmiereintrag nicht aktualisiert:</translation>
+    </message>
+    <message>
+        <source>it could not be read first</source>
+        <translation>er konnte vorher nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the module did not confirm it</source>
+        <translation>das Steuergerät hat ihn nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>keeps no record</source>
+        <translation>führt keinen Eintrag</translation>
+    </message>
+    <message>
+        <source>Trouble codes not cleared:</source>
+        <translation>Fehlercodes nicht gelöscht:</translation>
+    </message>
+    <message>
+        <source>cannot clear them; nothing was sent.</source>
+        <translation>kann sie nicht löschen; nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>the module did not confirm the cleared counters</source>
+        <translation>das Steuergerät hat die gelöschten Zähler nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Trouble codes not read:</source>
+        <translation>Fehlercodes nicht gelesen:</translation>
+    </message>
+    <message>
+        <source>The list shows the counters as they were last read.</source>
+        <translation>Die Liste zeigt die Zähler vom letzten Lesen.</translation>
+    </message>
+    <message>
+        <source>The scan stopped:</source>
+        <translation>Der Durchlauf wurde angehalten:</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

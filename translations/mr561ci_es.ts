@@ -387,6 +387,82 @@ Please learn pedal before operation!</source>
         <source>Local Web is not accessible!%1</source>
         <translation>¡Web local no accesible!%1</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the module did not keep the parameter set</source>
+        <translation>Error al escribir SVT: el módulo no conservó el juego de parámetros</translation>
+    </message>
+    <message>
+        <source>Write SVT Error: the module&apos;s parameter set could not be kept first:</source>
+        <translation>Error al escribir SVT: no se pudo guardar antes el juego de parámetros del módulo:</translation>
+    </message>
+    <message>
+        <source>nothing was written to the module: it keeps its parameter set</source>
+        <translation>no se escribió nada en el módulo: conserva su juego de parámetros</translation>
+    </message>
+    <message>
+        <source>the module cannot be asked which parameter set it holds</source>
+        <translation>no se puede preguntar al módulo qué juego de parámetros tiene</translation>
+    </message>
+    <message>
+        <source>the module holds the new parameter set</source>
+        <translation>el módulo tiene el nuevo juego de parámetros</translation>
+    </message>
+    <message>
+        <source>the module still holds its previous parameter set</source>
+        <translation>el módulo aún tiene su juego de parámetros anterior</translation>
+    </message>
+    <message>
+        <source>the module holds neither the new nor its previous parameter set</source>
+        <translation>el módulo no tiene ni el nuevo ni su anterior juego de parámetros</translation>
+    </message>
+    <message>
+        <source>the module does not hold the new parameter set</source>
+        <translation>el módulo no tiene el nuevo juego de parámetros</translation>
+    </message>
+    <message>
+        <source>backup of its earlier set:</source>
+        <translation>copia de seguridad del juego anterior:</translation>
+    </message>
+    <message>
+        <source>programming record not updated:</source>
+        <translation>registro de programación no actualizado:</translation>
+    </message>
+    <message>
+        <source>it could not be read first</source>
+        <translation>no se pudo leer antes</translation>
+    </message>
+    <message>
+        <source>the module did not confirm it</source>
+        <translation>el módulo no lo confirmó</translation>
+    </message>
+    <message>
+        <source>keeps no record</source>
+        <translation>no guarda registro</translation>
+    </message>
+    <message>
+        <source>Trouble codes not cleared:</source>
+        <translation>Códigos de avería no borrados:</translation>
+    </message>
+    <message>
+        <source>cannot clear them; nothing was sent.</source>
+        <translation>no puede borrarlos; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>the module did not confirm the cleared counters</source>
+        <translation>el módulo no confirmó los contadores borrados</translation>
+    </message>
+    <message>
+        <source>Trouble codes not read:</source>
+        <translation>Códigos de avería no leídos:</translation>
+    </message>
+    <message>
+        <source>The list shows the counters as they were last read.</source>
+        <translation>La lista muestra los contadores de la última lectura.</translation>
+    </message>
+    <message>
+        <source>The scan stopped:</source>
+        <translation>El escaneo se detuvo:</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

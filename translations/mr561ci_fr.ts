@@ -387,6 +387,82 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Local Web is not accessible!%1</source>
         <translation>Web local inaccessible !%1</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the module did not keep the parameter set</source>
+        <translation>Erreur d'écriture SVT : le module n'a pas conservé le jeu de paramètres</translation>
+    </message>
+    <message>
+        <source>Write SVT Error: the module&apos;s parameter set could not be kept first:</source>
+        <translation>Erreur d'écriture SVT : le jeu de paramètres du module n'a pas pu être sauvegardé avant :</translation>
+    </message>
+    <message>
+        <source>nothing was written to the module: it keeps its parameter set</source>
+        <translation>rien n'a été écrit dans le module : il garde son jeu de paramètres</translation>
+    </message>
+    <message>
+        <source>the module cannot be asked which parameter set it holds</source>
+        <translation>impossible de demander au module quel jeu de paramètres il contient</translation>
+    </message>
+    <message>
+        <source>the module holds the new parameter set</source>
+        <translation>le module contient le nouveau jeu de paramètres</translation>
+    </message>
+    <message>
+        <source>the module still holds its previous parameter set</source>
+        <translation>le module contient toujours son jeu de paramètres précédent</translation>
+    </message>
+    <message>
+        <source>the module holds neither the new nor its previous parameter set</source>
+        <translation>le module ne contient ni le nouveau ni son précédent jeu de paramètres</translation>
+    </message>
+    <message>
+        <source>the module does not hold the new parameter set</source>
+        <translation>le module ne contient pas le nouveau jeu de paramètres</translation>
+    </message>
+    <message>
+        <source>backup of its earlier set:</source>
+        <translation>sauvegarde du jeu précédent :</translation>
+    </message>
+    <message>
+        <source>programming record not updated:</source>
+        <translation>enregistrement de programmation non mis à jour :</translation>
+    </message>
+    <message>
+        <source>it could not be read first</source>
+        <translation>il n'a pas pu être lu avant</translation>
+    </message>
+    <message>
+        <source>the module did not confirm it</source>
+        <translation>le module ne l'a pas confirmé</translation>
+    </message>
+    <message>
+        <source>keeps no record</source>
+        <translation>ne garde pas d'enregistrement</translation>
+    </message>
+    <message>
+        <source>Trouble codes not cleared:</source>
+        <translation>Codes défaut non effacés :</translation>
+    </message>
+    <message>
+        <source>cannot clear them; nothing was sent.</source>
+        <translation>ne peut pas les effacer ; rien n'a été envoyé.</translation>
+    </message>
+    <message>
+        <source>the module did not confirm the cleared counters</source>
+        <translation>le module n'a pas confirmé les compteurs effacés</translation>
+    </message>
+    <message>
+        <source>Trouble codes not read:</source>
+        <translation>Codes défaut non lus :</translation>
+    </message>
+    <message>
+        <source>The list shows the counters as they were last read.</source>
+        <translation>La liste montre les compteurs lus la dernière fois.</translation>
+    </message>
+    <message>
+        <source>The scan stopped:</source>
+        <translation>L'analyse s'est arrêtée :</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -387,6 +387,82 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Local Web is not accessible!%1</source>
         <translation>Web locale irraggiungibile!%1</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the module did not keep the parameter set</source>
+        <translation>Errore di scrittura SVT: il modulo non ha mantenuto il set di parametri</translation>
+    </message>
+    <message>
+        <source>Write SVT Error: the module&apos;s parameter set could not be kept first:</source>
+        <translation>Errore di scrittura SVT: non è stato possibile salvare prima il set di parametri del modulo:</translation>
+    </message>
+    <message>
+        <source>nothing was written to the module: it keeps its parameter set</source>
+        <translation>nulla è stato scritto nel modulo: mantiene il suo set di parametri</translation>
+    </message>
+    <message>
+        <source>the module cannot be asked which parameter set it holds</source>
+        <translation>non è possibile chiedere al modulo quale set di parametri contiene</translation>
+    </message>
+    <message>
+        <source>the module holds the new parameter set</source>
+        <translation>il modulo contiene il nuovo set di parametri</translation>
+    </message>
+    <message>
+        <source>the module still holds its previous parameter set</source>
+        <translation>il modulo contiene ancora il set di parametri precedente</translation>
+    </message>
+    <message>
+        <source>the module holds neither the new nor its previous parameter set</source>
+        <translation>il modulo non contiene né il nuovo né il precedente set di parametri</translation>
+    </message>
+    <message>
+        <source>the module does not hold the new parameter set</source>
+        <translation>il modulo non contiene il nuovo set di parametri</translation>
+    </message>
+    <message>
+        <source>backup of its earlier set:</source>
+        <translation>copia di sicurezza del set precedente:</translation>
+    </message>
+    <message>
+        <source>programming record not updated:</source>
+        <translation>registro di programmazione non aggiornato:</translation>
+    </message>
+    <message>
+        <source>it could not be read first</source>
+        <translation>non è stato possibile leggerlo prima</translation>
+    </message>
+    <message>
+        <source>the module did not confirm it</source>
+        <translation>il modulo non l'ha confermato</translation>
+    </message>
+    <message>
+        <source>keeps no record</source>
+        <translation>non conserva registri</translation>
+    </message>
+    <message>
+        <source>Trouble codes not cleared:</source>
+        <translation>Codici guasto non cancellati:</translation>
+    </message>
+    <message>
+        <source>cannot clear them; nothing was sent.</source>
+        <translation>non può cancellarli; non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>the module did not confirm the cleared counters</source>
+        <translation>il modulo non ha confermato i contatori cancellati</translation>
+    </message>
+    <message>
+        <source>Trouble codes not read:</source>
+        <translation>Codici guasto non letti:</translation>
+    </message>
+    <message>
+        <source>The list shows the counters as they were last read.</source>
+        <translation>L'elenco mostra i contatori dell'ultima lettura.</translation>
+    </message>
+    <message>
+        <source>The scan stopped:</source>
+        <translation>La scansione si è fermata:</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -387,6 +387,82 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Local Web is not accessible!%1</source>
         <translation>Lokale web onbereikbaar!%1</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the module did not keep the parameter set</source>
+        <translation>SVT-schrijffout: de module heeft de parameterset niet behouden</translation>
+    </message>
+    <message>
+        <source>Write SVT Error: the module&apos;s parameter set could not be kept first:</source>
+        <translation>SVT-schrijffout: de parameterset van de module kon niet eerst worden bewaard:</translation>
+    </message>
+    <message>
+        <source>nothing was written to the module: it keeps its parameter set</source>
+        <translation>er is niets naar de module geschreven: die behoudt zijn parameterset</translation>
+    </message>
+    <message>
+        <source>the module cannot be asked which parameter set it holds</source>
+        <translation>de module kan niet worden gevraagd welke parameterset hij bevat</translation>
+    </message>
+    <message>
+        <source>the module holds the new parameter set</source>
+        <translation>de module bevat de nieuwe parameterset</translation>
+    </message>
+    <message>
+        <source>the module still holds its previous parameter set</source>
+        <translation>de module bevat nog zijn vorige parameterset</translation>
+    </message>
+    <message>
+        <source>the module holds neither the new nor its previous parameter set</source>
+        <translation>de module bevat noch de nieuwe noch zijn vorige parameterset</translation>
+    </message>
+    <message>
+        <source>the module does not hold the new parameter set</source>
+        <translation>de module bevat de nieuwe parameterset niet</translation>
+    </message>
+    <message>
+        <source>backup of its earlier set:</source>
+        <translation>reservekopie van de vorige set:</translation>
+    </message>
+    <message>
+        <source>programming record not updated:</source>
+        <translation>programmeerregistratie niet bijgewerkt:</translation>
+    </message>
+    <message>
+        <source>it could not be read first</source>
+        <translation>die kon niet eerst worden gelezen</translation>
+    </message>
+    <message>
+        <source>the module did not confirm it</source>
+        <translation>de module heeft die niet bevestigd</translation>
+    </message>
+    <message>
+        <source>keeps no record</source>
+        <translation>houdt geen registratie bij</translation>
+    </message>
+    <message>
+        <source>Trouble codes not cleared:</source>
+        <translation>Foutcodes niet gewist:</translation>
+    </message>
+    <message>
+        <source>cannot clear them; nothing was sent.</source>
+        <translation>kan ze niet wissen; er is niets verzonden.</translation>
+    </message>
+    <message>
+        <source>the module did not confirm the cleared counters</source>
+        <translation>de module heeft de gewiste tellers niet bevestigd</translation>
+    </message>
+    <message>
+        <source>Trouble codes not read:</source>
+        <translation>Foutcodes niet gelezen:</translation>
+    </message>
+    <message>
+        <source>The list shows the counters as they were last read.</source>
+        <translation>De lijst toont de tellers van de laatste keer lezen.</translation>
+    </message>
+    <message>
+        <source>The scan stopped:</source>
+        <translation>De scan is gestopt:</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

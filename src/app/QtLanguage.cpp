@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,45 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!"),
 };
 
+// Sentences the module side puts into its failure texts around what the
+// module or the system said (a cause, a file name, a firmware version):
+// each is translated wherever it stands in a line, the rest stays as it came.
+const char* const kFragments[] = {
+    QT_TRANSLATE_NOOP("Messages", "Write SVT Error: the module did not keep the parameter set"),
+    QT_TRANSLATE_NOOP("Messages", "Write SVT Error: the module's parameter set could not be kept first:"),
+    QT_TRANSLATE_NOOP("Messages", "nothing was written to the module: it keeps its parameter set"),
+    QT_TRANSLATE_NOOP("Messages", "the module cannot be asked which parameter set it holds"),
+    QT_TRANSLATE_NOOP("Messages", "the module holds the new parameter set"),
+    QT_TRANSLATE_NOOP("Messages", "the module still holds its previous parameter set"),
+    QT_TRANSLATE_NOOP("Messages", "the module holds neither the new nor its previous parameter set"),
+    QT_TRANSLATE_NOOP("Messages", "the module does not hold the new parameter set"),
+    QT_TRANSLATE_NOOP("Messages", "backup of its earlier set:"),
+    QT_TRANSLATE_NOOP("Messages", "programming record not updated:"),
+    QT_TRANSLATE_NOOP("Messages", "it could not be read first"),
+    QT_TRANSLATE_NOOP("Messages", "the module did not confirm it"),
+    QT_TRANSLATE_NOOP("Messages", "keeps no record"),
+    QT_TRANSLATE_NOOP("Messages", "Trouble codes not cleared:"),
+    QT_TRANSLATE_NOOP("Messages", "cannot clear them; nothing was sent."),
+    QT_TRANSLATE_NOOP("Messages", "the module did not confirm the cleared counters"),
+    QT_TRANSLATE_NOOP("Messages", "Trouble codes not read:"),
+    QT_TRANSLATE_NOOP("Messages", "The list shows the counters as they were last read."),
+    QT_TRANSLATE_NOOP("Messages", "The scan stopped:"),
+};
+
+// The fragments found in line, translated in place, longest first.
+QString TrFragments(const QString& line) {
+    static const std::vector<QString> sorted = [] {
+        std::vector<QString> v;
+        for (const char* f : kFragments) v.push_back(QString::fromUtf8(f));
+        std::sort(v.begin(), v.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return v;
+    }();
+    QString out = line;
+    for (const QString& f : sorted)
+        if (out.contains(f)) out.replace(f, QCoreApplication::translate(kMessageContext, f.toUtf8().constData()));
+    return out;
+}
+
 struct Pattern {
     QRegularExpression re;
     const char* source;
@@ -161,7 +201,7 @@ QString TrLine(const QString& line) {
         if (m.lastCapturedIndex() >= 2) return t.arg(TrLine(m.captured(1)), TrLine(m.captured(2)));
         return t.arg(TrLine(m.captured(1)));
     }
-    return line;
+    return TrFragments(line);
 }
 
 } // namespace

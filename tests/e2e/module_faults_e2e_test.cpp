@@ -372,6 +372,20 @@ TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
     r = RunCli(home.path(), "module backups");
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out; // the set written before the restore
 
+    // The history holds the write and the restore, each with the backup it made.
+    r = RunCli(home.path(), "history --csv");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const size_t write = r.out.find(",module write,");
+    const size_t restore = r.out.find(",restore,");
+    ASSERT_NE(write, std::string::npos) << r.out;
+    ASSERT_NE(restore, std::string::npos) << r.out;
+    EXPECT_LT(restore, write) << "newest first: " << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out; // header and two rows
+    const std::string restoreRow = r.out.substr(restore, r.out.find('\n', restore) - restore);
+    const std::string writeRow = r.out.substr(write, r.out.find('\n', write) - write);
+    EXPECT_NE(restoreRow.find(home.file("backups/02859011/")), std::string::npos) << restoreRow;
+    EXPECT_NE(writeRow.find(home.file("backups/02859011/")), std::string::npos) << writeRow;
+
     r = RunCli(home.path(), "module restore " + home.file("missing.svt"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Incorrect file: " + home.file("missing.svt") + ": no such file\n");

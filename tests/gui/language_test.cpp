@@ -297,6 +297,20 @@ private slots:
         // A changing part that looks like a placeholder is shown as it came.
         QCOMPARE(TrMessage(std::string("Could not save /tmp/%2 100%1.svt")),
                  QString("/tmp/%2 100%1.svt konnte nicht gespeichert werden"));
+        // A failed write with what the module holds and its backup: the
+        // sentences are translated, the code and the file name stay.
+        QCOMPARE(TrMessage(std::string("Write SVT Error: the module did not keep the parameter set(Fail:1013) - the "
+                                       "module still holds its previous parameter set (backup of its earlier set: "
+                                       "/home/a/backups/02859011/20261216T101500Z.svt)")),
+                 QString("SVT-Schreibfehler: das Steuergerät hat den Parametersatz nicht behalten (Fehler 1013) - das "
+                         "Steuergerät hat noch seinen bisherigen Parametersatz (Sicherung des bisherigen Satzes: "
+                         "/home/a/backups/02859011/20261216T101500Z.svt)"));
+        QCOMPARE(TrMessage(std::string("programming record not updated: it could not be read first (No answer)")),
+                 QString("Programmiereintrag nicht aktualisiert: er konnte vorher nicht gelesen werden (No answer)"));
+        UiLanguage::Select("en");
+        const std::string english = "Trouble codes not read: No answer. The list shows the counters as they were "
+                                    "last read.";
+        QCOMPARE(TrMessage(english), QString::fromStdString(english));
     }
 
     // Offscreen, in every language: no caption is wider than its control.
