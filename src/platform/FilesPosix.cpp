@@ -114,3 +114,5 @@ std::string FileReadProblem(const std::string& path) {
     std::fclose(f);
     return failed ? path + ": cannot be read" : std::string();
 }
+
+std::FILE* OpenFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }

@@ -31,7 +31,7 @@ bool DirectoryExists(const std::string& path) {
 
 bool ReadWholeFile(const std::string& path, std::string& data) {
     if (!FileExists(path)) return false;
-    FILE* f = _wfopen(WindowsPath(path).c_str(), L"rb");
+    FILE* f = OpenFile(path, "rb");
     if (!f) return false;
     std::string out;
     char buf[8192];
@@ -77,7 +77,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& data, std
 }
 
 bool AppendToFile(const std::string& path, const std::string& text, std::string* error) {
-    FILE* f = _wfopen(WindowsPath(path).c_str(), L"ab");
+    FILE* f = OpenFile(path, "ab");
     if (!f) {
         if (error) *error = ErrorWords(errno);
         return false;
@@ -100,11 +100,15 @@ std::string FileReadProblem(const std::string& path) {
         return path + ": " + WindowsErrorWords(err);
     }
     if (a & FILE_ATTRIBUTE_DIRECTORY) return path + ": is a directory";
-    FILE* f = _wfopen(WindowsPath(path).c_str(), L"rb");
+    FILE* f = OpenFile(path, "rb");
     if (!f) return path + ": " + ErrorWords(errno);
     char c;
     std::fread(&c, 1, 1, f);
     const bool failed = std::ferror(f);
     std::fclose(f);
     return failed ? path + ": cannot be read" : std::string();
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return _wfopen(WindowsPath(path).c_str(), Utf16(mode).c_str());
 }

@@ -33,3 +33,8 @@ std::string KernelRelease();
 // Starts the program at path directly (no shell, no arguments), not waited
 // for. False with why naming the path and the cause.
 bool StartProgram(const std::string& path, std::string* why);
+
+// Replaces argv with the command line in UTF-8 (Windows hands main() the
+// arguments in the ANSI code page; POSIX ones stay as they are) and, on
+// Windows, makes the console show UTF-8 output.
+void Utf8CommandLine(int& argc, char**& argv);

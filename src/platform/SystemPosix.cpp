@@ -66,3 +66,5 @@ bool StartProgram(const std::string& path, std::string* why) {
     if (r != 0 && why) *why = path + ": " + std::strerror(r);
     return r == 0;
 }
+
+void Utf8CommandLine(int&, char**&) {}

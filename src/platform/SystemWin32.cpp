@@ -3,10 +3,12 @@
 #include "platform/Utf16.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,4 +142,21 @@ bool StartProgram(const std::string& path, std::string* why) {
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return true;
+}
+
+void Utf8CommandLine(int& argc, char**& argv) {
+    SetConsoleOutputCP(CP_UTF8);
+    int n = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!wide) return;
+    static std::vector<std::string> texts;
+    static std::vector<char*> pointers;
+    texts.assign(static_cast<size_t>(n), {});
+    for (int i = 0; i < n; ++i) texts[static_cast<size_t>(i)] = Utf8(wide[i]);
+    LocalFree(wide);
+    pointers.clear();
+    for (std::string& t : texts) pointers.push_back(t.data());
+    pointers.push_back(nullptr);
+    argc = n;
+    argv = pointers.data();
 }
