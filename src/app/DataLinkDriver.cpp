@@ -23,16 +23,19 @@ std::string& DriverPath() {
     return path;
 }
 
+#ifndef _WIN32
 std::string RunningKernelModules() {
     const std::string release = KernelRelease();
     return release.empty() ? std::string() : "/lib/modules/" + release + "/";
 }
+#endif
 
 std::string& ModulesPath() {
     static std::string path;
     return path;
 }
 
+#ifndef _WIN32
 // True when a module list names the driver: modules.builtin holds one path a
 // line, modules.dep a path and a colon; either may carry a compression suffix.
 bool ListsDriver(const std::string& listFile) {
@@ -46,6 +49,7 @@ bool ListsDriver(const std::string& listFile) {
     }
     return false;
 }
+#endif
 
 } // namespace
 
@@ -89,6 +93,10 @@ bool StartDriverInstaller(std::string* why) {
 std::string NoDriverInstallerText(const std::string& why) {
     return "The driver installer could not be started (" + why +
            ").\n\nInstall the data link driver yourself: the Prolific PL2303 USB serial driver "
+#ifdef _WIN32
+           "(ser2pl.sys / ser2pl64.sys, from the cable's maker), then start this program again.";
+#else
            "(Linux module pl2303, part of the kernel packages, e.g. Debian's linux-image package; "
            "load it with: sudo modprobe pl2303), then start this program again.";
+#endif
 }
