@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 TEST(Win32Platform, AbsolutePaths) {
     const struct {
         const char* path;
@@ -88,4 +94,52 @@ TEST(Win32Platform, UpperCaseOfAccentedLetters) {
     EXPECT_EQ(UpperCodePoint(U'é'), U'É');
     EXPECT_EQ(UpperCodePoint(U'ß'), U'ß');
     EXPECT_EQ(UpperCodePoint(U'7'), U'7');
+}
+
+namespace {
+
+// Adds values to the registry's list of serial ports for the life of the
+// object (the Wine prefix of the tests is a throwaway one).
+class SerialCommValues {
+public:
+    explicit SerialCommValues(std::vector<std::pair<std::wstring, std::wstring>> values) : values_(std::move(values)) {
+        RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, nullptr, REG_OPTION_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+        for (const auto& [name, port] : values_)
+            RegSetValueExW(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(port.c_str()),
+                           static_cast<DWORD>((port.size() + 1) * sizeof(wchar_t)));
+    }
+    ~SerialCommValues() {
+        for (const auto& v : values_) RegDeleteValueW(key_, v.first.c_str());
+        RegCloseKey(key_);
+    }
+    bool ok() const { return key_ != nullptr; }
+
+private:
+    std::vector<std::pair<std::wstring, std::wstring>> values_;
+    HKEY key_ = nullptr;
+};
+
+size_t IndexOf(const std::vector<std::string>& v, const std::string& s) {
+    return static_cast<size_t>(std::find(v.begin(), v.end(), s) - v.begin());
+}
+
+} // namespace
+
+TEST(Win32Platform, PortsOfTheSettingsThenTheRegistryInNaturalOrder) {
+    SerialCommValues values({{L"\\Device\\TestSerial10", L"COM31"}, {L"\\Device\\TestSerial2", L"COM9"},
+                             {L"\\Device\\TestSerial3", L"COM30"}});
+    ASSERT_TRUE(values.ok());
+    const std::vector<std::string> system = SystemSerialPorts();
+    ASSERT_LT(IndexOf(system, "COM31"), system.size());
+    EXPECT_LT(IndexOf(system, "COM9"), IndexOf(system, "COM30"));
+    EXPECT_LT(IndexOf(system, "COM30"), IndexOf(system, "COM31"));
+
+    TempProgramFolder folder;
+    WriteFile(folder.file("mr561ci.INI"), "[Server]\r\nPORTS=COM77; COM31\r\n");
+    const std::vector<std::string> ports = ListSerialPorts(folder.file("mr561ci.INI"));
+    ASSERT_GE(ports.size(), 4u);
+    EXPECT_EQ(ports[0], "COM77");
+    EXPECT_EQ(ports[1], "COM31");
+    EXPECT_EQ(std::count(ports.begin(), ports.end(), "COM31"), 1);
 }
