@@ -1,12 +1,13 @@
 #include "app/BrowserSandbox.h"
 
+#include "platform/System.h"
+
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 BrowserSandboxFacts ThisProcessSandboxFacts(int argc, char** argv) {
     BrowserSandboxFacts f;
-    f.effectiveUser = static_cast<unsigned>(geteuid());
+    f.effectiveUser = RunningAsSuperUser() ? 0u : 1u;
     f.disableSandbox = std::getenv("QTWEBENGINE_DISABLE_SANDBOX");
     f.engineFlags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
     for (int i = 1; i < argc; ++i)

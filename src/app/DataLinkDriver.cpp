@@ -3,21 +3,19 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/System.h"
 
-#include <cerrno>
-#include <cstring>
+#include <cstdlib>
 #include <fstream>
-#include <spawn.h>
-#include <sys/types.h>
-#include <sys/utsname.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 constexpr const char* kKernelDriver = "/sys/bus/usb-serial/drivers/pl2303";
+#ifdef _WIN32
+constexpr const char* kDefaultInstaller = "PL2303_Prolific_DriverInstaller.exe";
+#else
 constexpr const char* kDefaultInstaller = "PL2303_Prolific_DriverInstaller";
+#endif
 constexpr const char* kDriverModule = "pl2303.ko";
 
 std::string& DriverPath() {
@@ -25,17 +23,19 @@ std::string& DriverPath() {
     return path;
 }
 
+#ifndef _WIN32
 std::string RunningKernelModules() {
-    utsname u{};
-    if (uname(&u) != 0) return {};
-    return std::string("/lib/modules/") + u.release + "/";
+    const std::string release = KernelRelease();
+    return release.empty() ? std::string() : "/lib/modules/" + release + "/";
 }
+#endif
 
 std::string& ModulesPath() {
     static std::string path;
     return path;
 }
 
+#ifndef _WIN32
 // True when a module list names the driver: modules.builtin holds one path a
 // line, modules.dep a path and a colon; either may carry a compression suffix.
 bool ListsDriver(const std::string& listFile) {
@@ -49,15 +49,27 @@ bool ListsDriver(const std::string& listFile) {
     }
     return false;
 }
+#endif
 
 } // namespace
 
 bool DataLinkDriverPresent() {
+#ifdef _WIN32
+    // The adapter's driver files in the system's drivers folder.
+    if (const char* root = std::getenv("SystemRoot")) {
+        const std::string drivers = std::string(root) + "\\System32\\drivers\\";
+        if (FileExists(drivers + "ser2pl.sys") || FileExists(drivers + "ser2pl64.sys")) return true;
+    }
+    // Tests name a folder of their own.
+    if (DriverPath() != kKernelDriver) return DirectoryExists(DriverPath());
+    return false;
+#else
     if (DirectoryExists(DriverPath())) return true;
     std::string folder = ModulesPath().empty() ? RunningKernelModules() : ModulesPath();
     if (folder.empty()) return false;
     if (folder.back() != '/') folder += '/';
     return ListsDriver(folder + "modules.builtin") || ListsDriver(folder + "modules.dep");
+#endif
 }
 
 void SetDataLinkDriverPath(const std::string& path) { DriverPath() = path.empty() ? kKernelDriver : path; }
@@ -67,30 +79,24 @@ void SetKernelModulesPath(const std::string& folder) { ModulesPath() = folder; }
 std::string DriverInstallerPath() {
     std::string name = IniFile(SettingsFilePath()).ReadString("Server", "DRIVERINSTALLER", kDefaultInstaller);
     // Only a program in the program folder: the folder part of the name is dropped.
-    size_t slash = name.rfind('/');
+    size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos) name = name.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") name = kDefaultInstaller;
     return ProgramFolder() + name;
 }
 
 bool StartDriverInstaller(std::string* why) {
-    const std::string path = DriverInstallerPath();
-    if (::access(path.c_str(), X_OK) != 0) {
-        if (why) *why = path + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno));
-        return false;
-    }
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    // Started directly, never through a shell; the program ends right after,
-    // so the child is not waited for.
-    const int r = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ);
-    if (r != 0 && why) *why = path + ": " + std::strerror(r);
-    return r == 0;
+    // Started directly, never through a shell; the program ends right after.
+    return StartProgram(DriverInstallerPath(), why);
 }
 
 std::string NoDriverInstallerText(const std::string& why) {
     return "The driver installer could not be started (" + why +
            ").\n\nInstall the data link driver yourself: the Prolific PL2303 USB serial driver "
+#ifdef _WIN32
+           "(ser2pl.sys / ser2pl64.sys, from the cable's maker), then start this program again.";
+#else
            "(Linux module pl2303, part of the kernel packages, e.g. Debian's linux-image package; "
            "load it with: sudo modprobe pl2303), then start this program again.";
+#endif
 }

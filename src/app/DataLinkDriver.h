@@ -1,6 +1,8 @@
 #pragma once
-// The data-link cable's driver. On this platform it is the kernel's pl2303
-// driver: present when it is loaded (/sys/bus/usb-serial/drivers/pl2303) or
+// The data-link cable's driver. On Windows it is present when its files
+// ser2pl.sys or ser2pl64.sys are in %SystemRoot%\System32\drivers, and the
+// installer defaults to PL2303_Prolific_DriverInstaller.exe. On Linux it is the
+// kernel's pl2303 driver: present when it is loaded (/sys/bus/usb-serial/drivers/pl2303) or
 // when the running kernel has it built in or installed as a module
 // (modules.builtin, modules.dep under /lib/modules/<release>/). Its installer
 // is a program named in the settings (Server/DRIVERINSTALLER, default

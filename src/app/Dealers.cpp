@@ -1,14 +1,12 @@
 #include "app/Dealers.h"
+#include "platform/Calendar.h"
 
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 
 #include <sodium.h>
 
-#include <clocale>
 #include <cstdlib>
-#include <cwctype>
-#include <locale.h>
 #include <sstream>
 
 namespace {
@@ -82,13 +80,12 @@ bool ParseCustomer(const std::string& text, int& value) {
 } // namespace
 
 std::string UpperText(const std::string& utf8) {
-    static locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     std::u32string s = Decode(utf8);
     for (char32_t& cp : s) {
         if (cp < 0x80) {
             if (cp >= 'a' && cp <= 'z') cp -= 32;
-        } else if (loc && !(cp >= 0xDC80 && cp <= 0xDCFF)) {
-            cp = static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), loc));
+        } else if (!(cp >= 0xDC80 && cp <= 0xDCFF)) {
+            cp = UpperCodePoint(cp);
         }
     }
     return Encode(s);

@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "platform/Calendar.h"
 
 #include "app/CarLists.h"
 #include "app/UiText.h"
@@ -18,8 +19,7 @@ constexpr int kConnectWaitMs = 300;
 
 std::string DateTimeText() {
     time_t t = CurrentClock().WallTime();
-    struct tm lt {};
-    localtime_r(&t, &lt);
+    const std::tm lt = LocalFields(t);
     char buf[64];
     std::strftime(buf, sizeof buf, "%d/%m/%Y %H:%M:%S", &lt);
     return buf;

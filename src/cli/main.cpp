@@ -4,6 +4,7 @@
 #include "module/Udump.h"
 #include "platform/Deployment.h"
 #include "platform/ProgramFolder.h"
+#include "platform/System.h"
 #include "platform/Version.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleRetry.h"
@@ -97,6 +98,7 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
 }
 
 int main(int argc, char** argv) {
+    Utf8CommandLine(argc, argv);
     // Help and version need no program folder.
     if (AnswerInfoOption(argc, argv)) return 0;
     if (!EnterProgramFolder(argc, argv, "mr561ci-cli")) return 2;

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file helpers shared by the settings, parameter files and report files.
+#include <cstdio>
 #include <string>
 
 // Reads a regular file into data; false when it cannot be read (missing,
@@ -23,6 +24,9 @@ std::string FileReadProblem(const std::string& path);
 // A system error number in the words of a message: "no such file",
 // "permission denied", "no space left on device".
 std::string ErrorWords(int err);
+
+// std::fopen for a UTF-8 path (Windows takes it in UTF-16).
+std::FILE* OpenFile(const std::string& path, const char* mode);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

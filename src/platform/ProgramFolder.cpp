@@ -1,15 +1,13 @@
 #include "platform/ProgramFolder.h"
 
 #include "platform/Files.h"
+#include "platform/System.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,11 +20,7 @@ std::string WithSlash(std::string f) {
 }
 
 std::string ExecutableFolder() {
-    char buf[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    buf[n] = 0;
-    std::string p(buf);
+    const std::string p = ExecutablePath();
     size_t slash = p.rfind('/');
     return slash == std::string::npos ? std::string("./") : p.substr(0, slash + 1);
 }
@@ -34,16 +28,6 @@ std::string ExecutableFolder() {
 std::string& Folder() {
     static std::string folder = ExecutableFolder();
     return folder;
-}
-
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-std::string RealPath(const std::string& path) {
-    char real[PATH_MAX];
-    return realpath(path.c_str(), real) ? std::string(real) : path;
 }
 
 // Copies the files of from that to lacks, sub-folders included.
@@ -99,7 +83,7 @@ ProgramFolderChoice ChooseProgramFolder(const ProgramFolderPlace& place) {
     }
     // A relative $XDG_DATA_HOME is to be ignored, as an unset one.
     std::string base;
-    if (!place.xdgDataHome.empty() && place.xdgDataHome.front() == '/') {
+    if (IsAbsolutePath(place.xdgDataHome)) {
         base = place.xdgDataHome;
     } else if (!place.home.empty()) {
         base = WithSlash(place.home) + ".local/share";
@@ -118,16 +102,13 @@ ProgramFolderChoice ChooseProgramFolder(const ProgramFolderPlace& place) {
 ProgramFolderPlace ThisProgramPlace() {
     ProgramFolderPlace p;
     p.executableFolder = ExecutableFolder();
-    p.executableFolderWritable = access(p.executableFolder.c_str(), W_OK) == 0;
+    p.executableFolderWritable = FolderWritable(p.executableFolder);
     // An installed copy: <prefix>/bin/mr561ci with its files in <prefix>/share/mr561ci.
     // Such a folder is the package's, never the user's, root included.
     const std::string shared = p.executableFolder + "../share/" + kProgramName;
     if (DirectoryExists(shared)) p.sharedFolder = WithSlash(RealPath(shared));
-    p.xdgDataHome = Env("XDG_DATA_HOME");
-    p.home = Env("HOME");
-    if (p.home.empty()) {
-        if (const passwd* pw = getpwuid(getuid())) p.home = pw->pw_dir ? pw->pw_dir : "";
-    }
+    p.xdgDataHome = UserDataHome();
+    p.home = UserHomeFolder();
     return p;
 }
 

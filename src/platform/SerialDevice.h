@@ -1,6 +1,7 @@
 #pragma once
 // The seam between the serial port object and the operating system. The
-// program uses the POSIX driver (real serial devices and pseudo-terminals);
+// program uses the system's driver (POSIX: real serial devices and
+// pseudo-terminals; Windows: COM ports);
 // tests may install a driver of their own (an in-process simulated module,
 // a device that fails in chosen ways).
 #include <cstdint>
@@ -42,6 +43,20 @@ inline constexpr const char* kPortDenied =
 inline constexpr const char* kPortBusy = "held by another program";
 inline constexpr const char* kPortNotSerial = "not a serial device";
 
+#ifdef _WIN32
+// A failed CreateFileW's error code (GetLastError) in the user's words.
+std::string OpenErrorText(unsigned long error);
+
+// COM ports: CreateFileW on \\.\COMn, not shared, DCB 8N1 raw, the read
+// time-out from COMMTIMEOUTS with the timer resolution raised while a port is
+// open.
+class Win32SerialDriver final : public SerialDriver {
+public:
+    std::vector<std::string> ListPorts() override;
+    std::unique_ptr<SerialDevice> Open(const std::string& name, int baud) override;
+};
+using SystemSerialDriver = Win32SerialDriver;
+#else
 // The cause of a failed open(2) of a serial device.
 std::string OpenErrorText(int error);
 
@@ -51,10 +66,17 @@ public:
     std::vector<std::string> ListPorts() override;
     std::unique_ptr<SerialDevice> Open(const std::string& name, int baud) override;
 };
+using SystemSerialDriver = PosixSerialDriver;
+#endif
+
+// The system's serial ports in the order a connect tries them: POSIX
+// /dev/ttyUSB*, /dev/ttyACM*, then other serial devices that have a driver
+// and real hardware; Windows the COM ports of the registry. Each group in
+// natural order.
+std::vector<std::string> SystemSerialPorts();
 
 // The ports named in the settings key PORTS of section Server (";"-separated,
-// read, never written), then /dev/ttyUSB*, /dev/ttyACM* and other serial
-// devices that have a driver and real hardware, each group in natural order.
+// read, never written), then the system's serial ports.
 std::vector<std::string> ListSerialPorts(const std::string& settingsPath);
 
 // "ttyUSB2" < "ttyUSB10".

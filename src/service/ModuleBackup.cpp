@@ -1,4 +1,5 @@
 #include "service/ModuleBackup.h"
+#include "platform/Calendar.h"
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -51,8 +52,7 @@ bool RoundTrip(const std::string& folder, const uint8_t* image, uint8_t* out) {
 
 std::string UtcStamp() {
     const time_t t = CurrentClock().WallTime();
-    std::tm tm{};
-    gmtime_r(&t, &tm);
+    const std::tm tm = UtcFields(t);
     char s[32];
     std::strftime(s, sizeof s, "%Y%m%dT%H%M%SZ", &tm);
     return s;

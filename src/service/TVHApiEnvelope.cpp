@@ -1,5 +1,6 @@
 // TVHApi: the envelope every web action runs in, and the security key.
 #include "service/WebEnvelope.h"
+#include "platform/Calendar.h"
 
 #include "module/Udump.h"
 #include "platform/Clock.h"
@@ -51,9 +52,7 @@ uint32_t UnixTimeAt(time_t utc, long localOffsetEast, long standardBiasWest) {
 
 uint32_t UnixTime() {
     const time_t now = CurrentClock().WallTime();
-    tm local{};
-    ::localtime_r(&now, &local);
-    return UnixTimeAt(now, local.tm_gmtoff, g_standardBiasWest);
+    return UnixTimeAt(now, LocalOffsetEast(now), g_standardBiasWest);
 }
 
 std::string AttributeValue(std::string_view value) {

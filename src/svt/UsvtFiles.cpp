@@ -36,7 +36,7 @@ bool Refuse(const char* cause) {
 // Reads at most max bytes from the start of a file; false when it cannot be
 // opened or read.
 bool ReadHead(const std::string& path, uint8_t* buf, size_t max, size_t& got) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = OpenFile(path, "rb");
     if (!f) {
         if (g_cause) *g_cause = ErrorWords(errno);
         return false;

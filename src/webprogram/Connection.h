@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Socket.h"
+
 // The time left of one exchange.
 class Deadline {
 public:
@@ -43,28 +45,11 @@ public:
     // Waits at most waitMs for bytes; n is the count received with Data.
     virtual Got Receive(char* buf, size_t max, int waitMs, size_t& n, std::string& cause);
 
-    int fd() const { return fd_; }
+    net::Handle fd() const { return fd_; }
 
 protected:
     // Waits until the socket can be read (or written); false on time-out.
-    bool WaitFor(short events, int waitMs);
-    int fd_ = -1;
+    bool WaitFor(bool forWrite, int waitMs);
+    net::Handle fd_ = net::kNone;
 };
 
-// Keeps SIGPIPE off this thread while it lives: a write to a connection the
-// server closed then fails with EPIPE instead of ending the program. (TLS
-// writes through the socket itself, without MSG_NOSIGNAL.)
-class SigpipeGuard {
-public:
-    SigpipeGuard();
-    ~SigpipeGuard();
-    SigpipeGuard(const SigpipeGuard&) = delete;
-    SigpipeGuard& operator=(const SigpipeGuard&) = delete;
-
-private:
-    unsigned char old_[128]; // the thread's previous signal mask (a sigset_t)
-    bool pendingBefore_ = false;
-};
-
-// The cause text of a socket error number.
-std::string SocketCause(int error);

@@ -3,14 +3,6 @@
 #include "webprogram/Connection.h"
 #include "webprogram/TlsConnection.h"
 
-#include <arpa/inet.h>
-#include <netdb.h>
-#include <poll.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -151,7 +143,7 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
     const Deadline deadline(deadlineMs);
     TlsConnection conn; // speaks plain TCP until its handshake is made
     if (!conn.Open(parts.host, parts.port, connectTimeoutMs, deadline, failure))
-        return conn.fd() < 0 && failure.starts_with("no socket") ? 3 : 4;
+        return conn.fd() == net::kNone && failure.starts_with("no socket") ? 3 : 4;
     // Nothing of the request leaves before the server has proved who it is.
     if (tls && !conn.Handshake(parts.host, caFile, std::min(receiveTimeoutMs, deadline.LeftMs()), deadline, failure))
         return 4;
@@ -289,31 +281,5 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
 }
 
 int Request::GetHostInfo(std::string& host, std::string& address, std::string& error) {
-    char name[128] = {};
-    if (::gethostname(name, sizeof name - 1) == 0) host = name;
-
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_flags = AI_CANONNAME;
-    addrinfo* result = nullptr;
-    const int rc = host.empty() ? EAI_NONAME : ::getaddrinfo(host.c_str(), nullptr, &hints, &result);
-    if (rc != 0) {
-        if (rc == EAI_NONAME)
-            error = "Host not found";
-        else if (rc == EAI_NODATA)
-            error = "No data record found";
-        else
-            error = std::to_string(rc);
-        return 1;
-    }
-    if (result->ai_canonname) host = result->ai_canonname;
-    for (const addrinfo* a = result; a; a = a->ai_next) {
-        if (a->ai_family != AF_INET) continue;
-        char dotted[INET_ADDRSTRLEN] = {};
-        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr, dotted,
-                    sizeof dotted);
-        address = dotted;
-    }
-    ::freeaddrinfo(result);
-    return 0;
+    return net::LocalHost(host, address, error) ? 0 : 1;
 }

@@ -4,13 +4,13 @@
 
 CSerialPort SerialPort;
 
-CSerialPort::CSerialPort() : driver_(std::make_shared<PosixSerialDriver>()) {}
+CSerialPort::CSerialPort() : driver_(std::make_shared<SystemSerialDriver>()) {}
 
 CSerialPort::~CSerialPort() { Close(); }
 
 void CSerialPort::SetDriver(std::shared_ptr<SerialDriver> driver) {
     Close();
-    driver_ = driver ? std::move(driver) : std::make_shared<PosixSerialDriver>();
+    driver_ = driver ? std::move(driver) : std::make_shared<SystemSerialDriver>();
 }
 
 const std::vector<std::string>& CSerialPort::EnumPorts(uint32_t& count) {

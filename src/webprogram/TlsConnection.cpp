@@ -1,10 +1,8 @@
 #include "webprogram/TlsConnection.h"
 
-#include <arpa/inet.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -51,7 +49,7 @@ TlsConnection::~TlsConnection() {
 bool TlsConnection::WaitForTls(int rc, int waitMs, std::string& cause) {
     const int err = SSL_get_error(ssl_, rc);
     if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
-        if (waitMs > 0 && WaitFor(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, waitMs)) return true;
+        if (waitMs > 0 && WaitFor(err != SSL_ERROR_WANT_READ, waitMs)) return true;
         cause = "no data for " + std::to_string(waitMs) + " ms";
         return false;
     }
@@ -60,7 +58,7 @@ bool TlsConnection::WaitForTls(int rc, int waitMs, std::string& cause) {
         return false;
     }
     if (err == SSL_ERROR_SYSCALL && ERR_peek_error() == 0) {
-        cause = errno != 0 ? SocketCause(errno) : "connection closed";
+        cause = errno != 0 ? net::LastCause() : "connection closed";
         return false;
     }
     cause = OpenSslError();
@@ -91,8 +89,7 @@ bool TlsConnection::Handshake(const std::string& upperHost, const std::string& c
     }
     // The certificate must name the host that was asked for: a DNS name, or
     // the address itself when the address was given as digits.
-    in_addr v4;
-    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) {
+    if (net::IsIPv4Literal(host)) {
         X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl_), host.c_str());
     } else {
         SSL_set_tlsext_host_name(ssl_, host.c_str());
@@ -157,7 +154,7 @@ Connection::Got TlsConnection::Receive(char* buf, size_t max, int waitMs, size_t
             return Got::Closed;
         }
         if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
-            if (waitMs <= 0 || !WaitFor(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, waitMs)) return Got::TimedOut;
+            if (waitMs <= 0 || !WaitFor(err != SSL_ERROR_WANT_READ, waitMs)) return Got::TimedOut;
             continue;
         }
         WaitForTls(rc, 0, cause);

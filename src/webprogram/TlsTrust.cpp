@@ -1,6 +1,7 @@
 #include "webprogram/TlsTrust.h"
 
-#include <arpa/inet.h>
+#include "platform/Socket.h"
+
 #include <openssl/err.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
@@ -45,8 +46,7 @@ bool ChainTrustedByCaFile(const std::vector<std::string>& derChain, const std::s
     std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> ctx(X509_STORE_CTX_new(), X509_STORE_CTX_free);
     X509_STORE_CTX_init(ctx.get(), store.get(), leaf.get(), others.get());
     X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx.get());
-    in_addr v4;
-    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+    if (net::IsIPv4Literal(host))
         X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str());
     else
         X509_VERIFY_PARAM_set1_host(param, host.c_str(), 0);

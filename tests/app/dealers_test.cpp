@@ -59,6 +59,9 @@ TEST(Dealers, ShippedTable) {
 }
 
 TEST(Dealers, CliPrintsAnEntryThatLogsIn) {
+#ifdef _WIN32
+    GTEST_SKIP() << "runs the companion through a POSIX shell; the Windows leg's script runs it under Wine";
+#endif
     TempDir dir;
     const std::string out = dir.file("line");
     const std::string cmd = "printf 'Pass Word\\n' | " + std::string(MR561_BINARY_DIR) +

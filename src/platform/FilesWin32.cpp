@@ -1,0 +1,114 @@
+#include "platform/Files.h"
+
+#include "platform/Utf16.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(WindowsPath(path).c_str()); }
+
+bool Fail(std::string* error, DWORD code) {
+    if (error) *error = WindowsErrorWords(code);
+    return false;
+}
+
+} // namespace
+
+bool FileExists(const std::string& path) {
+    const DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::string& path) {
+    const DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& data) {
+    if (!FileExists(path)) return false;
+    FILE* f = OpenFile(path, "rb");
+    if (!f) return false;
+    std::string out;
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (ok) data.swap(out);
+    return ok;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error) {
+    const std::wstring target = WindowsPath(path);
+    const std::wstring tmp = target + L".tmp" + std::to_wstring(GetCurrentProcessId());
+    HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return Fail(error, GetLastError());
+    size_t off = 0;
+    while (off < data.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(data.size() - off, 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(h, data.data() + off, chunk, &written, nullptr) || written == 0) {
+            const DWORD err = GetLastError() ? GetLastError() : ERROR_DISK_FULL;
+            CloseHandle(h);
+            DeleteFileW(tmp.c_str());
+            return Fail(error, err);
+        }
+        off += written;
+    }
+    // On the disk before it takes the old file's place.
+    if (!FlushFileBuffers(h)) {
+        const DWORD err = GetLastError();
+        CloseHandle(h);
+        DeleteFileW(tmp.c_str());
+        return Fail(error, err);
+    }
+    CloseHandle(h);
+    if (!MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD err = GetLastError();
+        DeleteFileW(tmp.c_str());
+        return Fail(error, err);
+    }
+    return true;
+}
+
+bool AppendToFile(const std::string& path, const std::string& text, std::string* error) {
+    FILE* f = OpenFile(path, "ab");
+    if (!f) {
+        if (error) *error = ErrorWords(errno);
+        return false;
+    }
+    const size_t written = std::fwrite(text.data(), 1, text.size(), f);
+    int err = written == text.size() ? 0 : errno;
+    if (std::fclose(f) != 0 && err == 0) err = errno;
+    if (err != 0 || written != text.size()) {
+        if (error) *error = ErrorWords(err ? err : EIO);
+        return false;
+    }
+    return true;
+}
+
+std::string FileReadProblem(const std::string& path) {
+    const DWORD a = Attributes(path);
+    if (a == INVALID_FILE_ATTRIBUTES) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND || err == ERROR_PATH_NOT_FOUND) return {};
+        return path + ": " + WindowsErrorWords(err);
+    }
+    if (a & FILE_ATTRIBUTE_DIRECTORY) return path + ": is a directory";
+    FILE* f = OpenFile(path, "rb");
+    if (!f) return path + ": " + ErrorWords(errno);
+    char c;
+    std::fread(&c, 1, 1, f);
+    const bool failed = std::ferror(f);
+    std::fclose(f);
+    return failed ? path + ": cannot be read" : std::string();
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return _wfopen(WindowsPath(path).c_str(), Utf16(mode).c_str());
+}

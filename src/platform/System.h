@@ -1,0 +1,40 @@
+#pragma once
+// The few facts and actions of the operating system that the program folder,
+// the driver check and the browser's start need, one small function each, on
+// POSIX or Win32. Paths are UTF-8 with "/" between folders on both.
+#include <string>
+
+// The running executable's full path; empty when it cannot be told.
+std::string ExecutablePath();
+
+// True when the program may create files in folder.
+bool FolderWritable(const std::string& folder);
+
+// The user's home folder (HOME, else the account's); empty when none.
+std::string UserHomeFolder();
+
+// Where per-user program data goes as the environment says: $XDG_DATA_HOME
+// on POSIX, %LOCALAPPDATA% on Windows (either may be empty or relative).
+std::string UserDataHome();
+
+// True when path is absolute ("/x" or, on Windows, "C:/x", "C:\x", "\\server").
+bool IsAbsolutePath(const std::string& path);
+
+// The resolved path (links followed); path itself when it cannot be resolved.
+std::string RealPath(const std::string& path);
+
+// True when the program runs with the system's highest rights (root).
+// Windows has no such user the browser refuses to run as.
+bool RunningAsSuperUser();
+
+// The running kernel's release ("6.1.0-18-amd64"); empty on Windows.
+std::string KernelRelease();
+
+// Starts the program at path directly (no shell, no arguments), not waited
+// for. False with why naming the path and the cause.
+bool StartProgram(const std::string& path, std::string* why);
+
+// Replaces argv with the command line in UTF-8 (Windows hands main() the
+// arguments in the ANSI code page; POSIX ones stay as they are) and, on
+// Windows, makes the console show UTF-8 output.
+void Utf8CommandLine(int& argc, char**& argv);

@@ -1,0 +1,70 @@
+#include "platform/System.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+} // namespace
+
+std::string ExecutablePath() {
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    return std::string(buf, static_cast<size_t>(n));
+}
+
+bool FolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
+
+std::string UserHomeFolder() {
+    std::string home = Env("HOME");
+    if (home.empty()) {
+        if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir ? pw->pw_dir : "";
+    }
+    return home;
+}
+
+std::string UserDataHome() { return Env("XDG_DATA_HOME"); }
+
+bool IsAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+std::string RealPath(const std::string& path) {
+    char real[PATH_MAX];
+    return realpath(path.c_str(), real) ? std::string(real) : path;
+}
+
+bool RunningAsSuperUser() { return geteuid() == 0; }
+
+std::string KernelRelease() {
+    utsname u{};
+    return uname(&u) == 0 ? std::string(u.release) : std::string();
+}
+
+bool StartProgram(const std::string& path, std::string* why) {
+    if (::access(path.c_str(), X_OK) != 0) {
+        if (why) *why = path + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno));
+        return false;
+    }
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    // The program ends right after, so the child is not waited for.
+    const int r = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ);
+    if (r != 0 && why) *why = path + ": " + std::strerror(r);
+    return r == 0;
+}
+
+void Utf8CommandLine(int&, char**&) {}
