@@ -1,6 +1,8 @@
 #include "module/LiveRecord.h"
 
 #include "module/Udiagnostic.h"
+#include "platform/Calendar.h"
+#include "platform/Files.h"
 #include "svt/Usvt.h"
 
 #include <cerrno>
@@ -51,8 +53,7 @@ int64_t LiveWallClockMs() {
 
 std::string LiveUtcTime(int64_t ms) {
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
+    const std::tm utc = UtcFields(seconds);
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms % 1000));
@@ -61,8 +62,7 @@ std::string LiveUtcTime(int64_t ms) {
 
 std::string LiveRecordFileName(uint32_t moduleId, int64_t ms) {
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
+    const std::tm utc = UtcFields(seconds);
     char text[64];
     std::snprintf(text, sizeof text, "live_%08X_%04d%02d%02d-%02d%02d%02d.csv", moduleId, utc.tm_year + 1900,
                   utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
@@ -71,7 +71,7 @@ std::string LiveRecordFileName(uint32_t moduleId, int64_t ms) {
 
 bool LiveRecorder::Open(const std::string& path, const LiveUnit& unit, bool exclusive, std::string& error) {
     Close();
-    std::FILE* f = std::fopen(path.c_str(), exclusive ? "wx" : "w");
+    std::FILE* f = OpenFile(path, exclusive ? "wbx" : "wb");
     if (!f) {
         error = Failure("cannot create", path);
         return false;

@@ -3,6 +3,8 @@
 #include "platform/Utf16.h"
 
 #include <windows.h>
+#include <io.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -110,5 +112,27 @@ std::string FileReadProblem(const std::string& path) {
 }
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
+    // The C runtime here knows no "x" (create, never replace): the file is
+    // created exclusively by the system, then handed to a stream.
+    const std::string m = mode;
+    if (m.find('x') != std::string::npos) {
+        std::string rest;
+        for (char c : m)
+            if (c != 'x') rest += c;
+        HANDLE h = CreateFileW(WindowsPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            errno = GetLastError() == ERROR_FILE_EXISTS ? EEXIST : ENOENT;
+            return nullptr;
+        }
+        const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY | _O_WRONLY);
+        if (fd < 0) {
+            CloseHandle(h);
+            return nullptr;
+        }
+        std::FILE* f = _fdopen(fd, rest.c_str());
+        if (!f) _close(fd);
+        return f;
+    }
     return _wfopen(WindowsPath(path).c_str(), Utf16(mode).c_str());
 }

@@ -1,5 +1,6 @@
 #include "service/History.h"
 
+#include "platform/Calendar.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "svt/Usvt.h"
@@ -71,8 +72,7 @@ std::string ModuleHex(uint32_t id) {
 
 std::string NowUtc() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
+    const std::tm utc = UtcFields(now);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
