@@ -2,6 +2,7 @@
 
 #include "app/QtLanguage.h"
 #include "module/LiveRecord.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 
 #include <QEvent>
@@ -15,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -110,11 +110,9 @@ std::string TfmHistory::ExportCsv() {
     std::string name = LiveRecordFileName(0, LiveWallClockMs());
     name = "history" + name.substr(name.find('_', 5)); // history_<UTC time>.csv
     const std::string path = ProgramFolder() + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << HistoryCsv(shown_);
-    out.close();
-    if (!out) {
-        lb_state->setText(tr("Could not save %1").arg(Q(path)));
+    std::string why;
+    if (!ReplaceFileAtomically(path, HistoryCsv(shown_), &why)) {
+        lb_state->setText(tr("Could not save %1").arg(Q(path + ": " + why)));
         return {};
     }
     lb_state->setText(tr("%1 rows exported to %2").arg(shown_.size()).arg(Q(path)));
