@@ -463,6 +463,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>The scan stopped:</source>
         <translation>Der Durchlauf wurde angehalten:</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
+        <translation>SVT-Schreibfehler: das Schreiben wurde bestätigt, aber nicht geprüft: das Steuergerät hat auf das Zurücklesen nicht geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -463,6 +463,10 @@ Please learn pedal before operation!</source>
         <source>The scan stopped:</source>
         <translation>El escaneo se detuvo:</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
+        <translation>Error de escritura SVT: la escritura fue confirmada pero no verificada: el módulo no respondió a la relectura</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

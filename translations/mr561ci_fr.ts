@@ -463,6 +463,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>The scan stopped:</source>
         <translation>L'analyse s'est arrêtée :</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
+        <translation>Erreur d'écriture SVT : l'écriture a été confirmée mais non vérifiée : le module n'a pas répondu à la relecture</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -463,6 +463,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>The scan stopped:</source>
         <translation>La scansione si è fermata:</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
+        <translation>Errore di scrittura SVT: la scrittura è stata confermata ma non verificata: il modulo non ha risposto alla rilettura</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

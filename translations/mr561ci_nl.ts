@@ -463,6 +463,10 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>The scan stopped:</source>
         <translation>De scan is gestopt:</translation>
     </message>
+    <message>
+        <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
+        <translation>SVT-schrijffout: het schrijven is bevestigd maar niet gecontroleerd: de module antwoordde niet op het teruglezen</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

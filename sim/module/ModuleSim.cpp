@@ -155,6 +155,7 @@ std::vector<uint8_t> ModuleSim::Receive(const uint8_t* bytes, size_t count, uint
 
 std::vector<uint8_t> ModuleSim::Dispatch(const uint8_t* f) {
     ++requests_;
+    if (gone_ && options_.silentAfterWrite) return {}; // turning the fault off plugs the cable in again
     uint8_t sid = f[2];
     const uint8_t* data = f + 3;
     int size = f[1] - 1;
@@ -172,7 +173,10 @@ std::vector<uint8_t> ModuleSim::Dispatch(const uint8_t* f) {
     switch (sid) {
     case kSidIdentify: reply = Identify(data, size); break;
     case kSidReadSvt: reply = ReadSvt(data, size); break;
-    case kSidWriteSvt: reply = WriteSvt(data, size); break;
+    case kSidWriteSvt:
+        reply = WriteSvt(data, size);
+        gone_ = options_.silentAfterWrite && reply.size() > 2 && reply[2] == PositiveSid(kSidWriteSvt);
+        break;
     case kSidLiveData: reply = LiveData(nowMs_); break;
     case kSidReadMemory: reply = ReadMemory(data, size); break;
     case kSidWriteMemory: reply = WriteMemory(data, size); break;

@@ -25,6 +25,7 @@ struct ModuleSimOptions {
     bool oldChallenge = false;   // ReadSVT replies carry a challenge from before
     bool writeLost = false;      // answers WriteSVT positively but keeps the old set
     bool writeCorrupt = false;   // keeps the written set with one byte changed
+    bool silentAfterWrite = false; // takes a WriteSVT, answers it, then never answers again (cable pulled)
 };
 
 // Negative response codes the simulated firmware uses.
@@ -89,4 +90,5 @@ private:
     int faultedRequests_ = 0;
     int stopMessages_ = 0;
     bool changed_ = false;
+    bool gone_ = false; // silent from now on (silentAfterWrite)
 };

@@ -45,7 +45,9 @@ void Usage() {
                  "         [--silent] [--silent-until N] [--bad-checksum] [--negative HEX]\n"
                  "         [--stray N] [--echo] [--old-challenge] [--fault-service NAME]...\n"
                  "         [--wire instant|19200] [--turnaround MS] [--fault-write-lost] [--fault-write-corrupt]\n"
+                 "         [--fault-silent-after-write]\n"
                  "         [--link PATH]\n"
+                 "  --fault-silent-after-write answers a parameter-set write, then nothing more\n"
                  "  --link keeps PATH pointing at the pseudo-terminal; SIGUSR1 pulls the cable (the\n"
                  "  pseudo-terminal and the link are gone), SIGUSR2 plugs it in again (a new one)\n"
                  "  replies come at wire speed (19200 baud 8N1, after a turnaround of 3 ms, in\n"
@@ -105,6 +107,7 @@ bool ParseArguments(int argc, char** argv, Config& c) {
         else if (a == "--old-challenge") o.oldChallenge = true;
         else if (a == "--fault-write-lost") o.writeLost = true;
         else if (a == "--fault-write-corrupt") o.writeCorrupt = true;
+        else if (a == "--fault-silent-after-write") o.silentAfterWrite = true;
         else if (a == "--fault-service" && next(v) && kServices.count(v)) o.faultSids.insert(kServices.at(v));
         else if (a == "--wire" && next(v) && (std::string(v) == "instant" || std::string(v) == "19200"))
             c.wire.instant = std::string(v) == "instant";

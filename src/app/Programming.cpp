@@ -9,6 +9,7 @@
 #include "app/UiText.h"
 #include "module/Udump.h"
 #include "platform/Files.h"
+#include "platform/Interrupt.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleBackup.h"
@@ -18,6 +19,7 @@
 #include "svt/Usvtedit.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -97,16 +99,16 @@ bool AskProgramSameCarAgain(Dialogs& dialogs) {
 }
 
 void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
-                 const uint8_t* before, const std::string& backup) {
+                 const uint8_t* before, const std::string& backup, std::optional<uint32_t> moduleId) {
     std::string why;
     RecordHistory(action, car.manufacturer, car.carName, car.modelText, car.modelCode, ok, errorText, before, backup,
-                  why);
+                  why, moduleId);
     // Told once a run; the work it records goes on.
     const std::string problem = HistoryProblemToTell();
     if (!problem.empty()) dialogs.Tell("Could not save " + problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
 }
 
-ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear) {
+ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note) {
     if (car.manufacturerIndex < 1 || car.modelIndex < 1) {
         ShowSelectionHint(view);
         return ProgramOutcome::NoSelection;
@@ -148,8 +150,14 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     const bool pedalLearned = LoadCarSvt(view, manufacturer, carName, modelText);
 
     // A module without a type is programmed under the customer's number.
-    if ((VHApi.moduleId >> 24) == 0)
-        VHApi.moduleId = static_cast<uint32_t>(static_cast<uint8_t>(VHApi.customerId)) << 24;
+    // That identity is for the download and the write alone: its backup and
+    // its history stay under the module's own ID, where "module backups",
+    // "restore latest" and the history's module filter look for them.
+    const uint32_t ownId = VHApi.moduleId;
+    const uint32_t downloadId = (ownId >> 24) == 0
+                                    ? static_cast<uint32_t>(static_cast<uint8_t>(VHApi.customerId)) << 24
+                                    : ownId;
+    VHApi.moduleId = downloadId;
 
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the programming record"), [] {
         std::string text;
@@ -164,6 +172,9 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     // the module holds afterwards; with BACKUP on it is also kept as a backup
     // before anything is written. With both checks off the module hears only
     // the bare sequence.
+    // Ctrl-C or SIGTERM after the write went out waits for its check, the
+    // history row and the record; the run then stops before the instruction.
+    std::optional<WriteShield> shield(std::in_place);
     uint8_t previous[kSvtSize];
     bool havePrevious = false;
     WriteReport report;
@@ -173,14 +184,14 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         if (BackupsOn() || VerifyWritesOn()) havePrevious = ReadModuleSetQuietly(previous, nullptr, 1);
         if (havePrevious && BackupsOn()) {
             std::string why;
-            report.backup = KeepBackup(VHApi.moduleId, previous, why);
+            report.backup = KeepBackup(ownId, previous, why);
             if (report.backup.empty()) Dump("no backup: " + why);
         }
         // The written set is read back inside, before the service is told.
         check.previous = havePrevious ? previous : nullptr;
         VHApi.GetCan(manufacturer, carName, modelText, modelCode, true, &check);
     });
-    if (VHApi.errorCode == kWriteNotKept) {
+    if (VHApi.errorCode == kWriteNotKept || VHApi.errorCode == kWriteUnverified) {
         report.held = check.held;
     } else if (VHApi.errorCode != 0) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the module for its parameter set"), [&] {
@@ -197,24 +208,28 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.SetPanel(2, VHApi.errorText + report.Note());
         view.SetIndicator(Indicator::Red);
         NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, false,
-                    VHApi.errorText + report.Note(), havePrevious ? previous : nullptr, report.backup);
+                    VHApi.errorText + report.Note(), havePrevious ? previous : nullptr, report.backup, ownId);
         return ProgramOutcome::CanError;
     }
-    NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, true, "",
-                havePrevious ? previous : nullptr, report.backup);
 
     RecordWrite record = RecordWrite::Written;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Writing the programming record"),
                      [&] { record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText)); });
-    // The programming stands; only the record is missing, and the user hears so.
+    // The programming stands; only the record is missing, and the user and
+    // the history hear so.
     const std::string recordNote = RecordNotUpdatedText(record);
+    if (note) *note = recordNote;
+    NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, true, recordNote,
+                havePrevious ? previous : nullptr, report.backup, ownId);
+    const bool interrupted = InterruptPending();
+    shield.reset();
 
     view.SetPanel(1, pedalLearned ? QT_TRANSLATE_NOOP("Messages", "Successfully programmming")
                                   : QT_TRANSLATE_NOOP("Messages", "Successfully programm, make sure learn pedal before operation"));
     view.SetPanel(2, recordNote);
     VHApi.instructionLink.clear();
 
-    if (!VHApi.instructionShown) {
+    if (!VHApi.instructionShown && !interrupted) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"),
                          [&] { VHApi.GetInstruction(modelCode); });
         view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));

@@ -8,6 +8,7 @@
 #include "platform/Version.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The program's own version, shown in the caption and compared with the
@@ -31,14 +32,17 @@ struct HistoryCar {
 // set before it, or nullptr; backup: the backup's file name, empty when none
 // was taken). A history that cannot be written does not stop anything: the
 // first failure of a run is told through dialogs, later ones are not.
+// moduleId, when given, files the entry under that module instead of VHApi's.
 void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
-                 const uint8_t* before, const std::string& backup = "");
+                 const uint8_t* before, const std::string& backup = "",
+                 std::optional<uint32_t> moduleId = std::nullopt);
 
 enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Success };
 
 // The programming (everything after the "Next" dialogue). On Success the
-// caller turns the button's caption into "Next".
-ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear);
+// caller turns the button's caption into "Next". note (optional) takes what
+// the success leaves undone: why the programming record was not updated.
+ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note = nullptr);
 
 // The "Next" dialogue: true when the user wants the same car model again;
 // false means the caller resets the lists and the caption.

@@ -134,6 +134,9 @@ const char* const kPatterns[] = {
 // each is translated wherever it stands in a line, the rest stays as it came.
 const char* const kFragments[] = {
     QT_TRANSLATE_NOOP("Messages", "Write SVT Error: the module did not keep the parameter set"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Write SVT Error: the write was acknowledged but not verified: the module did not answer the "
+                      "read-back"),
     QT_TRANSLATE_NOOP("Messages", "Write SVT Error: the module's parameter set could not be kept first:"),
     QT_TRANSLATE_NOOP("Messages", "nothing was written to the module: it keeps its parameter set"),
     QT_TRANSLATE_NOOP("Messages", "the module cannot be asked which parameter set it holds"),

@@ -12,6 +12,7 @@
 #include "app/Umain.h"
 #include "module/Frmdiagnostic.h"
 #include "platform/Deployment.h"
+#include "platform/Interrupt.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Version.h"
 #include "svt/Frmsvtedit.h"
@@ -128,6 +129,21 @@ int main(int argc, char** argv) {
     const std::string refusal = RootSandboxRefusal(ThisProcessSandboxFacts(argc, argv));
     QApplication app(argc, argv);
     app.setApplicationName("mr561ci");
+    // Ctrl-C or SIGTERM during a write to the module waits until the write is
+    // checked and recorded; the program then ends with the signal's status.
+    InstallInterruptHandlers();
+    QTimer interruptWatch;
+    QObject::connect(&interruptWatch, &QTimer::timeout, &app, [&app] {
+        if (const int sig = TakeInterrupt()) {
+            std::fprintf(stderr,
+                         "mr561ci: stopped by %s after the write to the module was finished and checked; the history "
+                         "has its outcome\n",
+                         InterruptName(sig));
+            app.exit(InterruptExitStatus(sig));
+        }
+    });
+    interruptWatch.start(100);
+    int status = 0;
     if (!refusal.empty()) {
         // Said before the engine starts, on the terminal and in a box.
         std::fprintf(stderr, "mr561ci: %s\n", refusal.c_str());
@@ -174,11 +190,11 @@ int main(int argc, char** argv) {
                 Qt::QueuedConnection);
         }
         form.show();
-        app.exec();
+        status = app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "mr561ci", QString::fromLocal8Bit(e.what()));
     } catch (...) {
         QMessageBox::critical(nullptr, "mr561ci", QString());
     }
-    return 0;
+    return status;
 }

@@ -26,6 +26,11 @@ void CliPrintError();
 // CliPrintError, then the failing exit status 1.
 int CliFail();
 
+// A command that wrote into the module ends here: when Ctrl-C or SIGTERM came
+// during the write (which was finished first), says so and answers the
+// interrupt's exit status (130, 143); otherwise answers status.
+int CliStatusAfterWrite(int status);
+
 // Connect with the retries of an interactive caller: up to 6 attempts,
 // 300 ms apart. True when a module (or its simulation) answered.
 bool CliConnectModule();

@@ -7,6 +7,7 @@
 #include "module/LiveRecord.h"
 #include "module/Udiagnostic.h"
 #include "platform/Clock.h"
+#include "platform/Interrupt.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
@@ -53,17 +54,23 @@ void NoteModuleWrite(const char* action, bool ok, const std::string& errorText, 
 }
 
 int WriteSvt(const char* action = "module write") {
-    WriteReport report;
-    const bool ok = VerifiedWriteSvt(kSvtAttempts, kRetryWaitMs, report);
-    if (!report.backup.empty()) std::printf("backup: %s\n", report.backup.c_str());
-    if (!ok) {
-        NoteModuleWrite(action, false, VHApi.errorText + report.Note(), report);
-        if (!report.held.empty()) std::fprintf(stderr, "%s\n", report.held.c_str());
-        return CliFail();
+    int status = 0;
+    {
+        // Ctrl-C during the write waits for its check and its history row.
+        WriteShield shield;
+        WriteReport report;
+        const bool ok = VerifiedWriteSvt(kSvtAttempts, kRetryWaitMs, report);
+        if (!report.backup.empty()) std::printf("backup: %s\n", report.backup.c_str());
+        if (!ok) {
+            NoteModuleWrite(action, false, VHApi.errorText + report.Note(), report);
+            if (!report.held.empty()) std::fprintf(stderr, "%s\n", report.held.c_str());
+            status = CliFail();
+        } else {
+            NoteModuleWrite(action, true, "", report);
+            CliPrintImageLine();
+        }
     }
-    NoteModuleWrite(action, true, "", report);
-    CliPrintImageLine();
-    return 0;
+    return CliStatusAfterWrite(status);
 }
 
 int Backups() {
@@ -161,7 +168,7 @@ int Live(int count, const std::string& csvPath) {
         return 1;
     }
     int accepted = 0;
-    int missedInARow = 0;
+    LiveMisses misses; // in a row
     for (int i = 0; i < count; ++i) {
         uint64_t due = CurrentClock().NowMs() + kPollMs;
         uint8_t frame[kLiveDataFrameSize];
@@ -180,16 +187,18 @@ int Live(int count, const std::string& csvPath) {
                 return 1;
             }
             ++accepted;
-            missedInARow = 0;
+            misses = LiveMisses{};
         } else {
-            std::printf(poll == LivePoll::Missed ? "missed\n" : "not sent\n");
-            ++missedInARow;
+            std::printf(poll == LivePoll::NotSent      ? "not sent\n"
+                        : poll == LivePoll::WrongCheck  ? "missed: wrong check value\n"
+                        : poll == LivePoll::WrongLength ? "missed: wrong length\n"
+                                                        : "missed\n");
+            misses.Add(poll);
         }
         std::fflush(stdout);
         // As the diagnostics window turns white: the module is gone.
-        if (missedInARow >= kMissedPollLimit) {
-            std::fprintf(stderr, "module live: the module stopped answering (%d polls in a row without a reply on %s)\n",
-                         missedInARow, VHApi.portName.c_str());
+        if (misses.Total() >= kMissedPollLimit) {
+            std::fprintf(stderr, "module live: %s\n", LiveMissesText(misses, VHApi.portName).c_str());
             SendDiagnosticsStop();
             return 1;
         }

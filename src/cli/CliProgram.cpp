@@ -9,6 +9,7 @@
 #include "app/Programming.h"
 #include "app/Startup.h"
 #include "service/Ctl_harlin.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
 #include <algorithm>
@@ -114,11 +115,16 @@ int Program(const CliArgs& argsIn) {
         return 1;
     }
     const CarSelection sel = SelectCar(args[0], args[1], args[2]);
-    const ProgramOutcome outcome = ProgramCar(view, sel, !automatic);
+    std::string note;
+    const ProgramOutcome outcome = ProgramCar(view, sel, !automatic, &note);
     static const char* names[] = {"no car selected", "cancelled", "device error", "programming failed",
                                   "programmed"};
-    std::printf("result: %s\n", names[static_cast<int>(outcome)]);
-    return outcome == ProgramOutcome::Success ? 0 : 1;
+    // A write the module took but that could not be read back is neither
+    // programmed nor known to have failed.
+    const bool unverified = outcome == ProgramOutcome::CanError && VHApi.errorCode == kWriteUnverified;
+    std::printf("result: %s%s\n", unverified ? "programming unverified" : names[static_cast<int>(outcome)],
+                note.empty() ? "" : ("; " + note).c_str());
+    return CliStatusAfterWrite(outcome == ProgramOutcome::Success ? 0 : 1);
 }
 
 } // namespace

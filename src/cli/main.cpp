@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "module/Udump.h"
 #include "platform/Deployment.h"
+#include "platform/Interrupt.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
 #include "platform/Version.h"
@@ -83,6 +84,17 @@ int CliFail() {
     return 1;
 }
 
+int CliStatusAfterWrite(int status) {
+    const int sig = TakeInterrupt();
+    if (sig == 0) return status;
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "Stopped by %s after the write to the module was finished and checked: the lines above say what the "
+                 "module holds%s; the history has the write.\n",
+                 InterruptName(sig), status == 0 ? " (the write succeeded)" : "");
+    return InterruptExitStatus(sig);
+}
+
 bool CliConnectModule() {
     constexpr int kConnectAttempts = 6;
     constexpr int kConnectWaitMs = 300;
@@ -99,6 +111,7 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
 
 int main(int argc, char** argv) {
     Utf8CommandLine(argc, argv);
+    InstallInterruptHandlers();
     // Help and version need no program folder.
     if (AnswerInfoOption(argc, argv)) return 0;
     if (!EnterProgramFolder(argc, argv, "mr561ci-cli")) return 2;

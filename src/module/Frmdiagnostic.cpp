@@ -8,6 +8,7 @@
 #include "app/Umain.h"
 #include "module/QtSpeedChart.h"
 #include "module/Udiagnostic.h"
+#include "platform/Interrupt.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
@@ -482,7 +483,11 @@ void TfmDiagnostic::btn_tuneClick() {
     SvtTuneSpeedOffset(speedOffset, VHApi.engineeringCode);
     bool ok = false;
     WriteReport report;
-    RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report); });
+    {
+        // SIGTERM during the write waits for its check.
+        WriteShield shield;
+        RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report); });
+    }
     if (!ok)
         dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")" + report.Note(),
                        QT_TRANSLATE_NOOP("Messages", "Error Report"));

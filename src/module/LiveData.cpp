@@ -41,14 +41,37 @@ LivePoll PollLiveDataTick(uint8_t* frame) {
     int count = ReceiveBytes(kLiveDataProfile, g_buffer);
     int start = FindFrameStart(g_buffer, count, PositiveSid(kSidLiveData), false);
     if (start < 0 || count - start < kLiveDataMinimum) return LivePoll::Missed;
-    // Damaged values must never reach the display: the frame must be whole
-    // and its checksum sound.
+    // Damaged values must never reach the display: the frame must be whole,
+    // its checksum sound, and its length that of the layout (a shorter frame
+    // would show the bytes behind it as data).
     const int frameSize = g_buffer[start + 1] + 3;
-    if (frameSize < kLiveDataMinimum || count - start < frameSize) return LivePoll::Missed;
+    if (count - start < frameSize) return LivePoll::Missed;
     if (FrameChecksum(g_buffer + start, static_cast<size_t>(frameSize) - 1) != g_buffer[start + frameSize - 1])
-        return LivePoll::Missed;
+        return LivePoll::WrongCheck;
+    if (g_buffer[start + 1] != kLiveDataLength) return LivePoll::WrongLength;
     std::memcpy(frame, g_buffer + start, kLiveDataFrameSize);
     return LivePoll::Accepted;
+}
+
+void LiveMisses::Add(LivePoll p) {
+    if (p == LivePoll::WrongCheck) ++wrongCheck;
+    else if (p == LivePoll::WrongLength) ++wrongLength;
+    else if (IsMissedPoll(p)) ++silent;
+}
+
+std::string LiveMissesText(const LiveMisses& m, const std::string& port) {
+    const std::string polls = std::to_string(m.Total()) + " polls in a row";
+    if (m.wrongCheck == 0 && m.wrongLength == 0)
+        return "the module stopped answering (" + polls + " without a reply on " + port + ")";
+    std::string kinds;
+    auto add = [&kinds](int n, const char* what) {
+        if (n) kinds += (kinds.empty() ? "" : ", ") + std::to_string(n) + " " + what;
+    };
+    add(m.wrongCheck, m.wrongCheck == 1 ? "reply with a wrong check value" : "replies with a wrong check value");
+    add(m.wrongLength, m.wrongLength == 1 ? "reply whose length does not match the live layout"
+                                          : "replies whose length does not match the live layout");
+    add(m.silent, "without a reply");
+    return "the module's replies were refused (" + polls + ": " + kinds + " on " + port + ")";
 }
 
 bool PollLiveData(uint8_t* frame) { return PollLiveDataTick(frame) == LivePoll::Accepted; }

@@ -2,11 +2,14 @@
 // The diagnostics poll: one LiveData exchange and the layout of its reply,
 // shared by the diagnostics window and the command-line companion.
 #include <cstdint>
+#include <string>
 
 // Frame bytes 0-31 of a reply: every field the layout names.
 inline constexpr int kLiveDataFrameSize = 32;
 // An accepted reply needs this many bytes from its marker on.
 inline constexpr int kLiveDataMinimum = 21;
+// The length byte of a reply with that layout (SID and data, bytes 2-31).
+inline constexpr int kLiveDataLength = kLiveDataFrameSize - 2;
 
 struct LiveDataValues {
     uint32_t value4 = 0;        // bytes 4-7, not shown
@@ -34,17 +37,27 @@ inline constexpr uint8_t kInIgnition = 0x01, kInBrake = 0x02, kInNeutral = 0x04;
 LiveDataValues DecodeLiveData(const uint8_t* frame);
 
 // What one poll tick came to. A closed port does nothing; a request the port
-// did not take whole (the cable is gone) and a reply that is missing, cut
-// short or damaged are missed polls.
-enum class LivePoll { PortClosed, NotSent, Missed, Accepted };
+// did not take whole (the cable is gone), a reply that is missing or cut
+// short (Missed), one with a wrong checksum (WrongCheck) and one whose length
+// byte does not match the layout (WrongLength) are missed polls.
+enum class LivePoll { PortClosed, NotSent, Missed, WrongCheck, WrongLength, Accepted };
 
-inline bool IsMissedPoll(LivePoll p) { return p == LivePoll::NotSent || p == LivePoll::Missed; }
+inline bool IsMissedPoll(LivePoll p) { return p != LivePoll::PortClosed && p != LivePoll::Accepted; }
 
 // One poll on SerialPort: drain, request, receive. Accepted: a whole reply
-// frame of at least 21 bytes with a sound checksum arrived, and frame holds
-// its bytes 0-31 (a field past the frame's end keeps what the receive buffer
-// held there before).
+// frame of the live layout (length byte 30) with a sound checksum arrived,
+// and frame holds its bytes 0-31.
 LivePoll PollLiveDataTick(uint8_t* frame);
+
+// Missed polls in a row, by kind, and what the user is told of them:
+// "the module stopped answering (3 polls in a row without a reply on PORT)",
+// or, when replies came but were refused, what was wrong with them.
+struct LiveMisses {
+    int silent = 0, wrongCheck = 0, wrongLength = 0;
+    int Total() const { return silent + wrongCheck + wrongLength; }
+    void Add(LivePoll p);
+};
+std::string LiveMissesText(const LiveMisses& misses, const std::string& port);
 // True when the tick's reply was accepted.
 bool PollLiveData(uint8_t* frame);
 

@@ -3,6 +3,7 @@
 #include "platform/Calendar.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
+#include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
 #if MR561_HISTORY
@@ -267,18 +268,18 @@ std::string HistoryImage(const uint8_t* image) {
 bool RecordHistory(const std::string& action, const std::string& manufacturer, const std::string& carName,
                    const std::string& modelText, const std::string& modelCode, bool ok,
                    const std::string& errorText, const uint8_t* before, const std::string& backup,
-                   std::string& why) {
+                   std::string& why, std::optional<uint32_t> moduleId) {
     HistoryEntry e;
     e.action = action;
     e.customerId = VHApi.customerId;
-    e.moduleId = VHApi.moduleId;
+    e.moduleId = moduleId.value_or(VHApi.moduleId);
     e.firmware = VHApi.firmwareVersion;
     e.manufacturer = manufacturer;
     e.carName = carName;
     e.modelText = modelText;
     e.modelCode = modelCode;
-    e.result = ok ? "OK" : "FAILED";
-    e.errorText = ok ? std::string() : errorText;
+    e.result = ok ? "OK" : VHApi.errorCode == kWriteUnverified ? "unverified" : "FAILED";
+    e.errorText = errorText;
     e.backup = backup;
     if (before) e.before = HistoryImage(before);
     uint8_t after[kSvtSize];

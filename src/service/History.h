@@ -4,6 +4,7 @@
 // can tell afterwards what went into which module. A history that cannot be
 // written never stops the work it records.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct HistoryEntry {
     uint32_t moduleId = 0;
     int firmware = 0;
     std::string manufacturer, carName, modelText, modelCode;
-    std::string result;    // "OK" or "FAILED"
+    std::string result;    // "OK", "FAILED" or "unverified" (acknowledged, not read back)
     std::string errorText;
     std::string backup;    // file name of the backup taken before the write; empty when none
     std::string before;    // the module's parameter set before, 176 hex digits; empty when unknown
@@ -43,13 +44,15 @@ bool ParseHistoryCsv(const std::string& text, std::vector<HistoryEntry>& out);
 std::string HistoryImage(const uint8_t* image);
 
 // Records one action of the program on the current state: the module's
-// identity from VHApi, the set written from svtRecord. Failing to write the
-// history returns false with why; the caller tells the user once
-// (HistoryProblemToTell).
+// identity from VHApi (or moduleId when given: a module programmed under
+// another identity is filed under its own), the set written from svtRecord.
+// A failed write whose read-back got no answer is "unverified"; errorText is
+// kept on an OK row too, as its note. Failing to write the history returns
+// false with why; the caller tells the user once (HistoryProblemToTell).
 bool RecordHistory(const std::string& action, const std::string& manufacturer, const std::string& carName,
                    const std::string& modelText, const std::string& modelCode, bool ok,
                    const std::string& errorText, const uint8_t* before, const std::string& backup,
-                   std::string& why);
+                   std::string& why, std::optional<uint32_t> moduleId = std::nullopt);
 // The first failure of this run, to be told once; empty after it was taken
 // or when nothing failed.
 std::string HistoryProblemToTell();

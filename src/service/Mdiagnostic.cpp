@@ -108,13 +108,20 @@ RecordWrite WriteProgramRecord(const std::string& text) {
         std::string ignored;
         ReadProgramInfo(ignored);
     }
+    uint8_t held[kProgramInfoSize];
+    std::memcpy(held, g_programInfo, sizeof held);
     const std::string cut = ProgramTextCut(text);
     std::memcpy(g_programInfo + 2, cut.data(), cut.size());
     g_programInfo[2 + cut.size()] = 0;
     if (!serviceFirmware) return RecordWrite::OldFirmware;
-    if (!(g_recordHeld && g_recordConnect == VHApi.connectCount)) return RecordWrite::NotRead;
-    return WriteWithRetries(g_programInfo, kProgramInfoAddress, kProgramInfoSize) ? RecordWrite::Written
-                                                                                : RecordWrite::Refused;
+    const RecordWrite outcome = !(g_recordHeld && g_recordConnect == VHApi.connectCount) ? RecordWrite::NotRead
+                                : WriteWithRetries(g_programInfo, kProgramInfoAddress, kProgramInfoSize)
+                                    ? RecordWrite::Written
+                                    : RecordWrite::Refused;
+    // A record the module did not take is not shown as its own: the buffer
+    // goes back to what it held.
+    if (outcome != RecordWrite::Written) std::memcpy(g_programInfo, held, sizeof held);
+    return outcome;
 }
 
 int WriteProgramInfo(const std::string& text) { return WriteProgramRecord(text) == RecordWrite::Written ? 1 : 0; }

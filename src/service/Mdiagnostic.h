@@ -31,9 +31,11 @@ enum class RecordWrite {
 
 // 1 when the module took the record (WriteProgramRecord gave Written).
 int WriteProgramInfo(const std::string& text);
-// The buffer takes the text (see ProgramTextCut) even when nothing is sent.
-// The record goes out only over the module's own: when this connect has not
-// read it yet, it is read first.
+// The buffer takes the text (see ProgramTextCut); on firmware that keeps no
+// record it keeps it although nothing is sent, but a record the module did
+// not take (NotRead, Refused) leaves the buffer as it was, so that it shows
+// what the module holds. The record goes out only over the module's own:
+// when this connect has not read it yet, it is read first.
 RecordWrite WriteProgramRecord(const std::string& text);
 // Empty for Written; otherwise why the module's record was not updated.
 std::string RecordNotUpdatedText(RecordWrite outcome);

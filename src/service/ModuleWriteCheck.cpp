@@ -72,8 +72,9 @@ bool VerifyHeldSet(const uint8_t* intended, const uint8_t* previous, std::string
     const HeldSetReport r = CheckHeldSet(true, intended, previous);
     if (r.held == HeldSet::New) return true;
     held = r.text;
-    VHApi.errorCode = kWriteNotKept;
-    VHApi.errorText = kWriteNotKeptText;
+    const bool unknown = r.held == HeldSet::Unknown;
+    VHApi.errorCode = unknown ? kWriteUnverified : kWriteNotKept;
+    VHApi.errorText = unknown ? kWriteUnverifiedText : kWriteNotKeptText;
     return false;
 }
 

@@ -34,6 +34,11 @@ HeldSetReport CheckHeldSet(bool writeSent, const uint8_t* intended, const uint8_
 inline constexpr int kWriteNotKept = 1013;
 inline constexpr const char* kWriteNotKeptText = "Write SVT Error: the module did not keep the parameter set";
 inline constexpr int kNoBackup = 1014;
+// A write the module acknowledged but whose read-back got no answer (the
+// cable pulled, the module fallen silent): it may or may not hold the set.
+inline constexpr int kWriteUnverified = 1015;
+inline constexpr const char* kWriteUnverifiedText =
+    "Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back";
 inline constexpr const char* kNoBackupText = "Write SVT Error: the module's parameter set could not be kept first: ";
 
 struct WriteReport {
@@ -53,5 +58,6 @@ struct WriteReport {
 bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report);
 
 // Reads the module's set back after a write the link took: true when it holds
-// intended; otherwise errorCode kWriteNotKept and held says what it holds.
+// intended; otherwise errorCode kWriteNotKept and held says what it holds, or
+// kWriteUnverified when the read-back got no answer.
 bool VerifyHeldSet(const uint8_t* intended, const uint8_t* previous, std::string& held);

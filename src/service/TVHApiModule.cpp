@@ -9,6 +9,7 @@
 #include "platform/Bytes.h"
 #include "platform/Clock.h"
 #include "platform/Deployment.h"
+#include "platform/Interrupt.h"
 #include "svt/Usvt.h"
 #include "webprogram/SerialPort.h"
 
@@ -277,6 +278,8 @@ void TVHApi::WriteSVT() {
     PutU32BE(plain + 4, moduleId);
     SvtGetImage(plain + 8);
     EncodeBuffer(plain, kSvtPlainSize, plain);
+    // From here an interrupt waits until the caller has checked the write.
+    NoteModuleWriteSent();
     if (SendRequest(BuildWriteSvtRequest(plain)) > 0) ++svtWritesSent;
     errorCode = 0;
     ModuleReply r = ReceiveReply(kWriteSvtProfile, PositiveSid(kSidWriteSvt), true);

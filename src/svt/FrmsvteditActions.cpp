@@ -9,6 +9,7 @@
 #include "app/UiText.h"
 #include "module/Frmdiagnostic.h"
 #include "platform/Files.h"
+#include "platform/Interrupt.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
@@ -157,15 +158,20 @@ void TfrmSVT::btn_ToECUClick() {
         RecordToControls();
         bool ok = false;
         WriteReport report;
-        RunBlocking([&] { ok = VerifiedWriteSvt(kModuleAttempts, kRetryWaitMs, report); });
-        const std::string fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
-        HistoryCar car;
-        if (ChosenCar(car.manufacturer, car.carName, car.modelText)) {
-            const T_CarGroups& g = VHApi.carGroups[static_cast<size_t>(groupIndex)];
-            car.modelCode = ModelCode(g, g.models[static_cast<size_t>(modelIndex)]);
+        std::string fail;
+        {
+            // SIGTERM during the write waits for its check and its history row.
+            WriteShield shield;
+            RunBlocking([&] { ok = VerifiedWriteSvt(kModuleAttempts, kRetryWaitMs, report); });
+            fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
+            HistoryCar car;
+            if (ChosenCar(car.manufacturer, car.carName, car.modelText)) {
+                const T_CarGroups& g = VHApi.carGroups[static_cast<size_t>(groupIndex)];
+                car.modelCode = ModelCode(g, g.models[static_cast<size_t>(modelIndex)]);
+            }
+            NoteHistory(*dialogs_, "write", car, ok, ok ? "" : VHApi.errorText + fail + report.Note(),
+                        report.Before(), report.backup);
         }
-        NoteHistory(*dialogs_, "write", car, ok, ok ? "" : VHApi.errorText + fail + report.Note(), report.Before(),
-                    report.backup);
         if (!ok) {
             dialogs_->Tell(VHApi.errorText + fail + report.Note(), QT_TRANSLATE_NOOP("Messages", "Error Report"));
             return;
@@ -175,8 +181,10 @@ void TfrmSVT::btn_ToECUClick() {
         for (int n = 0; n < kProgramInfoAttempts; ++n) {
             std::string written, readBack;
             RunBlocking([&] {
+                // The text the record should now hold; the buffer keeps the
+                // module's own when the write was not taken.
                 WriteProgramInfo(overrideFileName);
-                written = GetProgramText();
+                written = ProgramTextCut(overrideFileName);
                 if (!ReadProgramInfo(readBack)) readBack.clear();
             });
             if (written == readBack) {

@@ -62,6 +62,7 @@ struct Row {
     std::vector<std::string> told; // each appears in the output
     bool svtChanged, recordChanged, countersChanged;
     std::string settings = ""; // more [Server] lines
+    std::vector<std::string> history = {}; // each appears in "history --csv" afterwards
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
@@ -98,6 +99,19 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
         if (at != std::string::npos) told.replace(at, 4, sim.port());
         if (told.find("HOME/") != std::string::npos) told.replace(told.find("HOME/"), 5, home.path() + "/");
         EXPECT_NE(all.find(told), std::string::npos) << told << "\n--- output:\n" << all;
+    }
+    // Panel 6 shows what the module's record holds, never what it refused.
+    const size_t panel6 = r.out.rfind("panel 6: ");
+    if (panel6 != std::string::npos) {
+        const Held now = Parts(ReadFile(home.file("sim.state")));
+        EXPECT_EQ(r.out.substr(panel6, r.out.find('\n', panel6) - panel6),
+                  "panel 6: " + std::string(now.record.c_str() + 2))
+            << all;
+    }
+    if (!row.history.empty()) {
+        const CliResult h = RunCli(home.path(), "history --csv");
+        for (const std::string& told : row.history)
+            EXPECT_NE(h.out.find(told), std::string::npos) << told << "\n--- history:\n" << h.out << h.err;
     }
     EXPECT_EQ(sim.Stop(), 0);
     if (web) {
@@ -162,8 +176,27 @@ INSTANTIATE_TEST_SUITE_P(
             kProgram,
             0,
             {"panel 2: programming record not updated: the module did not confirm it (Write memory Error:-Timeout:)",
-             "result: programmed"},
-            true, false, false},
+             "result: programmed; programming record not updated: the module did not confirm it (Write memory "
+             "Error:-Timeout:)"},
+            true, false, false, "",
+            {",programming,", ",OK,programming record not updated: the module did not confirm it (Write memory "
+                              "Error:-Timeout:),"}},
+        Row{"programming read-back unanswered",
+            {"--fault-silent-after-write"},
+            kProgram,
+            1,
+            {"panel 1: Error: 1015",
+             "panel 2: Write SVT Error: the write was acknowledged but not verified: the module did not answer the "
+             "read-back - the module cannot be asked which parameter set it holds (MR561Ci communication Error(SVT)- "
+             "lose connection) (backup of its earlier set: HOME/backups/02859011/",
+             "indicator: red", "result: programming unverified"},
+            true, false, false, "",
+            {",programming,", ",unverified,Write SVT Error: the write was acknowledged but not verified"}},
+        Row{"write-svt read-back unanswered", {"--fault-silent-after-write"}, "module write-svt HOME/SVT/default.svt", 1,
+            {"errorCode: 1015", "errorText: Write SVT Error: the write was acknowledged but not verified",
+             "the module cannot be asked which parameter set it holds", "backup: HOME/backups/02859011/"},
+            true, false, false, "",
+            {",module write,", ",unverified,"}},
         Row{"record not readable",
             {"--fault-service", "read-memory", "--silent"},
             kProgram,
@@ -207,7 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"--fault-service", "live", "--bad-checksum"},
             "module live --count 10",
             1,
-            {"missed\nmissed\nmissed\n", "the module stopped answering"},
+            {"missed: wrong check value\nmissed: wrong check value\nmissed: wrong check value\n",
+             "module live: the module's replies were refused (3 polls in a row: 3 replies with a wrong check value on "
+             "PORT)"},
             false, false, false},
         Row{"no module on any port",
             {"--silent"},
@@ -359,7 +394,8 @@ TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     EXPECT_EQ(r.out.rfind(home.file("backups/02859011/"), 0), 0u) << r.out;
-    EXPECT_NE(Parts(ReadFile(home.file("sim.state"))).svt, before);
+    const std::string written = Parts(ReadFile(home.file("sim.state"))).svt;
+    EXPECT_NE(written, before);
 
     r = RunCli(home.path(), "module restore latest");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
@@ -386,9 +422,134 @@ TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
     EXPECT_NE(restoreRow.find(home.file("backups/02859011/")), std::string::npos) << restoreRow;
     EXPECT_NE(writeRow.find(home.file("backups/02859011/")), std::string::npos) << writeRow;
 
+    // Two backups now, the newest the set written first: "latest" takes it,
+    // not the oldest (the module's start set, which it holds now).
+    r = RunCli(home.path(), "module restore latest");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(Parts(ReadFile(home.file("sim.state"))).svt, written);
+
     r = RunCli(home.path(), "module restore " + home.file("missing.svt"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Incorrect file: " + home.file("missing.svt") + ": no such file\n");
+}
+
+// A module without a type is programmed under the customer's number, but its
+// backup and its history stay under its own ID, the one "module connect"
+// reports when it is asked again.
+TEST(UntypedModuleE2e, BackupAndHistoryKeepTheModulesOwnId) {
+    TempDir home;
+    std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                          std::filesystem::copy_options::recursive);
+    WriteFile(home.file("sim.state"), StartState());
+    WebServiceProcess web(kBin + "/mr561-webservice", home.path());
+    ASSERT_NE(web.port(), 0);
+    const std::vector<std::string> untyped = {"--module-id", "00859011"};
+    {
+        ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(), untyped);
+        ASSERT_FALSE(sim.port().empty());
+        WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=26\n[Server]\nPORTS=" + sim.port() +
+                                                "\nVANTOR=" + web.ApiAddress() + "\n");
+        const CliResult r = RunCli(home.path(), kProgram);
+        EXPECT_EQ(r.status, 0) << r.out << r.err;
+        EXPECT_EQ(sim.Stop(), 0);
+    }
+    // The module off and on again: it answers with its own ID.
+    ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(), untyped);
+    ASSERT_FALSE(sim.port().empty());
+    WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=26\n[Server]\nPORTS=" + sim.port() + "\n");
+    CliResult r = RunCli(home.path(), "module connect");
+    EXPECT_NE(r.out.find("module ID: 00859011\n"), std::string::npos) << r.out << r.err;
+    r = RunCli(home.path(), "module backups");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(home.file("backups/00859011/"), 0), 0u) << r.out;
+    r = RunCli(home.path(), "history --module 00859011 --csv");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(",programming,26,00859011,"), std::string::npos) << r.out;
+    r = RunCli(home.path(), "module restore latest");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(Parts(ReadFile(home.file("sim.state"))).svt[10], 0x42); // its start set's marker
+}
+
+// The companion run started from RunCli with this program folder (not the
+// shell around it); -1 when there is none.
+pid_t CompanionPid(const std::string& home) {
+    for (const auto& proc : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = proc.path().filename();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string cmdline = ReadFile(proc.path() / "cmdline");
+        const std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
+        if (argv0.size() >= 11 && argv0.compare(argv0.size() - 11, 11, "mr561ci-cli") == 0 &&
+            cmdline.find(home) != std::string::npos)
+            return static_cast<pid_t>(std::stol(pid));
+    }
+    return -1;
+}
+
+// Ctrl-C or SIGTERM once the module acknowledged the write (and then fell
+// silent, so that its read-back takes a while): the run finishes the write's
+// check and its history row, says what happened and ends with the signal's
+// status.
+TEST(InterruptE2e, AfterTheWriteWasAcknowledged) {
+    struct Row {
+        const char* what;
+        std::string command;
+        int sig;
+        std::vector<std::string> told;
+        const char* history;
+    } rows[] = {
+        {"write-svt, Ctrl-C", "module write-svt HOME/SVT/default.svt", SIGINT,
+         {"errorCode: 1015", "backup: HOME/backups/02859011/",
+          "Interrupted: the parameter set is being written into the module",
+          "Stopped by Ctrl-C after the write to the module was finished and checked"},
+         ",module write,"},
+        {"program, SIGTERM", kProgram, SIGTERM,
+         {"result: programming unverified", "(backup of its earlier set: HOME/backups/02859011/",
+          "Stopped by SIGTERM after the write to the module was finished and checked"},
+         ",programming,"},
+    };
+    for (const Row& row : rows) {
+        TempDir home;
+        std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
+                              std::filesystem::copy_options::recursive);
+        WriteFile(home.file("sim.state"), StartState());
+        const std::string log = home.file("replies.log");
+        ModuleSimProcess sim(kBin + "/mr561-module-sim", home.path(), {"--log", log, "--fault-silent-after-write"});
+        ASSERT_FALSE(sim.port().empty());
+        std::unique_ptr<WebServiceProcess> web;
+        std::string settings = "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim.port() + "\n";
+        if (row.command == kProgram) {
+            web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path());
+            ASSERT_NE(web->port(), 0);
+            settings += "VANTOR=" + web->ApiAddress() + "\n";
+        }
+        WriteFile(home.file("mr561ci.INI"), settings);
+        std::string command = row.command;
+        if (command.find("HOME/") != std::string::npos) command.replace(command.find("HOME/"), 5, home.path() + "/");
+
+        CliResult r;
+        std::thread run([&] { r = RunCli(home.path(), command); });
+        bool acknowledged = false;
+        for (int i = 0; i < 4000 && !acknowledged; ++i) {
+            const std::string text = ReadFile(log);
+            acknowledged = text.rfind("58 ", 0) == 0 || text.find("\n58 ") != std::string::npos;
+            if (!acknowledged) usleep(5000);
+        }
+        ASSERT_TRUE(acknowledged) << row.what;
+        const pid_t cli = CompanionPid(home.path());
+        ASSERT_GT(cli, 0) << row.what;
+        ::kill(cli, row.sig);
+        run.join();
+        const std::string all = r.out + r.err;
+        EXPECT_EQ(r.status, 128 + row.sig) << row.what << "\n" << all;
+        for (std::string told : row.told) {
+            if (told.find("HOME/") != std::string::npos) told.replace(told.find("HOME/"), 5, home.path() + "/");
+            EXPECT_NE(all.find(told), std::string::npos) << row.what << ": " << told << "\n--- output:\n" << all;
+        }
+        const CliResult h = RunCli(home.path(), "history --csv");
+        EXPECT_NE(h.out.find(std::string(row.history) + "2,02859011,"), std::string::npos) << h.out;
+        EXPECT_NE(h.out.find(",unverified,"), std::string::npos) << h.out;
+        EXPECT_EQ(sim.Stop(), 0);
+    }
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include "module/ModuleFrame.h"
 #include "service/Ctl_harlin.h"
+#include "service/History.h"
 #include "service/Mdiagnostic.h"
+#include "service/ModuleBackup.h"
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
@@ -104,6 +106,14 @@ private slots:
         QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
         QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
         QCOMPARE(s.w.module.options().moduleId, 0x1A001234u);
+        // Its backup and its history stay under the ID it answered with.
+        QCOMPARE(ListBackups(0x00001234).size(), size_t(1));
+        QVERIFY(ListBackups(0x1A000000).empty());
+        std::vector<HistoryEntry> rows;
+        std::string why;
+        QVERIFY2(ListHistory(HistoryPath(), "00001234", "", rows, why), why.c_str());
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].result, std::string("OK"));
     }
 
     void serviceGoneBetweenSearchAndGetCan() {
@@ -152,16 +162,21 @@ private slots:
                 [](WebStore& st) { return std::make_pair(st.Accomplishments().size(), st.DoneReports().size()); });
         };
         const auto none = reports();
-        for (const bool lost : {true, false}) {
-            s.w.module.options().writeLost = lost;
-            s.w.module.options().writeCorrupt = !lost;
+        enum Fault { Lost, Corrupt, GoneAfterWrite };
+        for (const Fault fault : {Lost, Corrupt, GoneAfterWrite}) {
+            s.w.module.options().writeLost = fault == Lost;
+            s.w.module.options().writeCorrupt = fault == Corrupt;
+            // Acknowledged, then silence: unverified, not "did not keep".
+            s.w.module.options().silentAfterWrite = fault == GoneAfterWrite;
             s.Program();
             QCOMPARE(s.form->panelText(0), QString("Get CAN"));
-            QCOMPARE(s.form->panelText(1), QString("Error: 1013"));
-            const QString held = lost ? "the module still holds its previous parameter set"
-                                      : "the module holds neither the new nor its previous parameter set";
-            QVERIFY2(s.form->panelText(2).startsWith(QString(kWriteNotKeptText) + " - " + held +
-                                                     " (backup of its earlier set: " +
+            QCOMPARE(s.form->panelText(1), QString(fault == GoneAfterWrite ? "Error: 1015" : "Error: 1013"));
+            const QString held = fault == Lost      ? "the module still holds its previous parameter set"
+                                 : fault == Corrupt ? "the module holds neither the new nor its previous parameter set"
+                                                    : "the module cannot be asked which parameter set it holds "
+                                                      "(MR561Ci communication Error(SVT)- lose connection)";
+            const QString error = fault == GoneAfterWrite ? kWriteUnverifiedText : kWriteNotKeptText;
+            QVERIFY2(s.form->panelText(2).startsWith(error + " - " + held + " (backup of its earlier set: " +
                                                      QString::fromStdString(ProgramFolder()) + "backups/02859011/"),
                      qPrintable(s.form->panelText(2)));
             QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
@@ -170,6 +185,7 @@ private slots:
         }
         s.w.module.options().writeLost = false;
         s.w.module.options().writeCorrupt = false;
+        s.w.module.options().silentAfterWrite = false;
         s.Program();
         QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
         QCOMPARE(reports(), std::make_pair(none.first + 1, none.second + 1));

@@ -31,6 +31,7 @@ TEST(LiveRecord, RowsInTheShownUnit) {
         const char* row;
     } cases[] = {
         {1, "T,100,km/h,2450,12.3,1,0,1,1,1,0,0,0,0,1,0,1,80,99,258"},
+        {2, "T,100,km/h,2450,12.3,1,0,1,1,1,0,0,0,0,1,0,1,80,99,258"}, // the last kilometre step
         {3, "T,62,mph,2450,12.3,1,0,1,1,1,0,0,0,0,1,0,1,49,62,258"},
     };
     for (const Case& c : cases) {

@@ -149,16 +149,19 @@ TEST_F(ServiceFunctions, RecordIsNeverWrittenFromAnUnreadBuffer) {
         RecordWrite outcome;
         const char* note; // what the caller tells the user
         bool moduleChanged;
+        const char* shown; // the buffered record's text afterwards: what the module holds
     } rows[] = {
-        {None, RecordWrite::Written, "", true},
-        {ReadOnEarlierConnect, RecordWrite::Written, "", true},
+        {None, RecordWrite::Written, "", true, "VW"},
+        {ReadOnEarlierConnect, RecordWrite::Written, "", true, "VW"},
         {ReadFails, RecordWrite::NotRead,
          "programming record not updated: it could not be read first (MR561Ci communication Error(Memory)- lose "
          "connection)",
-         false},
+         false, ""},
         {WriteRefused, RecordWrite::Refused,
-         "programming record not updated: the module did not confirm it (Write memory Error: Error Response:31)", false},
-        {OldFirmware, RecordWrite::OldFirmware, "programming record not updated: firmware 0107 keeps no record", false},
+         "programming record not updated: the module did not confirm it (Write memory Error: Error Response:31)", false,
+         "Opel"},
+        {OldFirmware, RecordWrite::OldFirmware, "programming record not updated: firmware 0107 keeps no record", false,
+         "VW"},
     };
     for (const Row& r : rows) {
         ModuleSim m;
@@ -192,6 +195,7 @@ TEST_F(ServiceFunctions, RecordIsNeverWrittenFromAnUnreadBuffer) {
         EXPECT_EQ(outcome, r.outcome) << r.fault;
         EXPECT_EQ(RecordNotUpdatedText(outcome), r.note) << r.fault;
         EXPECT_EQ(std::memcmp(rec, before, sizeof before) != 0, r.moduleChanged) << r.fault;
+        EXPECT_EQ(GetProgramText(), r.shown) << r.fault;
         if (r.moduleChanged) {
             // Reserved bytes and the bytes after the text stay the module's own.
             EXPECT_EQ(rec[0], 0x12);

@@ -423,8 +423,9 @@ TEST_F(ModuleOps, LiveDataPoll) {
     EXPECT_EQ(module.stopMessages(), stops + 1);
 }
 
-// Only a whole reply frame with a sound checksum is data; anything else, and
-// a request the port did not take (the cable is gone), is a missed poll.
+// Only a whole reply frame of the live layout with a sound checksum is data;
+// anything else, and a request the port did not take (the cable is gone), is
+// a missed poll, told by its kind.
 TEST_F(ModuleOps, LiveDataTickOutcomes) {
     auto frame = [](int len, int size, bool goodSum) {
         std::vector<uint8_t> f(static_cast<size_t>(len) + 3, 0);
@@ -437,6 +438,8 @@ TEST_F(ModuleOps, LiveDataTickOutcomes) {
         f.resize(static_cast<size_t>(size));
         return f;
     };
+    std::vector<uint8_t> shortThenMore = frame(18, 21, true);
+    shortThenMore.resize(33, 0x58);
     struct Row {
         const char* what;
         std::vector<uint8_t> reply;
@@ -444,8 +447,12 @@ TEST_F(ModuleOps, LiveDataTickOutcomes) {
         LivePoll outcome;
     } rows[] = {
         {"whole frame", frame(30, 33, true), -1, LivePoll::Accepted},
-        {"shortest whole frame", frame(18, 21, true), -1, LivePoll::Accepted},
-        {"wrong checksum", frame(30, 33, false), -1, LivePoll::Missed},
+        // Sound checksums over a length other than the layout's: the bytes
+        // behind a short frame are no data of it.
+        {"short frame", frame(18, 21, true), -1, LivePoll::WrongLength},
+        {"short frame, bytes behind it", shortThenMore, -1, LivePoll::WrongLength},
+        {"long frame", frame(31, 34, true), -1, LivePoll::WrongLength},
+        {"wrong checksum", frame(30, 33, false), -1, LivePoll::WrongCheck},
         {"cut after 21 bytes", frame(30, 21, true), -1, LivePoll::Missed},
         {"whole but too short", frame(17, 20, true), -1, LivePoll::Missed},
         {"nothing", {}, -1, LivePoll::Missed},
@@ -463,6 +470,26 @@ TEST_F(ModuleOps, LiveDataTickOutcomes) {
         EXPECT_EQ(PollLiveDataTick(out), r.outcome) << r.what;
         EXPECT_EQ(DecodeLiveData(out).speedRaw, r.outcome == LivePoll::Accepted ? 22750 : 0) << r.what;
         EXPECT_EQ(IsMissedPoll(r.outcome), r.outcome != LivePoll::Accepted) << r.what;
+    }
+}
+
+TEST(LiveMisses, TheUserHearsWhatWasWrong) {
+    struct Row {
+        std::vector<LivePoll> polls;
+        const char* text;
+    } rows[] = {
+        {{LivePoll::Missed, LivePoll::NotSent, LivePoll::Missed},
+         "the module stopped answering (3 polls in a row without a reply on P)"},
+        {{LivePoll::WrongCheck, LivePoll::WrongCheck, LivePoll::WrongCheck},
+         "the module's replies were refused (3 polls in a row: 3 replies with a wrong check value on P)"},
+        {{LivePoll::WrongLength, LivePoll::Missed, LivePoll::WrongCheck},
+         "the module's replies were refused (3 polls in a row: 1 reply with a wrong check value, 1 reply whose "
+         "length does not match the live layout, 1 without a reply on P)"},
+    };
+    for (const Row& r : rows) {
+        LiveMisses m;
+        for (LivePoll p : r.polls) m.Add(p);
+        EXPECT_EQ(LiveMissesText(m, "P"), r.text);
     }
 }
 

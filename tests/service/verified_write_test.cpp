@@ -14,7 +14,7 @@ namespace {
 using VerifiedWrites = ModuleFixture;
 
 TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
-    enum Fault { None, Lost, Corrupt, LostUnverified, NoBackups, Refused };
+    enum Fault { None, Lost, Corrupt, LostUnverified, NoBackups, Refused, BackupBlocked, GoneAfterWrite };
     struct Row {
         const char* what;
         Fault fault;
@@ -31,11 +31,19 @@ TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
         {"lost, verification off", LostUnverified, true, 0, "", false, 1},
         {"backups off", NoBackups, true, 0, "", true, 0},
         {"write refused", Refused, false, 1010, "the module still holds its previous parameter set", false, 1},
+        // A file where the module's backup folder should be: no backup, no write.
+        {"backup cannot be kept", BackupBlocked, false, kNoBackup,
+         "nothing was written to the module: it keeps its parameter set", false, 0},
+        // Acknowledged, then silence: not "did not keep", but unknown.
+        {"read-back unanswered", GoneAfterWrite, false, kWriteUnverified,
+         "the module cannot be asked which parameter set it holds (MR561Ci communication Error(SVT)- lose connection)",
+         true, 1},
     };
     for (const Row& r : rows) {
         ModuleSim m;
         m.options().writeLost = r.fault == Lost || r.fault == LostUnverified;
         m.options().writeCorrupt = r.fault == Corrupt;
+        m.options().silentAfterWrite = r.fault == GoneAfterWrite;
         if (r.fault == Refused) {
             m.options().faultSids = {0x18};
             m.options().negativeCode = 0x35;
@@ -44,6 +52,10 @@ TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
                                       : r.fault == NoBackups    ? "[Server]\nBACKUP=0\n"
                                                                 : "");
         std::filesystem::remove_all(ProgramFolder() + "backups");
+        if (r.fault == BackupBlocked) {
+            std::filesystem::create_directories(ProgramFolder() + "backups");
+            WriteFile(ProgramFolder() + "backups/02859011", "not a folder");
+        }
         auto d = std::make_shared<SimSerialDriver>();
         d->AddPort("tty", &m);
         SerialPort.SetDriver(d);
@@ -60,6 +72,12 @@ TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
         EXPECT_EQ(VHApi.errorCode, r.code) << r.what;
         if (r.code == kWriteNotKept) {
             EXPECT_EQ(VHApi.errorText, kWriteNotKeptText) << r.what;
+        }
+        if (r.code == kWriteUnverified) {
+            EXPECT_EQ(VHApi.errorText, kWriteUnverifiedText) << r.what;
+        }
+        if (r.code == kNoBackup) {
+            EXPECT_EQ(VHApi.errorText.rfind(kNoBackupText, 0), 0u) << VHApi.errorText;
         }
         EXPECT_EQ(report.held, r.held) << r.what;
         EXPECT_EQ(m.svt()[0x11] == 99, r.holdsNew) << r.what;
@@ -88,6 +106,25 @@ TEST_F(VerifiedWrites, BackupsAreKeptOnceAndNeverSkipped) {
     ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // the module's own set again
     ASSERT_TRUE(VerifiedWriteSvt(5, 300, report));
     EXPECT_EQ(ListBackups(VHApi.moduleId).size(), 1u);
+
+    // Equal to an older backup but not to the newest: kept again, so that
+    // the newest backup is always the set the module held last.
+    uint8_t own[kSvtSize];
+    std::memcpy(own, module.svt(), kSvtSize);
+    svtRecord.setABD(7);
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // the module held its own set: no second copy
+    std::memcpy(svtRecord.image, own, kSvtSize);
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // it held 7: kept
+    svtRecord.setABD(8);
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // it held its own set again: kept again
+    const std::vector<std::string> kept = ListBackups(VHApi.moduleId);
+    ASSERT_EQ(kept.size(), 3u);
+    uint8_t oldest[kSvtSize], newest[kSvtSize];
+    std::string why;
+    ASSERT_TRUE(LoadImageFile(kept.front(), oldest, why)) << why;
+    ASSERT_TRUE(LoadImageFile(kept.back(), newest, why)) << why;
+    EXPECT_EQ(std::memcmp(newest, oldest, kSvtSize), 0); // the module's own set, both times
+    EXPECT_EQ(report.backup, kept.back());
 
     module.options().faultSids = {0x19};
     module.options().silent = true;
