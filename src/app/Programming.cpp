@@ -168,13 +168,14 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     SvtApplyFirmwareDefaults(VHApi.firmwareVersion);
     if ((VHApi.moduleId >> 24) == kType15) SvtApplyType15Defaults();
 
+    // Ctrl-C or SIGTERM after the write went out waits for its check, the
+    // history row and the record; the run then stops before the instruction.
+    std::optional<WriteShield> shield(std::in_place);
+
     // The module's present set, so that a failure can tell the user what
     // the module holds afterwards; with BACKUP on it is also kept as a backup
     // before anything is written. With both checks off the module hears only
     // the bare sequence.
-    // Ctrl-C or SIGTERM after the write went out waits for its check, the
-    // history row and the record; the run then stops before the instruction.
-    std::optional<WriteShield> shield(std::in_place);
     uint8_t previous[kSvtSize];
     bool havePrevious = false;
     WriteReport report;

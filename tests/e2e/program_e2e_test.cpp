@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +126,55 @@ TEST_F(ProgramE2e, WindowProgramReportsNoSetTheModuleDidNotKeep) {
     ASSERT_TRUE(store.Open(web->DbPath(), error)) << error;
     EXPECT_TRUE(store.Accomplishments().empty());
     EXPECT_TRUE(store.DoneReports().empty());
+}
+
+// SIGTERM to the window program once the module acknowledged the write (and
+// then fell silent): the program finishes the write's check and its history
+// row, and only then ends, saying so, with SIGTERM's status.
+TEST_F(ProgramE2e, WindowProgramFinishesTheWriteBeforeSigterm) {
+    if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
+    const std::string ini = ReadFile(home.file("mr561ci.INI"));
+    const std::string firstPort = sim->port();
+    const std::string log = home.file("replies.log");
+    sim.reset();
+    sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", home.path(),
+                                             std::vector<std::string>{"--log", log, "--fault-silent-after-write"});
+    ASSERT_FALSE(sim->port().empty());
+    std::string settings = ini;
+    settings.replace(settings.find(firstPort), firstPort.size(), sim->port());
+    WriteFile(home.file("mr561ci.INI"), settings);
+
+    ShellRun r;
+    std::thread run([&] {
+        r = Shell("QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 " + kBin + "/mr561ci --home " + Home() +
+                  " --demo-program '" + kCar + "'");
+    });
+    bool acknowledged = false;
+    for (int i = 0; i < 6000 && !acknowledged; ++i) {
+        const std::string text = ReadFile(log);
+        acknowledged = text.rfind("58 ", 0) == 0 || text.find("\n58 ") != std::string::npos;
+        if (!acknowledged) usleep(5000);
+    }
+    pid_t window = -1;
+    for (const auto& proc : std::filesystem::directory_iterator("/proc")) {
+        const std::string cmdline = ReadFile(proc.path() / "cmdline");
+        const std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
+        if (argv0 == kBin + "/mr561ci" && cmdline.find(home.path()) != std::string::npos)
+            window = static_cast<pid_t>(std::stol(proc.path().filename().string()));
+    }
+    if (acknowledged && window > 0) ::kill(window, SIGTERM);
+    run.join();
+    ASSERT_TRUE(acknowledged) << r.out;
+    ASSERT_GT(window, 0);
+    EXPECT_EQ(r.status, 143) << r.out;
+    EXPECT_NE(r.out.find("Interrupted: the parameter set is being written into the module"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("mr561ci: stopped by SIGTERM after the write to the module was finished and checked"),
+              std::string::npos)
+        << r.out;
+    const ShellRun history = Shell(kBin + "/mr561ci-cli --home " + Home() + " history --csv");
+    EXPECT_NE(history.out.find(",programming,2,02859011,"), std::string::npos) << history.out;
+    EXPECT_NE(history.out.find(",unverified,"), std::string::npos) << history.out;
 }
 
 } // namespace
