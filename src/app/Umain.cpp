@@ -3,6 +3,7 @@
 
 #include "app/CarLists.h"
 #include "app/Frmhistory.h"
+#include "app/Frmsettings.h"
 #include "app/Frmlogin.h"
 #include "app/QtBrowser.h"
 #include "app/QtBusy.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
         dialogs_ = ownDialogs_.get();
     }
     runHistory_ = options.runHistory;
+    runSettings_ = options.runSettings;
     CppWebBrowser1 = options.browser ? options.browser : new WebEngineBrowser;
     CppWebBrowser1->setParent(this);
     BuildControls();
@@ -260,6 +262,9 @@ void TForm1::BuildControls() {
     btn_history = button("btn_history", QT_TRANSLATE_NOOP("TForm1", "History"));
     TrTip(btn_history, "TForm1", QT_TRANSLATE_NOOP("TForm1", "What was programmed into which module"));
     place(btn_history, 816, 80, 97, 33);
+    btn_settings = button("btn_settings", QT_TRANSLATE_NOOP("TForm1", "Settings"));
+    TrTip(btn_settings, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Web service address, serial ports, trace, language"));
+    place(btn_settings, 712, 80, 89, 33);
 
     btn_GetInstruction = button("btn_GetInstruction", nullptr);
     // The workflows change this caption, so it speaks as they do.
@@ -314,6 +319,7 @@ void TForm1::BuildControls() {
     connect(btn_download, &QPushButton::clicked, this, &TForm1::btn_downloadClick);
     connect(btn_Reflash, &QPushButton::clicked, this, &TForm1::btn_ReflashClick);
     connect(btn_history, &QPushButton::clicked, this, &TForm1::btn_historyClick);
+    connect(btn_settings, &QPushButton::clicked, this, &TForm1::OpenSettings);
     connect(btn_editSVT, &QPushButton::clicked, this, &TForm1::btn_editSVTClick);
     connect(btn_Scan, &QPushButton::clicked, this, &TForm1::btn_ScanClick);
     connect(btn_scansvt, &QPushButton::clicked, this, &TForm1::btn_scansvtClick);
@@ -603,4 +609,16 @@ void TForm1::btn_historyClick() {
     TfmHistory history(this);
     if (runHistory_) runHistory_(history);
     else history.exec();
+}
+
+void TForm1::OpenSettings() {
+    TfmSettings settings(this);
+    if (runSettings_) runSettings_(settings);
+    else settings.exec();
+    if (settings.result() != QDialog::Accepted) return;
+    const int lang = LanguageIndex(settings.language());
+    if (lang >= 0 && settings.language() != VHApi.language) {
+        cb_language->setCurrentIndex(lang);
+        cb_languageChange(lang);
+    }
 }
