@@ -61,3 +61,27 @@ std::string PortInfoText(const std::string& device, const PortInfo& info) {
     if (info.pl2303) s += "  [PL2303 data-link cable]";
     return s;
 }
+
+PortHolderInfo FindPortHolder(const std::string& device, const std::string& procRoot) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(device, ec);
+    // Processes come and go while the table is read: every step takes its error
+    // code instead of throwing.
+    for (fs::directory_iterator proc(procRoot, ec), end; !ec && proc != end; proc.increment(ec)) {
+        const std::string pidText = proc->path().filename().string();
+        if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code fdEc;
+        for (fs::directory_iterator fd(proc->path() / "fd", fdEc); !fdEc && fd != end; fd.increment(fdEc)) {
+            std::error_code linkEc;
+            const fs::path to = fs::read_symlink(fd->path(), linkEc);
+            if (linkEc || (to != target && to != fs::path(device))) continue;
+            PortHolderInfo holder;
+            holder.pid = std::stoi(pidText);
+            std::ifstream comm(proc->path() / "comm");
+            std::getline(comm, holder.name);
+            return holder;
+        }
+    }
+    return {};
+}

@@ -19,3 +19,11 @@ PortInfo DescribePort(const std::string& device, const std::string& byIdFolder =
 
 // One line for the port list: the device, then what is known of it.
 std::string PortInfoText(const std::string& device, const PortInfo& info);
+
+// The program that has device open, as "<name> (pid <n>)" from procRoot's
+// process table; empty when none is found (or the system keeps no such table).
+struct PortHolderInfo {
+    std::string name; // the program's name, e.g. mr561ci
+    int pid = 0;
+};
+PortHolderInfo FindPortHolder(const std::string& device, const std::string& procRoot = "/proc");

@@ -59,9 +59,10 @@ protected:
 TEST_F(ProgramE2e, CliProgramsTheModule) {
     const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015' --automatic");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("result: programmed"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("indicator: green"), std::string::npos);
-    EXPECT_NE(r.out.find("panel 1: Link"), std::string::npos);
+    // The dealer's result first; the window's workings only when asked for.
+    EXPECT_EQ(r.out.rfind("result: programmed\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find("indicator:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("panel "), std::string::npos) << r.out;
 
     // The record stuck in the module: a fresh connection reads it back.
     const ShellRun info = Shell(kBin + "/mr561ci-cli --home " + Home() + " module read-info");
@@ -74,7 +75,7 @@ TEST_F(ProgramE2e, CliProgramsTheModule) {
 TEST_F(ProgramE2e, CliStopsInTheSvtOnlyMode) {
     WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim->port() +
                                             "\nVANTOR=http://127.0.0.1:9/RA5VUVUZ/api/\n");
-    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015'");
+    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015' --verbose");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("mode: SVT only"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Select car to program"), std::string::npos) << r.out;
