@@ -432,11 +432,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     if (!(windowState() & Qt::WindowMaximized)) FitScreen();
-    // The start-up runs once the window is on the screen and painted. The
-    // browser builds itself after it is queued, so that happens during the
-    // start-up's first wait on the module rather than before it.
+    // The start-up runs once the window is on the screen and painted; the
+    // browser builds itself when the start-up is over (FormShow).
     QTimer::singleShot(0, this, &TForm1::FormShow);
-    QTimer::singleShot(0, CppWebBrowser1, &Browser::Prepare);
 }
 
 // Centred on the screen the window opens on, and no larger than its free area.
@@ -470,6 +468,10 @@ void TForm1::FormShow() {
         return;
     }
     emit ready();
+    // Building the browser's engine takes long and competes with the start-up
+    // for the processor: the page it was given waits until the window is
+    // usable. Posted after ready(), whose queued receivers run first.
+    QMetaObject::invokeMethod(CppWebBrowser1, &Browser::Prepare, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
