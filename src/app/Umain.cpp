@@ -264,7 +264,7 @@ void TForm1::BuildControls() {
     place(btn_history, 816, 80, 97, 33);
     btn_settings = button("btn_settings", QT_TRANSLATE_NOOP("TForm1", "Settings"));
     TrTip(btn_settings, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Web service address, serial ports, trace, language"));
-    place(btn_settings, 712, 80, 89, 33);
+    place(btn_settings, 712, 80, 97, 33);
 
     btn_GetInstruction = button("btn_GetInstruction", nullptr);
     // The workflows change this caption, so it speaks as they do.
