@@ -102,7 +102,8 @@ TfmSettings::TfmSettings(QWidget* owner) : QDialog(owner) {
             {QT_TRANSLATE_NOOP("TForm1", "English"), QT_TRANSLATE_NOOP("TForm1", "German"),
              QT_TRANSLATE_NOOP("TForm1", "Spanish"), QT_TRANSLATE_NOOP("TForm1", "French"),
              QT_TRANSLATE_NOOP("TForm1", "Italian"), QT_TRANSLATE_NOOP("TForm1", "Netherlands")});
-    cb_lang->setCurrentIndex(std::max(0, LanguageIndex(VHApi.language)));
+    shownLanguage_ = std::max(0, LanguageIndex(VHApi.language));
+    cb_lang->setCurrentIndex(shownLanguage_);
     form->addRow(Caption(QT_TRANSLATE_NOOP("TfmSettings", "Language:")), cb_lang);
 
     lb_problem = new QLabel;
@@ -133,8 +134,9 @@ TfmSettings::TfmSettings(QWidget* owner) : QDialog(owner) {
 }
 
 std::string TfmSettings::language() const {
+    // A code the list does not know shows as English and stays until another entry is picked.
     const int i = cb_lang->currentIndex();
-    return i >= 0 && i < 6 ? kLanguageCodes[i] : VHApi.language;
+    return i >= 0 && i < 6 && i != shownLanguage_ ? kLanguageCodes[i] : VHApi.language;
 }
 
 void TfmSettings::ShowProblem(const QString& text, QLabel* where) {
@@ -164,12 +166,12 @@ bool TfmSettings::btn_saveClick() {
     const std::pair<const char*, std::string> values[] = {
         {"VANTOR", S(ed_vantor->text())},   {"CHOMEPAGE", S(ed_chomepage->text())},
         {"DownloadPage", S(ed_downloadPage->text())}, {"CAFILE", S(ed_caFile->text())},
-        {"PORTS", S(ed_ports->text())},     {"JVT", trace},
-        {"LANG", language()}};
+        {"PORTS", S(ed_ports->text())},     {"JVT", trace}};
     // Only what changed is written: a deployment file the dealer never touched stays as shipped.
     std::vector<SettingChange> changes;
     for (const auto& [name, value] : values)
         if (value != Stored(name)) changes.push_back({name, value});
+    if (cb_lang->currentIndex() != shownLanguage_) changes.push_back({"LANG", language()});
     std::string error;
     if (!SaveSettings(changes, error)) {
         ShowProblem(tr("Nothing was saved: %1").arg(Q(error)), lb_problem);

@@ -46,4 +46,5 @@ protected:
 private:
     void ShowProblem(const QString& text, QLabel* where);
     int jvt_ = 0; // the stored JVT; an engineering code stays when the trace stays on
+    int shownLanguage_ = 0; // the list's entry at opening: unchanged, the program's code stays
 };

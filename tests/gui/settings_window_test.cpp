@@ -66,6 +66,22 @@ private slots:
         ReloadDeployment();
     }
 
+    // A language code the list does not know shows as English but stays
+    // stored until the dealer picks another entry.
+    void anUnknownLanguageStaysUnlessAnotherIsPicked() {
+        GuiWorld w("[Form]\nCUSTOMERID=2\nLANG=xx\n" + GuiWorld::DeadServiceSettings());
+        w.runSettings = [](TfmSettings& s) {
+            QCOMPARE(s.cb_lang->currentIndex(), 0);
+            s.ed_ports->setText("ttyM");
+            QVERIFY(s.btn_saveClick());
+        };
+        auto form = w.MakeWindow();
+        form->btn_settings->click();
+        QCOMPARE(IniFile(SettingsFilePath()).ReadString("Form", "LANG", ""), std::string("xx"));
+        QCOMPARE(IniFile(SettingsFilePath()).ReadString("Server", "PORTS", ""), std::string("ttyM"));
+        QCOMPARE(VHApi.language, std::string("xx"));
+    }
+
     void testAsksTheServiceForItsVersion() {
         WebWorld s("3.71");
         QVERIFY(s.serviceUp);
