@@ -3,7 +3,6 @@
 
 #include "platform/PortInfo.h"
 #include "platform/SerialDevice.h"
-#include "platform/ProgramFolder.h"
 #include "webprogram/SerialPort.h"
 
 #include <cstdio>
@@ -26,15 +25,7 @@ constexpr const char* kNoPortHelp =
 // program to close.
 std::string OpenProblem(const std::string& port) {
     std::string text = "  (cannot be opened: " + SerialPort.LastOpenError();
-    if (SerialPort.LastOpenError() == kPortBusy) {
-        const PortHolderInfo holder = FindPortHolder(port);
-        if (holder.name == kProgramName)
-            text += "; close the MR561Ci window (pid " + std::to_string(holder.pid) + ") first";
-        else if (!holder.name.empty())
-            text += "; close " + holder.name + " (pid " + std::to_string(holder.pid) + ") first";
-        else
-            text += "; close the program that uses it (the MR561Ci window, a terminal program) first";
-    }
+    if (SerialPort.LastOpenError() == kPortBusy) text += "; " + PortHolderAdvice(FindPortHolder(port));
     return text + ")";
 }
 

@@ -1,5 +1,7 @@
 #include "platform/PortInfo.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -84,4 +86,11 @@ PortHolderInfo FindPortHolder(const std::string& device, const std::string& proc
         }
     }
     return {};
+}
+
+std::string PortHolderAdvice(const PortHolderInfo& holder) {
+    const std::string pid = " (pid " + std::to_string(holder.pid) + ")";
+    if (holder.name == kProgramName) return "close the MR561Ci window" + pid + " first";
+    if (!holder.name.empty()) return "close " + holder.name + pid + " first";
+    return "close the program that uses it (the MR561Ci window, a terminal program) first";
 }

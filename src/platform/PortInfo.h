@@ -27,3 +27,7 @@ struct PortHolderInfo {
     int pid = 0;
 };
 PortHolderInfo FindPortHolder(const std::string& device, const std::string& procRoot = "/proc");
+
+// What to close so that the port can be opened: the MR561Ci window when the
+// holder is this program, else the holder by name, else any program using it.
+std::string PortHolderAdvice(const PortHolderInfo& holder);
