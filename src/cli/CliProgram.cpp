@@ -56,9 +56,11 @@ public:
         Note(true, "mode: SVT only");
     }
 
-    // The result line first, then what explains it.
-    void Print(const std::string& result, bool verbose) const {
+    // The result line first, then what explains it: for a failure the
+    // window's error panel, then the messages.
+    void Print(const std::string& result, bool verbose, bool failed = true) const {
         std::printf("result: %s\n", result.c_str());
+        if (failed && !verbose && !panels[2].empty()) std::printf("why: %s\n", panels[2].c_str());
         for (const auto& [internal, line] : lines_)
             if (verbose || !internal) std::printf("%s\n", line.c_str());
     }
@@ -124,13 +126,13 @@ int Program(const CliArgs& argsIn) {
     }
     const CarMatch match = MatchCar(VHApi, args[0], args[1], args[2]);
     if (match.group < 0) {
-        view.Print("no car selected: " + match.problem, verbose);
+        view.Print("no car selected: " + match.problem, verbose, false);
         return 1;
     }
     const ProgramOutcome outcome = ProgramCar(view, SelectCar(match), !automatic);
     static const char* names[] = {"no car selected", "cancelled", "device error", "programming failed",
                                   "programmed"};
-    view.Print(names[static_cast<int>(outcome)], verbose);
+    view.Print(names[static_cast<int>(outcome)], verbose, outcome != ProgramOutcome::Success);
     return outcome == ProgramOutcome::Success ? 0 : 1;
 }
 

@@ -92,6 +92,11 @@ TEST_F(ProgramE2e, CliStopsInTheSvtOnlyMode) {
     EXPECT_NE(r.out.find("mode: SVT only"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Select car to program"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("result: start-up failed"), std::string::npos) << r.out;
+
+    // Without --verbose the error panel still says why.
+    const ShellRun quiet = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015'");
+    EXPECT_EQ(quiet.out.find("mode: SVT only"), std::string::npos) << quiet.out;
+    EXPECT_NE(quiet.out.find("\nwhy: Local Web is not accessible!"), std::string::npos) << quiet.out;
 }
 
 TEST_F(ProgramE2e, WindowProgramProgramsTheModule) {
