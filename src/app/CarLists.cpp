@@ -1,5 +1,7 @@
 #include "app/CarLists.h"
 
+#include "app/NearestNames.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -81,4 +83,70 @@ bool ModelEntries(const TVHApi& api, int manufacturerIndex, const std::string& m
 
 std::string ModelCode(const T_CarGroups& group, const T_CarModels& model) {
     return group.id + "-" + model.id;
+}
+
+namespace {
+
+std::string Closest(const std::string& word, const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : ClosestNames(word, names, 3)) text += (text.empty() ? "" : ", ") + ("\"" + n + "\"");
+    return text.empty() ? "" : "; closest: " + text;
+}
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+} // namespace
+
+CarMatch MatchCar(const TVHApi& api, const std::string& manufacturer, const std::string& car,
+                  const std::string& modelText) {
+    CarMatch match;
+    const int n = ValidGroupCount(api);
+    std::vector<std::string> groups;
+    int g = -1;
+    for (int i = 0; i < n; ++i) {
+        groups.push_back(api.carGroups[i].name);
+        if (g < 0 && SameNoCase(api.carGroups[i].name, manufacturer)) g = i;
+    }
+    if (g < 0) {
+        match.problem = "manufacturer \"" + manufacturer + "\" is not in the catalogue" + Closest(manufacturer, groups);
+        return match;
+    }
+    const T_CarGroups& group = api.carGroups[g];
+    std::vector<std::string> cars, models;
+    int found = -1;
+    for (size_t i = 0; i < group.models.size(); ++i) {
+        const T_CarModels& m = group.models[i];
+        AddOnce(cars, m.name);
+        if (!SameNoCase(m.name, car)) continue;
+        AddOnce(models, m.model);
+        if (found < 0 && SameNoCase(m.model, modelText)) found = static_cast<int>(i);
+    }
+    if (models.empty()) {
+        match.problem = "car \"" + car + "\" is not among the cars of " + group.name + Closest(car, cars);
+        return match;
+    }
+    if (found < 0) {
+        match.problem = "model \"" + modelText + "\" is not among the models of " + group.name + " " + car +
+                        Closest(modelText, models);
+        return match;
+    }
+    // The lists leave out what the module's bus cannot take (older firmware).
+    const T_CarModels& m = group.models[found];
+    std::vector<std::string> entries;
+    const std::vector<std::string> listedGroups = ManufacturerEntries(api);
+    const std::string label = ModelLabel(m, api.firmwareVersion);
+    const bool listed = std::find(listedGroups.begin(), listedGroups.end(), group.name) != listedGroups.end() &&
+                        ModelEntries(api, g + 1, group.name, entries) &&
+                        std::find(entries.begin(), entries.end(), label) != entries.end();
+    if (!listed) {
+        match.problem = group.name + " " + m.name + " " + m.model + " is for a " +
+                        (ModelBusType(m) == 1 ? "LOW" : "HIGH") + " CAN bus; the module's bus type is " +
+                        (api.moduleBusType == 1 ? "LOW" : "HIGH");
+        return match;
+    }
+    match.group = g;
+    match.model = found;
+    return match;
 }

@@ -35,3 +35,16 @@ std::string ModelCode(const T_CarGroups& group, const T_CarModels& model);
 
 // Number of valid groups (groupCount, bounded by what carGroups holds).
 int ValidGroupCount(const TVHApi& api);
+
+// A car as a person types it (manufacturer, car name, model text, any case)
+// found in the catalogue. group and model index carGroups and its models;
+// both are -1 and problem says which part did not match, with the closest
+// names, when there is no such car or the connected module's bus type
+// leaves it out of the lists.
+struct CarMatch {
+    int group = -1;
+    int model = -1;
+    std::string problem;
+};
+CarMatch MatchCar(const TVHApi& api, const std::string& manufacturer, const std::string& car,
+                  const std::string& modelText);

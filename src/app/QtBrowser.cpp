@@ -45,7 +45,13 @@ QWebEngineView* WebEngineBrowser::View() {
     return view_;
 }
 
-void WebEngineBrowser::Prepare() { View(); }
+void WebEngineBrowser::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    const QString pending = pending_;
+    View();
+    if (!pending.isNull()) Navigate(pending);
+}
 
 void WebEngineBrowser::SetLanguage(const QString& code) {
     language = code;
@@ -54,13 +60,18 @@ void WebEngineBrowser::SetLanguage(const QString& code) {
 }
 
 void WebEngineBrowser::Navigate(const QString& address) {
+    // Until the window is usable the page waits: the engine is built after that.
+    if (!prepared_ && !view_) {
+        pending_ = address.isNull() ? QString("") : address;
+        return;
+    }
     // An empty address shows an empty page.
     View()->setUrl(address.isEmpty() ? QUrl("about:blank") : QUrl::fromUserInput(address));
 }
 
 void WebEngineBrowser::Back() { View()->back(); }
 void WebEngineBrowser::Forward() { View()->forward(); }
-QString WebEngineBrowser::CurrentAddress() const { return view_ ? view_->url().toString() : QString(); }
+QString WebEngineBrowser::CurrentAddress() const { return view_ ? view_->url().toString() : pending_; }
 
 RecordingBrowser::RecordingBrowser(QObject* parent) : Browser(parent), label_(new QLabel) {
     label_->setAlignment(Qt::AlignCenter);

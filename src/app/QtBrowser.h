@@ -22,9 +22,8 @@ public:
     virtual void Back() = 0;
     virtual void Forward() = 0;
     virtual QString CurrentAddress() const = 0;
-    // Called once the window is on the screen, after its start-up has been
-    // queued: a browser that is slow to build builds itself here, while the
-    // start-up waits on the module.
+    // Called once the start-up has left the window usable: a browser that is
+    // slow to build builds itself here and shows the page it was given before.
     virtual void Prepare() {}
     // The language pages are asked for in (the request's Accept-Language),
     // the two-letter code of the windows' language.
@@ -49,11 +48,15 @@ public:
     void SetLanguage(const QString& code) override;
 
 private:
-    // Building the engine's view takes a good part of the program's start:
-    // it is built on first need, in a holder that the window lays out at once.
+    // Building the engine's view (and its page process) takes a good part of
+    // the program's start: it is built once the window is usable (Prepare),
+    // in a holder that the window lays out at once; an address given before
+    // waits in pending_. Back and forward build it at once.
     QWebEngineView* View();
     QWidget* holder_;
     QWebEngineView* view_ = nullptr;
+    bool prepared_ = false;
+    QString pending_;
 };
 
 class RecordingBrowser final : public Browser {

@@ -3,6 +3,7 @@
 
 #include "app/CarLists.h"
 #include "app/Frmhistory.h"
+#include "app/Frmsettings.h"
 #include "app/Frmlogin.h"
 #include "app/QtBrowser.h"
 #include "app/QtBusy.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
         dialogs_ = ownDialogs_.get();
     }
     runHistory_ = options.runHistory;
+    runSettings_ = options.runSettings;
     CppWebBrowser1 = options.browser ? options.browser : new WebEngineBrowser;
     CppWebBrowser1->setParent(this);
     BuildControls();
@@ -260,6 +262,9 @@ void TForm1::BuildControls() {
     btn_history = button("btn_history", QT_TRANSLATE_NOOP("TForm1", "History"));
     TrTip(btn_history, "TForm1", QT_TRANSLATE_NOOP("TForm1", "What was programmed into which module"));
     place(btn_history, 816, 80, 97, 33);
+    btn_settings = button("btn_settings", QT_TRANSLATE_NOOP("TForm1", "Settings"));
+    TrTip(btn_settings, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Web service address, serial ports, trace, language"));
+    place(btn_settings, 712, 80, 97, 33);
 
     btn_GetInstruction = button("btn_GetInstruction", nullptr);
     // The workflows change this caption, so it speaks as they do.
@@ -314,6 +319,7 @@ void TForm1::BuildControls() {
     connect(btn_download, &QPushButton::clicked, this, &TForm1::btn_downloadClick);
     connect(btn_Reflash, &QPushButton::clicked, this, &TForm1::btn_ReflashClick);
     connect(btn_history, &QPushButton::clicked, this, &TForm1::btn_historyClick);
+    connect(btn_settings, &QPushButton::clicked, this, &TForm1::OpenSettings);
     connect(btn_editSVT, &QPushButton::clicked, this, &TForm1::btn_editSVTClick);
     connect(btn_Scan, &QPushButton::clicked, this, &TForm1::btn_ScanClick);
     connect(btn_scansvt, &QPushButton::clicked, this, &TForm1::btn_scansvtClick);
@@ -426,11 +432,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     if (!(windowState() & Qt::WindowMaximized)) FitScreen();
-    // The start-up runs once the window is on the screen and painted. The
-    // browser builds itself after it is queued, so that happens during the
-    // start-up's first wait on the module rather than before it.
+    // The start-up runs once the window is on the screen and painted; the
+    // browser builds itself when the start-up is over (FormShow).
     QTimer::singleShot(0, this, &TForm1::FormShow);
-    QTimer::singleShot(0, CppWebBrowser1, &Browser::Prepare);
 }
 
 // Centred on the screen the window opens on, and no larger than its free area.
@@ -464,6 +468,10 @@ void TForm1::FormShow() {
         return;
     }
     emit ready();
+    // Building the browser's engine takes long and competes with the start-up
+    // for the processor: the page it was given waits until the window is
+    // usable. Posted after ready(), whose queued receivers run first.
+    QMetaObject::invokeMethod(CppWebBrowser1, &Browser::Prepare, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -603,4 +611,16 @@ void TForm1::btn_historyClick() {
     TfmHistory history(this);
     if (runHistory_) runHistory_(history);
     else history.exec();
+}
+
+void TForm1::OpenSettings() {
+    TfmSettings settings(this);
+    if (runSettings_) runSettings_(settings);
+    else settings.exec();
+    if (settings.result() != QDialog::Accepted) return;
+    const int lang = LanguageIndex(settings.language());
+    if (lang >= 0 && settings.language() != VHApi.language) {
+        cb_language->setCurrentIndex(lang);
+        cb_languageChange(lang);
+    }
 }

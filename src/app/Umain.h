@@ -42,6 +42,7 @@ private:
 };
 
 class TfmHistory;
+class TfmSettings;
 
 struct MainWindowOptions {
     // nullptr: Qt message boxes owned by the window.
@@ -52,6 +53,8 @@ struct MainWindowOptions {
     std::function<int(TfmLogin&)> runLogin;
     // Shows the history window; unset: modal showing.
     std::function<void(TfmHistory&)> runHistory;
+    // Shows the settings window; unset: modal showing.
+    std::function<void(TfmSettings&)> runSettings;
 };
 
 class TForm1 final : public QMainWindow, public WorkflowView {
@@ -114,6 +117,7 @@ public:
     QPushButton* btn_download;
     QPushButton* btn_Reflash;
     QPushButton* btn_history; // below "Reflash_List": the programming history
+    QPushButton* btn_settings; // beside "History": addresses, ports, trace, language
     QPushButton* btn_GetInstruction;
     QWidget* Image1;
     QStatusBar* StatusBar1;
@@ -135,6 +139,9 @@ public slots:
     void btn_downloadClick();
     void btn_ReflashClick();
     void btn_historyClick();
+    // Opens the settings window ("Settings", and the start-up's offer when
+    // the web service cannot be reached); a saved language is switched to.
+    void OpenSettings();
     void btn_editSVTClick();
     void btn_ScanClick();
     void btn_scansvtClick();
@@ -164,6 +171,7 @@ private:
     Dialogs* dialogs_;
     std::function<void(const CarSelection&)> editHandler_;
     std::function<void(TfmHistory&)> runHistory_;
+    std::function<void(TfmSettings&)> runSettings_;
     QProgressBar* progress_;
     QLabel* progressText_;
     int handlerDepth_ = 0;

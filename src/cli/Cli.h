@@ -47,3 +47,9 @@ void CliPrintImageLine();
 
 // Takes "--name VALUE" out of args; false when it is not there.
 bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value);
+
+// The name of names nearest to a mistyped word, any case; empty when none is
+// near enough to be meant.
+std::string CliNearest(const std::string& word, const std::vector<std::string>& names);
+// "unknown <what>: <word>", with "; did you mean <nearest>?" when one is near.
+void CliPrintUnknown(const std::string& what, const std::string& word, const std::vector<std::string>& names);

@@ -8,6 +8,7 @@
 #include "module/Udiagnostic.h"
 #include "platform/Clock.h"
 #include "platform/Interrupt.h"
+#include "platform/System.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
@@ -16,6 +17,7 @@
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -81,7 +83,7 @@ int Backups() {
 }
 
 // Writes a backup (or any parameter file) back into the module, verified.
-int Restore(const std::string& which) {
+int Restore(const std::string& which, bool assumeYes) {
     std::string path = which;
     if (which == "latest") {
         const std::vector<std::string> files = ListBackups(VHApi.moduleId);
@@ -101,6 +103,18 @@ int Restore(const std::string& which) {
     if (SvtSetImage(image) != 0) {
         std::fprintf(stderr, "Incorrect file: %s: check value wrong\n", path.c_str());
         return 1;
+    }
+    // A person at a terminal confirms before the module's set is replaced;
+    // scripts (no terminal) and --yes go straight on.
+    if (!assumeYes && StandardInputIsTerminal()) {
+        std::fprintf(stderr, "Write %s into module %08X, replacing its parameter set? [y/N] ", path.c_str(),
+                     VHApi.moduleId);
+        std::fflush(stderr);
+        char answer[16] = {};
+        if (!std::fgets(answer, sizeof answer, stdin) || (answer[0] != 'y' && answer[0] != 'Y')) {
+            std::fprintf(stderr, "restore cancelled: the module keeps its parameter set\n");
+            return 1;
+        }
     }
     std::printf("restoring: %s\n", path.c_str());
     return WriteSvt("restore");
@@ -222,7 +236,7 @@ int Usage() {
                  "       mr561ci-cli [--home DIR] module clear-dtc\n"
                  "       mr561ci-cli [--home DIR] module live [--count N] [--csv FILE]\n"
                  "       mr561ci-cli [--home DIR] module backups\n"
-                 "       mr561ci-cli [--home DIR] module restore FILE|latest\n");
+                 "       mr561ci-cli [--home DIR] module restore FILE|latest [--yes]\n");
     return 2;
 }
 
@@ -236,6 +250,9 @@ int RunModule(const CliArgs& input) {
         if (!end || *end || n < 1 || n > 1000000) return Usage();
         liveCount = static_cast<int>(n);
     }
+    const auto yes = std::find(args.begin(), args.end(), "--yes");
+    const bool assumeYes = yes != args.end();
+    if (assumeYes) args.erase(yes);
     std::string csvPath;
     if (CliTakeOption(args, "--csv", csvPath) && csvPath.empty()) return Usage();
     if (args.empty()) return Usage();
@@ -244,7 +261,13 @@ int RunModule(const CliArgs& input) {
     bool known = (n == 1 && (cmd == "connect" || cmd == "read-info" || cmd == "read-dtc" || cmd == "clear-dtc" ||
                              cmd == "live" || cmd == "read-svt" || cmd == "backups")) ||
                  (n == 2 && (cmd == "read-svt" || cmd == "write-svt" || cmd == "write-info" || cmd == "restore"));
-    if (!known || (!csvPath.empty() && cmd != "live")) return Usage();
+    if (!known || (!csvPath.empty() && cmd != "live")) {
+        const std::vector<std::string> commands = {"connect",   "read-svt", "write-svt", "read-info", "write-info",
+                                                   "read-dtc",  "clear-dtc", "live",     "backups",   "restore"};
+        if (std::find(commands.begin(), commands.end(), cmd) == commands.end())
+            CliPrintUnknown("module command", cmd, commands);
+        return Usage();
+    }
 
     if (cmd == "write-svt") {
         if (!CliLoadParameterFile(args[1])) return 1;
@@ -259,11 +282,15 @@ int RunModule(const CliArgs& input) {
     if (cmd == "read-dtc") return ReadTroubleCodes();
     if (cmd == "clear-dtc") return ClearTroubleCodes();
     if (cmd == "backups") return Backups();
-    if (cmd == "restore") return Restore(args[1]);
+    if (cmd == "restore") return Restore(args[1], assumeYes);
     return Live(liveCount, csvPath);
 }
 
 } // namespace
 
-MR561_CLI_COMMAND("module", "module connect|read-svt|write-svt|read-info|write-info|read-dtc|clear-dtc|live|backups|restore ...",
+// The subcommands are listed with blanks, so that the man page made from the
+// help can break the list between them.
+MR561_CLI_COMMAND("module",
+                  "module COMMAND ...         the module: connect, read-svt, write-svt, read-info, write-info, "
+                  "read-dtc, clear-dtc, live, backups, restore",
                   RunModule);

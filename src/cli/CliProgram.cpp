@@ -1,8 +1,8 @@
 // mr561ci-cli program: the main window's start-up and programming without
-// windows. The same workflow code runs; status panels, indicator, browser
-// addresses and message boxes are printed. Confirmations are answered Yes,
-// the start-up's retry questions No (so a missing module or service ends the
-// run instead of asking forever).
+// windows. The same workflow code runs; the result comes first, then the
+// message boxes (and with --verbose the panels, indicator and browser).
+// Confirmations are answered Yes, the start-up's retry questions No (so a
+// missing module or service ends the run instead of asking forever).
 #include "cli/Cli.h"
 
 #include "app/CarLists.h"
@@ -16,40 +16,54 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
+// What the window would show, kept in order: message boxes are the dealer's
+// (they carry the reasons); panels, indicator, caption, browser and mode are
+// the window's inner workings, printed only with --verbose.
 class CliView final : public WorkflowView {
 public:
     CliView() {
         dialogs_.answerFor = [](const std::string&, const std::string& title) {
             return title == kConfirmTitle || title == "Pedal Warning" ? DlgAnswer::Yes : DlgAnswer::No;
         };
-        dialogs_.onShown = [](const ScriptedDialogs::Shown& s) {
+        dialogs_.onShown = [this](const ScriptedDialogs::Shown& s) {
             std::string text = s.text;
             std::replace(text.begin(), text.end(), '\n', ' ');
             const char* a = s.answer == DlgAnswer::Yes ? "Yes" : s.answer == DlgAnswer::No ? "No" : "OK";
-            std::printf("box [%s] %s -> %s\n", s.title.c_str(), text.c_str(), a);
+            Note(false, "box [" + s.title + "] " + text + " -> " + a);
         };
     }
     void SetPanel(int index, const std::string& text) override {
         if (index < 0 || index > 6 || panels[index] == text) return;
         panels[index] = text;
-        std::printf("panel %d: %s\n", index, text.c_str());
+        Note(true, "panel " + std::to_string(index) + ": " + text);
     }
     void SetIndicator(Indicator colour) override {
         static const char* names[] = {"white", "red", "green"};
         if (colour == indicator) return;
         indicator = colour;
-        std::printf("indicator: %s\n", names[static_cast<int>(colour)]);
+        Note(true, std::string("indicator: ") + names[static_cast<int>(colour)]);
     }
-    void Navigate(const std::string& address) override { std::printf("browser: %s\n", address.c_str()); }
+    void Navigate(const std::string& address) override { Note(true, "browser: " + address); }
     Dialogs& dialogs() override { return dialogs_; }
-    void SetCaption(const std::string& caption) override { std::printf("caption: %s\n", caption.c_str()); }
-    void ShowDownloadButton() override { std::printf("download: a newer version is published\n"); }
+    void SetCaption(const std::string& caption) override { Note(true, "caption: " + caption); }
+    void ShowDownloadButton() override { Note(false, "download: a newer version is published"); }
     void EnterSvtOnlyMode() override {
         svtOnly = true;
-        std::printf("mode: SVT only\n");
+        Note(true, "mode: SVT only");
+    }
+
+    // The result line first, then what explains it: for a failure the
+    // window's error panel, then the messages.
+    void Print(const std::string& result, bool verbose, bool failed = true) const {
+        std::printf("result: %s\n", result.c_str());
+        if (failed && !verbose && !panels[2].empty()) std::printf("why: %s\n", panels[2].c_str());
+        for (const auto& [internal, line] : lines_)
+            if (verbose || !internal) std::printf("%s\n", line.c_str());
     }
 
     std::array<std::string, 7> panels;
@@ -58,43 +72,40 @@ public:
     Indicator indicator = Indicator::White;
 
 private:
+    void Note(bool internal, const std::string& line) { lines_.emplace_back(internal, line); }
+
     ScriptedDialogs dialogs_;
+    std::vector<std::pair<bool, std::string>> lines_;
 };
 
-// The lists' selection a user would make for the catalogue texts.
-CarSelection SelectCar(const std::string& mfg, const std::string& car, const std::string& model) {
+// The lists' selection a user would make for the catalogue entry.
+CarSelection SelectCar(const CarMatch& match) {
     CarSelection sel;
-    sel.manufacturerText = mfg;
-    sel.modelText = car + ":" + model;
+    const T_CarGroups& group = VHApi.carGroups[match.group];
+    const T_CarModels& model = group.models[match.model];
+    sel.manufacturerText = group.name;
+    sel.modelText = ModelLabel(model, VHApi.firmwareVersion);
     const std::vector<std::string> groups = ManufacturerEntries(VHApi);
-    auto g = std::find(groups.begin(), groups.end(), mfg);
-    if (g == groups.end()) return sel;
-    sel.manufacturerIndex = static_cast<int>(g - groups.begin()) + 1;
+    sel.manufacturerIndex = static_cast<int>(std::find(groups.begin(), groups.end(), group.name) - groups.begin()) + 1;
     std::vector<std::string> models;
-    const int group = FindGroup(VHApi, mfg);
-    if (group < 0 || !ModelEntries(VHApi, sel.manufacturerIndex, mfg, models)) return sel;
-    for (const T_CarModels& m : VHApi.carGroups[group].models) {
-        if (m.name != car || m.model != model) continue;
-        const std::string label = ModelLabel(m, VHApi.firmwareVersion);
-        auto it = std::find(models.begin(), models.end(), label);
-        if (it == models.end()) continue;
-        sel.modelIndex = static_cast<int>(it - models.begin()) + 1;
-        sel.modelText = label;
-        break;
-    }
+    ModelEntries(VHApi, sel.manufacturerIndex, group.name, models);
+    sel.modelIndex = static_cast<int>(std::find(models.begin(), models.end(), sel.modelText) - models.begin()) + 1;
     return sel;
+}
+
+bool TakeFlag(CliArgs& args, const char* flag) {
+    auto it = std::find(args.begin(), args.end(), flag);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
 }
 
 int Program(const CliArgs& argsIn) {
     CliArgs args = argsIn;
-    bool automatic = false;
-    auto a = std::find(args.begin(), args.end(), "--automatic");
-    if (a != args.end()) {
-        automatic = true;
-        args.erase(a);
-    }
+    const bool automatic = TakeFlag(args, "--automatic");
+    const bool verbose = TakeFlag(args, "--verbose");
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: program MFG CAR MODEL [--automatic]\n");
+        std::fprintf(stderr, "usage: program MFG CAR MODEL [--automatic] [--verbose]\n");
         return 2;
     }
     CliLoadSettings();
@@ -106,27 +117,33 @@ int Program(const CliArgs& argsIn) {
 
     CliView view;
     if (StartupSequence(view).FormShow() != kStartupGoOn) {
-        std::printf("result: start-up failed\n");
+        view.Print("start-up failed", verbose);
         return 1;
     }
     // As in the window: without the web service there is nothing to program from.
     if (view.svtOnly) {
-        std::printf("result: start-up failed: the web service did not answer, only the parameter set can be edited\n");
+        view.Print("start-up failed: the web service did not answer, only the parameter set can be edited", verbose);
         return 1;
     }
-    const CarSelection sel = SelectCar(args[0], args[1], args[2]);
+    const CarMatch match = MatchCar(VHApi, args[0], args[1], args[2]);
+    if (match.group < 0) {
+        view.Print("no car selected: " + match.problem, verbose, false);
+        return 1;
+    }
     std::string note;
-    const ProgramOutcome outcome = ProgramCar(view, sel, !automatic, &note);
+    const ProgramOutcome outcome = ProgramCar(view, SelectCar(match), !automatic, &note);
     static const char* names[] = {"no car selected", "cancelled", "device error", "programming failed",
                                   "programmed"};
     // A write the module took but that could not be read back is neither
     // programmed nor known to have failed.
     const bool unverified = outcome == ProgramOutcome::CanError && VHApi.errorCode == kWriteUnverified;
-    std::printf("result: %s%s\n", unverified ? "programming unverified" : names[static_cast<int>(outcome)],
-                note.empty() ? "" : ("; " + note).c_str());
+    const std::string result =
+        std::string(unverified ? "programming unverified" : names[static_cast<int>(outcome)]) +
+        (note.empty() ? "" : "; " + note);
+    view.Print(result, verbose, outcome != ProgramOutcome::Success);
     return CliStatusAfterWrite(outcome == ProgramOutcome::Success ? 0 : 1);
 }
 
 } // namespace
 
-MR561_CLI_COMMAND("program", "program MFG CAR MODEL [--automatic]  program the module for a car", Program);
+MR561_CLI_COMMAND("program", "program MFG CAR MODEL [--automatic] [--verbose]  program the module for a car", Program);

@@ -162,6 +162,8 @@ int RunSvt(const CliArgs& args) {
     if (args.size() == 2 && args[0] == "show") return Show(args[1]);
     if (args.size() == 3 && args[0] == "save") return Save(args[1], args[2]);
     if (args.size() == 2 && args[0] == "can") return Can(args[1]);
+    if (!args.empty() && args[0] != "show" && args[0] != "save" && args[0] != "can")
+        CliPrintUnknown("svt command", args[0], {"show", "save", "can"});
     std::fprintf(stderr,
                  "usage: mr561ci-cli [--home DIR] svt show FILE\n"
                  "       mr561ci-cli [--home DIR] svt save FILE|hex:IMAGE OUT.svt\n"

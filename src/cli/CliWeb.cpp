@@ -7,6 +7,7 @@
 #include "svt/Usvt.h"
 #include "tools/Uscancandata.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -94,7 +95,12 @@ int RunWeb(const CliArgs& a) {
     const bool known = (n == 1 && (cmd == "search" || cmd == "version")) ||
                        (cmd == "get-svt" && (n == 4 || n == 5)) || (n == 5 && (cmd == "set-svt" || cmd == "get-can")) ||
                        (n == 2 && cmd == "instruction");
-    if (!known) return WebUsage();
+    if (!known) {
+        const std::vector<std::string> commands = {"search", "version", "get-svt", "set-svt", "get-can", "instruction"};
+        if (!cmd.empty() && std::find(commands.begin(), commands.end(), cmd) == commands.end())
+            CliPrintUnknown("web command", cmd, commands);
+        return WebUsage();
+    }
     CliLoadSettings();
     LoadKeyTexts();
     if (cmd == "search") return Search();

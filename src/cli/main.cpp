@@ -122,7 +122,9 @@ int main(int argc, char** argv) {
     }
     auto it = Commands().find(argv[1]);
     if (it == Commands().end()) {
-        std::fprintf(stderr, "unknown command: %s\n", argv[1]);
+        std::vector<std::string> names;
+        for (const auto& [name, c] : Commands()) names.push_back(name);
+        CliPrintUnknown("command", argv[1], names);
         Usage(stderr);
         return 2;
     }

@@ -15,6 +15,17 @@
 
 #include <filesystem>
 
+namespace {
+
+// stem + ext, or with "-2", "-3", ... before ext when that file is there:
+// never over an earlier recording or chart.
+std::string FreePath(const std::string& stem, const std::string& ext) {
+    std::string path = stem + ext;
+    for (int n = 2; n < 100 && std::filesystem::exists(path); ++n) path = stem + "-" + std::to_string(n) + ext;
+    return path;
+}
+
+} // namespace
 
 int64_t TfmDiagnostic::NowMs() const {
     return options_.nowMs ? options_.nowMs() : LiveWallClockMs();
@@ -26,11 +37,8 @@ void TfmDiagnostic::btn_recordClick(bool on) {
         return;
     }
     const std::string name = LiveRecordFileName(VHApi.moduleId, NowMs());
-    std::string path = ProgramFolder() + name;
-    // Never over an earlier recording: a second one within the same second
-    // gets "-2", "-3", ... before ".csv".
-    for (int n = 2; n < 100 && std::filesystem::exists(path); ++n)
-        path = ProgramFolder() + name.substr(0, name.size() - 4) + "-" + std::to_string(n) + ".csv";
+    // A second recording within the same second gets "-2", "-3", ...
+    const std::string path = FreePath(ProgramFolder() + name.substr(0, name.size() - 4), ".csv");
     std::string error;
     if (!recorder_.Open(path, unit_, true, error)) {
         StopRecording();
@@ -61,9 +69,14 @@ void TfmDiagnostic::StopRecording() {
 }
 
 void TfmDiagnostic::btn_saveChartClick() {
-    std::string name = LiveRecordFileName(VHApi.moduleId, NowMs());
-    name.replace(name.size() - 4, 4, ".png");
-    const std::string path = ProgramFolder() + name;
+    // The chart belongs to the module's last recording and takes its name,
+    // so the two files sort together; without one, it is named for now.
+    std::string stem = ProgramFolder() + LiveRecordFileName(VHApi.moduleId, NowMs());
+    const std::string recording = recorder_.path();
+    const std::string module = LiveRecordFileName(VHApi.moduleId, 0).substr(0, 14); // "live_<ID>_"
+    if (!recording.empty() && std::filesystem::path(recording).filename().string().rfind(module, 0) == 0)
+        stem = recording;
+    const std::string path = FreePath(stem.substr(0, stem.size() - 4), ".png");
     if (!chart->grab().save(QString::fromStdString(path), "PNG")) {
         dialogs_->Tell("Could not save " + path, QT_TRANSLATE_NOOP("Messages", "Error"));
         return;

@@ -154,21 +154,15 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    std::string data;
-    // A missing file starts empty; one that exists but cannot be read is left
-    // alone, or the write would replace every other key with this one.
-    if (!ReadWholeFile(path_, data) && FileExists(path_)) return false;
-    std::vector<Line> lines = SplitLines(data);
+namespace {
 
-    // Pick the line ending the file already uses.
-    std::string eol = "\r\n";
-    for (const Line& l : lines)
-        if (!l.ending.empty()) { eol = l.ending; break; }
-
+// Changes the key in place, or adds it at the end of its section (the section
+// at the end of the file when there is none).
+void SetKey(std::vector<Line>& lines, const std::string& eol, const std::string& section, const std::string& key,
+            const std::string& value) {
     int sectionStart = -1, lastInSection = -1;
-    bool inSection = false, done = false;
-    for (size_t i = 0; i < lines.size() && !done; ++i) {
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
         std::string name, k, v;
         if (SectionOf(lines[i].text, name)) {
             if (inSection) break; // section ended without the key
@@ -180,24 +174,46 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
         if (!Trim(lines[i].text).empty()) lastInSection = static_cast<int>(i);
         if (KeyOf(lines[i].text, k, v) && EqualNoCase(k, key)) {
             lines[i].text = k + "=" + value;
-            done = true;
+            return;
         }
     }
-    if (!done) {
-        if (sectionStart < 0) {
-            if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = eol;
-            if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
-            lines.push_back({"[" + section + "]", eol});
-            lines.push_back({key + "=" + value, eol});
-        } else {
-            Line added{key + "=" + value, eol};
-            if (lines[lastInSection].ending.empty()) lines[lastInSection].ending = eol;
-            lines.insert(lines.begin() + lastInSection + 1, added);
-        }
+    if (sectionStart < 0) {
+        if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = eol;
+        if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
+        lines.push_back({"[" + section + "]", eol});
+        lines.push_back({key + "=" + value, eol});
+    } else {
+        Line added{key + "=" + value, eol};
+        if (lines[lastInSection].ending.empty()) lines[lastInSection].ending = eol;
+        lines.insert(lines.begin() + lastInSection + 1, added);
     }
+}
+
+} // namespace
+
+bool IniFile::WriteStrings(const std::vector<IniValue>& values, std::string* error) {
+    std::string data;
+    // A missing file starts empty; one that exists but cannot be read is left
+    // alone, or the write would replace every other key with these.
+    if (!ReadWholeFile(path_, data) && FileExists(path_)) {
+        if (error) *error = FileReadProblem(path_);
+        return false;
+    }
+    std::vector<Line> lines = SplitLines(data);
+
+    // Pick the line ending the file already uses.
+    std::string eol = "\r\n";
+    for (const Line& l : lines)
+        if (!l.ending.empty()) { eol = l.ending; break; }
+
+    for (const IniValue& v : values) SetKey(lines, eol, v.section, v.key, v.value);
     std::string out;
     for (const Line& l : lines) out += l.text + l.ending;
-    return ReplaceFileAtomically(path_, out);
+    return ReplaceFileAtomically(path_, out, error);
+}
+
+bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    return WriteStrings({{section, key, value}});
 }
 
 bool IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {

@@ -5,6 +5,13 @@
 // booleans are integers where any nonzero value is true. Writing changes one
 // key in place and leaves every other line of the file exactly as it was.
 #include <string>
+#include <vector>
+
+struct IniValue {
+    std::string section;
+    std::string key;
+    std::string value;
+};
 
 class IniFile {
 public:
@@ -23,6 +30,9 @@ public:
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
     bool WriteInteger(const std::string& section, const std::string& key, int value);
     bool WriteBool(const std::string& section, const std::string& key, bool value);
+    // Several keys in one replacement of the file: all of them or none;
+    // error, when given, says why not.
+    bool WriteStrings(const std::vector<IniValue>& values, std::string* error = nullptr);
 
     // Reads a value when the key exists; false when it does not.
     bool Lookup(const std::string& section, const std::string& key, std::string& value) const;

@@ -1,5 +1,7 @@
 #include "platform/PortInfo.h"
 
+#include "platform/ProgramFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -60,4 +62,35 @@ std::string PortInfoText(const std::string& device, const PortInfo& info) {
     if (!info.driver.empty()) s += "  driver " + info.driver;
     if (info.pl2303) s += "  [PL2303 data-link cable]";
     return s;
+}
+
+PortHolderInfo FindPortHolder(const std::string& device, const std::string& procRoot) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(device, ec);
+    // Processes come and go while the table is read: every step takes its error
+    // code instead of throwing.
+    for (fs::directory_iterator proc(procRoot, ec), end; !ec && proc != end; proc.increment(ec)) {
+        const std::string pidText = proc->path().filename().string();
+        if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code fdEc;
+        for (fs::directory_iterator fd(proc->path() / "fd", fdEc); !fdEc && fd != end; fd.increment(fdEc)) {
+            std::error_code linkEc;
+            const fs::path to = fs::read_symlink(fd->path(), linkEc);
+            if (linkEc || (to != target && to != fs::path(device))) continue;
+            PortHolderInfo holder;
+            holder.pid = std::stoi(pidText);
+            std::ifstream comm(proc->path() / "comm");
+            std::getline(comm, holder.name);
+            return holder;
+        }
+    }
+    return {};
+}
+
+std::string PortHolderAdvice(const PortHolderInfo& holder) {
+    const std::string pid = " (pid " + std::to_string(holder.pid) + ")";
+    if (holder.name == kProgramName) return "close the MR561Ci window" + pid + " first";
+    if (!holder.name.empty()) return "close " + holder.name + pid + " first";
+    return "close the program that uses it (the MR561Ci window, a terminal program) first";
 }

@@ -19,3 +19,15 @@ PortInfo DescribePort(const std::string& device, const std::string& byIdFolder =
 
 // One line for the port list: the device, then what is known of it.
 std::string PortInfoText(const std::string& device, const PortInfo& info);
+
+// The program that has device open, as "<name> (pid <n>)" from procRoot's
+// process table; empty when none is found (or the system keeps no such table).
+struct PortHolderInfo {
+    std::string name; // the program's name, e.g. mr561ci
+    int pid = 0;
+};
+PortHolderInfo FindPortHolder(const std::string& device, const std::string& procRoot = "/proc");
+
+// What to close so that the port can be opened: the MR561Ci window when the
+// holder is this program, else the holder by name, else any program using it.
+std::string PortHolderAdvice(const PortHolderInfo& holder);

@@ -38,3 +38,6 @@ bool StartProgram(const std::string& path, std::string* why);
 // arguments in the ANSI code page; POSIX ones stay as they are) and, on
 // Windows, makes the console show UTF-8 output.
 void Utf8CommandLine(int& argc, char**& argv);
+
+// True when standard input is a terminal a person types at (not a pipe or a file).
+bool StandardInputIsTerminal();

@@ -6,6 +6,8 @@
 #include <shellapi.h>
 
 #include <cctype>
+#include <cstdio>
+#include <io.h>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -160,3 +162,5 @@ void Utf8CommandLine(int& argc, char**& argv) {
     argc = n;
     argv = pointers.data();
 }
+
+bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }

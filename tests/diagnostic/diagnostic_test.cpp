@@ -318,9 +318,15 @@ private slots:
         w.btn_record->click();
         QCOMPARE(QString::fromStdString(ReadFile(path)).split('\n', Qt::SkipEmptyParts).size(), 4);
 
+        // The chart, saved later, takes the last recording's name; a second
+        // one keeps the first.
+        now += 60000;
+        const std::string chart = bench->home.file("live_" + Hex(VHApi.moduleId, 8) + "_20261216-152901-2");
         w.btn_saveChart->click();
         QVERIFY(w.lb_record->text().endsWith(".png"));
-        QVERIFY(FileExists(bench->home.file("live_" + Hex(VHApi.moduleId, 8) + "_20261216-152901.png")));
+        QVERIFY(FileExists(chart + ".png"));
+        w.btn_saveChart->click();
+        QVERIFY(FileExists(chart + "-2.png"));
     }
 
     void chartKeepsTheLastMinute() {

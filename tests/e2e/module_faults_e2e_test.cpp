@@ -21,6 +21,8 @@
 #include <csignal>
 #include <filesystem>
 #include <thread>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <ostream>
 
@@ -376,6 +378,22 @@ TEST(PortsE2e, APortThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(r.out.rfind(home.file("ttyGone") + "  (cannot be opened: no such device)\n", 0), 0u) << r.out;
 }
 
+// A port another program holds names that program, so the dealer knows what to close.
+TEST(PortsE2e, APortHeldByAnotherProgramNamesIt) {
+    TempDir home;
+    Pty port;
+    const int held = ::open(port.slavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    WriteFile(home.file("mr561ci.INI"), "[Server]\nPORTS=" + port.slavePath() + "\n");
+    const CliResult r = RunCli(home.path(), "ports");
+    ::close(held);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string told = "(cannot be opened: held by another program; close test_e2e (pid " +
+                             std::to_string(::getpid()) + ") first)";
+    EXPECT_NE(r.out.find(told), std::string::npos) << r.out;
+}
+
 // Every write keeps the module's earlier set; "restore latest" writes the
 // newest back, verified.
 TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
@@ -397,8 +415,20 @@ TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
     const std::string written = Parts(ReadFile(home.file("sim.state"))).svt;
     EXPECT_NE(written, before);
 
-    r = RunCli(home.path(), "module restore latest");
+    // At a terminal the restore asks first; anything but yes keeps the module's set.
+    const std::string written = ReadFile(home.file("sim.state"));
+    Pty terminal;
+    terminal.Send({'n', '\n'});
+    r = RunCli(home.path(), "module restore latest < " + terminal.slavePath());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("replacing its parameter set? [y/N] restore cancelled"), std::string::npos) << r.err;
+    EXPECT_EQ(Parts(ReadFile(home.file("sim.state"))).svt, Parts(written).svt);
+
+    // --yes asks nothing (the terminal's "n" stays unread).
+    terminal.Send({'n', '\n'});
+    r = RunCli(home.path(), "module restore latest --yes < " + terminal.slavePath());
     EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.err.find("[y/N]"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("restoring: " + home.file("backups/02859011/")), std::string::npos) << r.out;
     // The module holds its earlier set again (its marker byte), and the
     // restore itself kept no second copy of an equal set.

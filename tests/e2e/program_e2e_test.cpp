@@ -60,15 +60,28 @@ protected:
 };
 
 TEST_F(ProgramE2e, CliProgramsTheModule) {
-    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015' --automatic");
+    // The car as a dealer may type it: the case does not matter.
+    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program audi a4 '2.0 tfsi 2011-2015' --automatic");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("result: programmed"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("indicator: green"), std::string::npos);
-    EXPECT_NE(r.out.find("panel 1: Link"), std::string::npos);
+    // The dealer's result first; the window's workings only when asked for.
+    EXPECT_EQ(r.out.rfind("result: programmed\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find("indicator:"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("panel "), std::string::npos) << r.out;
 
     // The record stuck in the module: a fresh connection reads it back.
     const ShellRun info = Shell(kBin + "/mr561ci-cli --home " + Home() + " module read-info");
     EXPECT_NE(info.out.find("Audi_A42.0 TFSI 2011-2015"), std::string::npos) << info.out;
+}
+
+// A car that is not in the catalogue: the result names the part that did
+// not match and what is near it, and nothing is written.
+TEST_F(ProgramE2e, CliNamesWhatDidNotMatch) {
+    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A44 '2.0 TFSI 2011-2015' --automatic");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(r.out.rfind("result: no car selected: car \"A44\" is not among the cars of Audi; closest: \"A4\"", 0), 0u)
+        << r.out;
+    const ShellRun info = Shell(kBin + "/mr561ci-cli --home " + Home() + " module read-info");
+    EXPECT_EQ(info.out.find("Audi_A4"), std::string::npos) << info.out;
 }
 
 // A module with a serial number but no web service: the start-up ends in the
@@ -77,11 +90,16 @@ TEST_F(ProgramE2e, CliProgramsTheModule) {
 TEST_F(ProgramE2e, CliStopsInTheSvtOnlyMode) {
     WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=2\n[Server]\nPORTS=" + sim->port() +
                                             "\nVANTOR=http://127.0.0.1:9/RA5VUVUZ/api/\n");
-    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015'");
+    const ShellRun r = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015' --verbose");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("mode: SVT only"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Select car to program"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("result: start-up failed"), std::string::npos) << r.out;
+
+    // Without --verbose the error panel still says why.
+    const ShellRun quiet = Shell(kBin + "/mr561ci-cli --home " + Home() + " program Audi A4 '2.0 TFSI 2011-2015'");
+    EXPECT_EQ(quiet.out.find("mode: SVT only"), std::string::npos) << quiet.out;
+    EXPECT_NE(quiet.out.find("\nwhy: Local Web is not accessible!"), std::string::npos) << quiet.out;
 }
 
 TEST_F(ProgramE2e, WindowProgramProgramsTheModule) {

@@ -58,6 +58,7 @@ std::unique_ptr<TForm1> GuiWorld::MakeWindow(std::function<int(TfmLogin&)> runLo
     browser = new RecordingBrowser;
     o.browser = browser;
     o.runLogin = std::move(runLogin);
+    o.runSettings = runSettings;
     return std::make_unique<TForm1>(o);
 }
 

@@ -57,6 +57,8 @@ public:
     RecordingBrowser* browser = nullptr;
 
     ScriptedDialogs dialogs;
+    // Shows the settings window in place of a modal showing, when set.
+    std::function<void(TfmSettings&)> runSettings;
     TempProgramFolder home;
     VirtualClock clock;
     std::shared_ptr<SimSerialDriver> driver = std::make_shared<SimSerialDriver>();

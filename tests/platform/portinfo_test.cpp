@@ -68,4 +68,27 @@ TEST(PortInfo, UsbAdaptersAndPlainPorts) {
               "/dev/pts/7");
 }
 
+// The program holding a port, found in a small copy of the process table,
+// and what the dealer is told to close.
+TEST(PortInfo, TheProgramHoldingAPortIsNamed) {
+    TempDir root;
+    const std::string port = root.file("ttyUSB0");
+    WriteFile(port, "");
+    auto process = [&](const std::string& pid, const std::string& comm, const std::string& fdTarget) {
+        fs::create_directories(root.file("proc/" + pid + "/fd"));
+        WriteFile(root.file("proc/" + pid + "/comm"), comm + "\n");
+        fs::create_symlink(fdTarget, root.file("proc/" + pid + "/fd/3"));
+    };
+    process("17", "bash", "/dev/null");
+    process("4242", "mr561ci", port);
+    WriteFile(root.file("proc/self"), ""); // not a process number
+    const PortHolderInfo holder = FindPortHolder(port, root.file("proc"));
+    EXPECT_EQ(holder.name, "mr561ci");
+    EXPECT_EQ(holder.pid, 4242);
+    EXPECT_EQ(PortHolderAdvice(holder), "close the MR561Ci window (pid 4242) first");
+    EXPECT_EQ(PortHolderAdvice({"minicom", 9}), "close minicom (pid 9) first");
+    EXPECT_EQ(FindPortHolder(root.file("ttyUSB1"), root.file("proc")).pid, 0);
+    EXPECT_NE(PortHolderAdvice({}).find("close the program that uses it"), std::string::npos);
+}
+
 } // namespace

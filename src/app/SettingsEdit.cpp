@@ -1,0 +1,200 @@
+#include "app/SettingsEdit.h"
+
+#include "app/NearestNames.h"
+#include "app/Settings.h"
+#include "module/Udump.h"
+#include "platform/Deployment.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
+#include "platform/System.h"
+#include "service/Ctl_harlin.h"
+
+#include <cctype>
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+std::string DefaultOf(const EditableSetting& s) {
+    const std::string key = s.key;
+    if (key == "VANTOR") return DefaultApiAddress();
+    if (key == "CHOMEPAGE") return DefaultHomePageAddress();
+    if (key == "DownloadPage") return DefaultDeployment().downloadPage;
+    if (key == "JVT") return "0";
+    if (key == "LANG") return "en";
+    if (key == "WEBDEADLINE") return "60000";
+    if (key == "VERIFYWRITE" || key == "BACKUP") return "1";
+    return "";
+}
+
+// A CA file named relative to the program folder, as the settings reader takes it.
+std::string CaFilePath(const std::string& value) {
+    if (value.empty() || IsAbsolutePath(value)) return value;
+    return ProgramFolder() + value;
+}
+
+} // namespace
+
+const std::vector<EditableSetting>& EditableSettings() {
+    static const std::vector<EditableSetting> list = {
+        {"VANTOR", false, "Server", "VANTOR", SettingKind::Address, "address of the web service's API"},
+        {"CHOMEPAGE", false, "Server", "CHOMEPAGE", SettingKind::Address, "address of the customer start pages"},
+        {"DownloadPage", true, "Deployment", "DownloadPage", SettingKind::Address,
+         "the program's download page (deployment.ini)"},
+        {"CAFILE", false, "Server", "CAFILE", SettingKind::CaFile,
+         "an extra CA certificate file for an https:// service"},
+        {"PORTS", false, "Server", "PORTS", SettingKind::Ports, "serial ports to try first, ;-separated"},
+        {"JVT", false, "Form", "JVT", SettingKind::Integer, "nonzero: the trace file ProgressBarImp.txt is written"},
+        {"LANG", false, "Form", "LANG", SettingKind::Language, "language: en, de, es, fr, it or nl"},
+        {"WEBDEADLINE", false, "Server", "WEBDEADLINE", SettingKind::Positive,
+         "longest exchange with the web service, in milliseconds"},
+        {"VERIFYWRITE", false, "Server", "VERIFYWRITE", SettingKind::Boolean,
+         "1: read a written parameter set back and compare it"},
+        {"BACKUP", false, "Server", "BACKUP", SettingKind::Boolean,
+         "1: keep the module's parameter set before it is overwritten"},
+    };
+    return list;
+}
+
+const EditableSetting* FindEditableSetting(const std::string& name) {
+    for (const EditableSetting& s : EditableSettings())
+        if (SameNoCase(name, s.name)) return &s;
+    return nullptr;
+}
+
+std::string SettingFilePath(const EditableSetting& s) {
+    return s.deployment ? ProgramFolder() + "deployment.ini" : SettingsFilePath();
+}
+
+std::string SettingValue(const EditableSetting& s) {
+    return IniFile(SettingFilePath(s)).ReadString(s.section, s.key, DefaultOf(s));
+}
+
+std::string CheckServiceAddress(const std::string& address) {
+    const size_t sep = address.find("://");
+    if (sep == std::string::npos) return "it does not begin with http:// or https://";
+    const std::string scheme = address.substr(0, sep);
+    if (!SameNoCase(scheme, "http") && !SameNoCase(scheme, "https"))
+        return "its scheme \"" + scheme + "\" is neither http nor https";
+    const std::string rest = address.substr(sep + 3);
+    const size_t hostEnd = rest.find_first_of("/?#");
+    const std::string hostPort = rest.substr(0, hostEnd);
+    std::string host = hostPort;
+    const size_t colon = hostPort.rfind(':');
+    if (colon != std::string::npos && hostPort.find(']') == std::string::npos) {
+        const std::string port = hostPort.substr(colon + 1);
+        host = hostPort.substr(0, colon);
+        int n = 0;
+        bool digits = !port.empty() && port.size() <= 5;
+        for (char c : port) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+        if (digits) n = std::stoi(port);
+        if (!digits || n < 1 || n > 65535) return "its port \"" + port + "\" is not a number from 1 to 65535";
+    }
+    if (host.empty()) return "it names no host";
+    for (char c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_')
+            return "its host \"" + host + "\" holds a character a host name cannot have";
+    for (char c : rest)
+        if (c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return "it holds a blank or a control character";
+    return "";
+}
+
+std::string CheckSettingValue(const EditableSetting& s, const std::string& valueIn) {
+    const std::string value = Trim(valueIn);
+    // One line per key: a line break would end the value and start a key of its own.
+    for (char c : value)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "the value holds a line break or control character";
+    int n = 0;
+    switch (s.kind) {
+    case SettingKind::Address:
+        return CheckServiceAddress(value);
+    case SettingKind::CaFile: {
+        if (value.empty()) return "";
+        const std::string path = CaFilePath(value);
+        if (!FileExists(path)) return path + ": no such file";
+        std::string problem = FileReadProblem(path);
+        return problem;
+    }
+    case SettingKind::Ports:
+        return "";
+    case SettingKind::Integer:
+        return ParseIniInteger(value, n) ? "" : "\"" + value + "\" is not a whole number";
+    case SettingKind::Positive:
+        return ParseIniInteger(value, n) && n > 0 ? "" : "\"" + value + "\" is not a whole number above 0";
+    case SettingKind::Boolean:
+        return value == "0" || value == "1" ? "" : "\"" + value + "\" is neither 0 nor 1";
+    case SettingKind::Language:
+        return LanguageIndex(value) >= 0 ? "" : "\"" + value + "\" is none of en, de, es, fr, it, nl";
+    }
+    return "";
+}
+
+bool SaveSettings(const std::vector<SettingChange>& changes, std::string& error) {
+    std::vector<IniValue> settings, deployment;
+    for (const SettingChange& c : changes) {
+        const EditableSetting* s = FindEditableSetting(c.name);
+        if (!s) {
+            error = c.name + ": no such setting";
+            return false;
+        }
+        const std::string why = CheckSettingValue(*s, c.value);
+        if (!why.empty()) {
+            error = std::string(s->name) + ": " + why;
+            return false;
+        }
+        (s->deployment ? deployment : settings).push_back({s->section, s->key, Trim(c.value)});
+    }
+    for (const auto& [values, path] : {std::pair{&settings, SettingsFilePath()},
+                                       std::pair{&deployment, ProgramFolder() + "deployment.ini"}}) {
+        if (values->empty()) continue;
+        std::string why;
+        if (!IniFile(path).WriteStrings(*values, &why)) {
+            error = "Settings not saved: " + (why.find(path) == std::string::npos ? path + ": " + why : why);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ApplySavedSettings(TVHApi& api) {
+    const ProgramSettings s = ReadProgramSettings(SettingsFilePath());
+    api.apiAddress = s.vantor;
+    api.homePageAddress = s.chomepage;
+    api.caFile = s.caFile;
+    api.webDeadlineMs = s.webDeadlineMs;
+    api.engineeringCode = s.jvt;
+    SetDumpEnabled(api.engineeringCode != 0);
+    ReloadDeployment();
+}
+
+bool TestServiceAddress(const std::string& apiAddress, const std::string& caFile, std::string& version,
+                        std::string& error) {
+    TVHApi& api = VHApi;
+    // The test borrows the service object; what the program holds comes back.
+    const std::string keptAddress = api.apiAddress, keptCa = api.caFile, keptKey = api.keyText,
+                      keptIv = api.ivText, keptResult = api.resultText, keptError = api.errorText;
+    const int keptCode = api.errorCode;
+    api.apiAddress = Trim(apiAddress);
+    api.caFile = CaFilePath(Trim(caFile));
+    // Without a module the key texts a connect loads are not there yet.
+    api.keyText = Deployment().keyText;
+    api.ivText = Deployment().ivText;
+    api.GetVersionRecord();
+    const bool ok = api.errorCode == 0;
+    if (ok) version = api.resultText;
+    else error = api.errorText;
+    api.apiAddress = keptAddress;
+    api.caFile = keptCa;
+    api.keyText = keptKey;
+    api.ivText = keptIv;
+    api.resultText = keptResult;
+    api.errorText = keptError;
+    api.errorCode = keptCode;
+    return ok;
+}

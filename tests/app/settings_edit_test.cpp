@@ -1,0 +1,121 @@
+// The settings a dealer changes from the Settings window or "config set":
+// what is refused, that a refused change writes nothing, and that a saved one
+// reaches the right file without touching the rest of it.
+#include "app/SettingsEdit.h"
+
+#include "platform/Deployment.h"
+#include "service/Ctl_harlin.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string Why(const char* key, const std::string& value) {
+    const EditableSetting* s = FindEditableSetting(key);
+    return s ? CheckSettingValue(*s, value) : "no key " + std::string(key);
+}
+
+TEST(SettingsEdit, ValuesAreCheckedByKind) {
+    TempProgramFolder home;
+    WriteFile(home.file("ca.pem"), "-----BEGIN CERTIFICATE-----\n");
+    struct Case {
+        const char* key;
+        std::string value;
+        std::string refusal; // part of the reason; empty: accepted
+    } cases[] = {
+        {"VANTOR", "http://127.0.0.1:8561/RA5VUVUZ/api/", ""},
+        {"vantor", "HTTPS://service.example.com/RA5VUVUZ/api/", ""},
+        {"CHOMEPAGE", "http://shop-1.example:80", ""},
+        {"VANTOR", "127.0.0.1:8561/RA5VUVUZ/api/", "does not begin with http:// or https://"},
+        {"VANTOR", "ftp://example.com/", "scheme \"ftp\" is neither http nor https"},
+        {"VANTOR", "http:///RA5VUVUZ/api/", "names no host"},
+        {"VANTOR", "http://example.com:99999/", "port \"99999\""},
+        {"VANTOR", "http://exa mple.com/", "host \"exa mple.com\""},
+        {"DownloadPage", "http://example.com/new files/", "blank"},
+        {"PORTS", "/dev/ttyUSB1;/dev/ttyUSB0", ""},
+        // A line break would end the value and start a key of its own.
+        {"PORTS", "/dev/ttyUSB1\nVANTOR=http://evil/", "line break"},
+        {"CAFILE", "", ""},
+        {"CAFILE", "ca.pem", ""},
+        {"CAFILE", "missing.pem", home.file("missing.pem") + ": no such file"},
+        {"JVT", "7948", ""},
+        {"JVT", "on", "not a whole number"},
+        {"WEBDEADLINE", "0", "above 0"},
+        {"VERIFYWRITE", "2", "neither 0 nor 1"},
+        {"LANG", "nl", ""},
+        {"LANG", "xx", "none of en, de"},
+    };
+    for (const Case& c : cases) {
+        const std::string why = Why(c.key, c.value);
+        if (c.refusal.empty())
+            EXPECT_EQ(why, "") << c.key << "=" << c.value;
+        else
+            EXPECT_NE(why.find(c.refusal), std::string::npos) << c.key << "=" << c.value << ": " << why;
+    }
+    EXPECT_EQ(FindEditableSetting("NOSUCH"), nullptr);
+}
+
+TEST(SettingsEdit, OneRefusedValueSavesNothing) {
+    TempProgramFolder home;
+    const std::string before = "; the dealer's notes\r\n[Server]\r\nVANTOR=http://old/RA5VUVUZ/api/\r\n";
+    WriteFile(home.file("mr561ci.INI"), before);
+    std::string error;
+    EXPECT_FALSE(SaveSettings({{"CHOMEPAGE", "http://new/p/"}, {"VANTOR", "new/RA5VUVUZ/api/"}}, error));
+    EXPECT_NE(error.find("VANTOR: it does not begin with http://"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(home.file("mr561ci.INI")), before);
+    EXPECT_FALSE(std::filesystem::exists(home.file("deployment.ini")));
+}
+
+TEST(SettingsEdit, SavedValuesReachTheirFilesAndTheProgram) {
+    TempProgramFolder home;
+    WriteFile(home.file("mr561ci.INI"), "; the dealer's notes\r\n[Server]\r\nVANTOR=http://old/RA5VUVUZ/api/\r\n");
+    WriteFile(home.file("deployment.ini"), "[Deployment]\nServiceUser=someone\n");
+    std::string error;
+    ASSERT_TRUE(SaveSettings({{"vantor", "  https://svc.example/RA5VUVUZ/api/ "},
+                              {"PORTS", "/dev/ttyUSB1"},
+                              {"DownloadPage", "https://svc.example/RA5VUVUZ/"}},
+                             error))
+        << error;
+    EXPECT_EQ(ReadFile(home.file("mr561ci.INI")),
+              "; the dealer's notes\r\n[Server]\r\nVANTOR=https://svc.example/RA5VUVUZ/api/\r\nPORTS=/dev/ttyUSB1\r\n");
+    // The download page stays a deployment value, beside the others.
+    EXPECT_EQ(ReadFile(home.file("deployment.ini")),
+              "[Deployment]\nServiceUser=someone\nDownloadPage=https://svc.example/RA5VUVUZ/\n");
+    EXPECT_EQ(SettingValue(*FindEditableSetting("PORTS")), "/dev/ttyUSB1");
+    EXPECT_EQ(SettingValue(*FindEditableSetting("LANG")), "en"); // missing: the default
+
+    TVHApi api;
+    ApplySavedSettings(api);
+    EXPECT_EQ(api.apiAddress, "https://svc.example/RA5VUVUZ/api/");
+    EXPECT_EQ(Deployment().downloadPage, "https://svc.example/RA5VUVUZ/");
+    EXPECT_EQ(Deployment().serviceUser, "someone");
+    ReloadDeployment();
+}
+
+TEST(SettingsEdit, AFileThatCannotBeReadIsLeftAloneAndNamed) {
+    TempProgramFolder home;
+    std::filesystem::create_directory(home.file("mr561ci.INI"));
+    std::string error;
+    EXPECT_FALSE(SaveSettings({{"PORTS", "/dev/ttyUSB1"}}, error));
+    EXPECT_NE(error.find("Settings not saved: " + home.file("mr561ci.INI")), std::string::npos) << error;
+}
+
+// The test asks the address given, and the program's own address and last
+// error are as they were afterwards.
+TEST(SettingsEdit, TestingAnAddressLeavesTheProgramAsItWas) {
+    TempProgramFolder home;
+    VHApi.apiAddress = "http://kept/RA5VUVUZ/api/";
+    VHApi.errorCode = 0;
+    VHApi.errorText.clear();
+    std::string version, error;
+    EXPECT_FALSE(TestServiceAddress("http://127.0.0.1:9/RA5VUVUZ/api/", "", version, error));
+    EXPECT_NE(error.find("127.0.0.1"), std::string::npos) << error;
+    EXPECT_EQ(VHApi.apiAddress, "http://kept/RA5VUVUZ/api/");
+    EXPECT_EQ(VHApi.errorCode, 0);
+    EXPECT_EQ(VHApi.errorText, "");
+}
+
+} // namespace
