@@ -119,7 +119,7 @@ TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
         {"an error page for a catalogue", {"--status", "200", "--non-xml", "--fault-only", "search"}, 60000,
          "web search", 1, 6022,
          "errorText: Search ContentError: no message (the reply is not XML: text/plain; charset=utf-8, "
-         "\"Service Unavailable: the server is temporarily unable to service your request.\")"},
+         "\"Service Unavailable: the server is temporarily unable to ser...\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +155,23 @@ TEST_F(WebFaultsE2e, AChunkedCatalogueIsTheWholeCatalogue) {
 // Another car's CAN data is never programmed: the module keeps its set, the
 // service hears of nothing, the run fails with the cause.
 TEST_F(WebFaultsE2e, AnotherCarsDataIsNeverProgrammed) {
-    const ModelRecord m = FirstModel();
-    const std::string other = FirstModel(1).Code();
+    // A car the simulated module's firmware can take.
+    ModelRecord m;
+    {
+        WebStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(web->DbPath(), error)) << error;
+        for (const CatalogueGroup& g : store.Catalogue())
+            for (const auto& model : g.models)
+                if (g.name == "Audi" && model.name == "A4" && model.model == "2.0 TFSI 2011-2015") {
+                    m.groupId = g.id;
+                    m.manufacturer = g.name;
+                    m.model = model;
+                }
+        ASSERT_FALSE(m.manufacturer.empty());
+    }
+    std::string other = FirstModel(0).Code();
+    if (other == m.Code()) other = FirstModel(1).Code();
     const CliResult before = Cli("module read-svt");
     ASSERT_EQ(before.status, 0) << before.err;
     StartService({"--getcan-model", other});
