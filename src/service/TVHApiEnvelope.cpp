@@ -182,7 +182,9 @@ std::string ReplyNotXml(std::string_view body, const std::string& header) {
     // The first words as the user can read them: control characters and
     // runs of white space become one blank.
     std::string words;
+    size_t used = 0;
     for (char c : rest.substr(0, 200)) {
+        ++used;
         const bool blank = std::isspace(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) < 0x20 ||
                            c == 0x7F;
         if (blank) {
@@ -196,5 +198,5 @@ std::string ReplyNotXml(std::string_view body, const std::string& header) {
     std::string typeText = type && !type->empty() ? std::string(*type) : "no content type";
     for (char& c : typeText)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return "the reply is not XML: " + typeText + ", \"" + words + (rest.size() > words.size() ? "...\"" : "\"");
+    return "the reply is not XML: " + typeText + ", \"" + words + (used < rest.size() ? "...\"" : "\"");
 }
