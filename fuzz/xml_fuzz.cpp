@@ -23,10 +23,16 @@ bool Same(CXMLElement* e, const RefNode& r) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     CXMLFile doc;
-    doc.Parse(text.data(), text.size());
+    // Without limits, so that every tree compares with the plain scanner's;
+    // the limits themselves get the default run below.
+    CXMLFile::Limits unlimited;
+    unlimited.maxDepth = unlimited.maxNodes = static_cast<size_t>(-1);
+    doc.Parse(text.data(), text.size(), unlimited);
     CXMLElement* root = doc.GetRoot();
     if (CXMLElement* m = doc.FindElement("message")) (void)m->GetAttributeText("var");
     (void)doc.FindElement("");
     if (size <= 2048 && !Same(root, RefScanner(text).Parse())) std::abort();
+    CXMLFile limited;
+    limited.Parse(text.data(), text.size());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "webservice/HttpMessage.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 namespace {
@@ -109,6 +111,23 @@ const char* StatusText(int status) {
 }
 
 std::string FormatResponse(const HttpResponse& resp) {
+    const size_t chunk = resp.delivery.chunkBytes > 0 ? static_cast<size_t>(resp.delivery.chunkBytes) : 0;
+    if (chunk) {
+        // As a proxy in front of the service might send it: sizes in hex,
+        // an extension on the first chunk and a trailer after the last.
+        std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " " + StatusText(resp.status) + "\r\n";
+        out += "Content-Type: " + resp.contentType + "\r\n";
+        out += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        static const char* const kHex = "0123456789abcdef";
+        for (size_t off = 0; off < resp.body.size(); off += chunk) {
+            const size_t n = std::min(chunk, resp.body.size() - off);
+            std::string size;
+            for (size_t v = n; v; v >>= 4) size.insert(size.begin(), kHex[v & 15]);
+            out += size + (off == 0 ? ";part=first" : "") + "\r\n" + resp.body.substr(off, n) + "\r\n";
+        }
+        out += "0\r\nX-Proxy: local\r\n\r\n";
+        return out;
+    }
     std::string out = "HTTP/1.0 " + std::to_string(resp.status) + " " + StatusText(resp.status) + "\r\n";
     out += "Content-Type: " + resp.contentType + "\r\n";
     out += "Content-Length: " + std::to_string(resp.body.size()) + "\r\n";

@@ -28,6 +28,7 @@ struct Delivery {
     long cutAfter = -1;       // close after this many bytes (-1: send all)
     int dribbleBytes = 0;     // send in pieces of this size (0: in one go)
     int dribblePauseMs = 20;  // pause between pieces
+    int chunkBytes = 0;       // >0: the body in the chunked transfer coding, chunks of this size
 };
 
 struct HttpResponse {

@@ -110,9 +110,13 @@ HttpResponse WebService::HandleApi(const HttpRequest& req, std::string& action, 
         note = "message (fault): " + fail->second;
         return resp;
     }
+    if (ar.action == "getcan" && !faults_.getcanModel.empty()) {
+        note = "(fault: answered for " + faults_.getcanModel + ") ";
+        ar.attributes["carmodel"] = faults_.getcanModel;
+    }
     ActionReply reply = ar.hasAction ? actions_->Run(ar) : ActionReply{XmlMessage("Invalid request"), "message: Invalid request"};
     resp.body = reply.xml;
-    note = reply.answer;
+    note += reply.answer;
     return resp;
 }
 
@@ -148,4 +152,5 @@ void WebService::ApplyFaults(const std::string& action, bool api, HttpResponse& 
     resp.delivery.cutAfter = f.cutAfter;
     resp.delivery.dribbleBytes = f.dribbleBytes;
     resp.delivery.dribblePauseMs = f.dribblePauseMs;
+    resp.delivery.chunkBytes = f.chunkBytes;
 }

@@ -28,11 +28,14 @@ struct FaultOptions {
     int dribblePauseMs = 20;
     bool nonXml = false;      // API answers are a plain-text error page
     int status = 0;           // answer with this HTTP status (0: the real one)
+    int chunkBytes = 0;       // >0: send the body chunked, in chunks of this size
     // The faults above hit only these actions ("page" for the HTML pages);
     // empty: every response.
     std::set<std::string> onlyActions;
     // action -> text: that action is answered with <message var='text'/>.
     std::map<std::string, std::string> failActions;
+    // Not empty: getcan answers with this model code's data, whatever it was asked for.
+    std::string getcanModel;
 };
 
 struct WebServiceOptions {

@@ -34,7 +34,9 @@ int Search() {
             std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", group.id.c_str(), group.name.c_str(), m.id.c_str(),
                         m.name.c_str(), m.model.c_str(), m.bustype.c_str());
     }
-    return 0;
+    for (const std::string& w : VHApi.searchWarnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+    // A catalogue whose entries lack their names or lists is not whole.
+    return VHApi.searchIncomplete ? 1 : 0;
 }
 
 int Version() {

@@ -14,6 +14,7 @@ namespace {
 struct Line {
     std::string text;   // without its line end
     std::string ending; // "\n", "\r\n" or "" for a last line without one
+    std::string lead = {}; // the first line only: a UTF-8 byte-order mark before it, kept on writing
 };
 
 std::vector<Line> SplitLines(const std::string& data) {
@@ -33,6 +34,12 @@ std::vector<Line> SplitLines(const std::string& data) {
         if (!l.text.empty() && l.text.back() == '\r') {
             l.text.pop_back();
             l.ending = "\r" + l.ending;
+        }
+        // An editor that saves UTF-8 with a byte-order mark puts it before
+        // the first section's name.
+        if (lines.empty() && l.text.starts_with("\xEF\xBB\xBF")) {
+            l.lead = l.text.substr(0, 3);
+            l.text.erase(0, 3);
         }
         lines.push_back(std::move(l));
     }
@@ -208,7 +215,7 @@ bool IniFile::WriteStrings(const std::vector<IniValue>& values, std::string* err
 
     for (const IniValue& v : values) SetKey(lines, eol, v.section, v.key, v.value);
     std::string out;
-    for (const Line& l : lines) out += l.text + l.ending;
+    for (const Line& l : lines) out += l.lead + l.text + l.ending;
     return ReplaceFileAtomically(path_, out, error);
 }
 

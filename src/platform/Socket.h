@@ -15,7 +15,16 @@ inline constexpr Handle kNone = -1;
 enum class Status { Ok, WouldBlock, Closed, Failed };
 
 // The IPv4 address of host (network order), looked up; false with cause set.
-bool ResolveIPv4(const std::string& host, uint32_t& address, std::string& cause);
+// With waitMs 0 or more the answer must come within that time: the lookup
+// runs on a worker that is left to finish on its own when the time is up
+// (the system's resolver has no time limit of its own to give).
+bool ResolveIPv4(const std::string& host, uint32_t& address, std::string& cause, int waitMs = -1);
+// The system's own lookup, without a time limit (each platform's side).
+bool LookUpIPv4(const std::string& host, uint32_t& address, std::string& cause);
+// Replaces the lookup ResolveIPv4 runs (tests stand in a slow resolver);
+// returns the one before. nullptr restores the system's.
+using LookUpFunction = bool (*)(const std::string& host, uint32_t& address, std::string& cause);
+LookUpFunction SetLookUpForTests(LookUpFunction lookUp);
 
 // True when text is an IPv4 address written as digits.
 bool IsIPv4Literal(const std::string& text);

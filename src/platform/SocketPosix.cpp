@@ -33,7 +33,7 @@ int Fd(Handle s) { return static_cast<int>(s); }
 
 std::string LastCause() { return Cause(errno); }
 
-bool ResolveIPv4(const std::string& host, uint32_t& address, std::string& cause) {
+bool LookUpIPv4(const std::string& host, uint32_t& address, std::string& cause) {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;

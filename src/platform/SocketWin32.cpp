@@ -40,7 +40,7 @@ SOCKET Sock(Handle s) { return static_cast<SOCKET>(s); }
 
 std::string LastCause() { return Cause(WSAGetLastError()); }
 
-bool ResolveIPv4(const std::string& host, uint32_t& address, std::string& cause) {
+bool LookUpIPv4(const std::string& host, uint32_t& address, std::string& cause) {
     if (!Started(cause)) return false;
     addrinfo hints{};
     hints.ai_family = AF_INET;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class CXMLFile;
+
 // One car model of the catalogue. Texts are the reply's bytes (UTF-8).
 struct T_CarModels {
     std::string id;      // second half of the model code
@@ -76,6 +78,8 @@ public:
     virtual int Search(const std::string& keyword);
     // Evaluates a search reply; a reply without a catalogue keeps the old one.
     void ParseSearchReply(const std::string& body);
+    // The same on a parsed reply; problem says why the reply is no XML (empty when it is).
+    void EvaluateSearchReply(CXMLFile& doc, const std::string& problem);
     // The standard security key of a request.
     std::string MakeSecurityKey(const std::string& action, const std::string& host,
                                 const std::string& address, const std::string& stamp) const;
@@ -118,6 +122,11 @@ public:
     int32_t firmwareVersion = 0;
     int32_t groupCount = 0;
     std::vector<T_CarGroups> carGroups;
+    // What the last catalogue lacked or lost (entries without a name or a
+    // model list, models past the 200 of a manufacturer); searchIncomplete
+    // when entries lack what they should hold.
+    std::vector<std::string> searchWarnings;
+    bool searchIncomplete = false;
     bool usePost = true;
     bool simulate = false;
     bool useForm = true;

@@ -88,7 +88,7 @@ std::string TVHApi::MakeSecurityKey(const std::string& action, const std::string
     return EncryptText(action + host + address + stamp + identityText, 5, keyText, ivText);
 }
 
-WebExchange::WebExchange(TVHApi& api) : api_(api) {
+WebExchange::WebExchange(TVHApi& api) : api_(api), started_(std::chrono::steady_clock::now()) {
     request_.deadlineMs = api.webDeadlineMs;
     request_.caFile = api.caFile;
     std::string error;
@@ -115,8 +115,7 @@ bool WebExchange::Send(RequestLayout layout, const std::string& element, const s
         Dump(text);
     }
 
-    std::string header;
-    api_.errorCode = request_.SendRequest(api_.usePost, address, text, header, body_);
+    api_.errorCode = request_.SendRequest(api_.usePost, address, text, header_, body_);
     if (api_.errorCode != 0) {
         // The address without a GET's request text: it may carry the service login.
         api_.errorText = failurePrefix + std::to_string(api_.errorCode) + " (" + api_.apiAddress + ": " +
@@ -125,11 +124,33 @@ bool WebExchange::Send(RequestLayout layout, const std::string& element, const s
         return false;
     }
     Dump(body_);
-    reply_.Parse(body_);
+    // Reading the reply belongs to the exchange's time as well.
+    CXMLFile::Limits limits;
+    limits.until = started_ + std::chrono::milliseconds(api_.webDeadlineMs);
+    reply_.Parse(body_, limits);
+    readError_ = reply_.Error();
+    if (!readError_.empty()) {
+        Dump("the reply cannot be read: " + readError_);
+        reply_.Clear(); // a part of a reply answers nothing
+    }
     return true;
 }
 
+std::string WebExchange::ReplyProblem() const {
+    if (!readError_.empty()) return "the reply cannot be read: " + readError_;
+    return ReplyNotXml(body_, header_);
+}
+
+std::string WebExchange::WithProblem(const std::string& text) const {
+    const std::string problem = ReplyProblem();
+    return problem.empty() ? text : text + " (" + problem + ")";
+}
+
 CXMLElement* WebExchange::Find(std::string_view name) { return reply_.FindElement(name); }
+
+bool WebExchange::HasBareElement(std::string_view name) const {
+    return ReplyProblem().empty() && body_.find("<" + std::string(name) + "/>") != std::string::npos;
+}
 
 bool WebExchange::Message(std::string& var) {
     CXMLElement* message = Find("message");
@@ -145,6 +166,37 @@ void WebExchange::FailFromMessage(int withMessage, const char* prefix, int witho
         api_.errorText = prefix + var;
     } else {
         api_.errorCode = withoutMessage;
-        api_.errorText = withoutText;
+        api_.errorText = WithProblem(withoutText);
     }
+}
+
+std::string ReplyNotXml(std::string_view body, const std::string& header) {
+    std::string_view rest = body;
+    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+    if (rest.empty()) return body.empty() ? "the reply is empty" : "the reply holds only blanks";
+    std::string start;
+    for (char c : rest.substr(0, 16)) start += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (rest.front() == '<' && !start.starts_with("<html") && !start.starts_with("<!doctype html")) return {};
+
+    // The first words as the user can read them: control characters and
+    // runs of white space become one blank.
+    std::string words;
+    size_t used = 0;
+    for (char c : rest.substr(0, 200)) {
+        ++used;
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) < 0x20 ||
+                           c == 0x7F;
+        if (blank) {
+            if (!words.empty() && words.back() != ' ') words += ' ';
+        } else {
+            words += c;
+        }
+        if (words.size() >= 60) break;
+    }
+    const std::optional<std::string_view> type = Request::HeaderField(header, "content-type");
+    std::string typeText = type && !type->empty() ? std::string(*type) : "no content type";
+    for (char& c : typeText)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return "the reply is not XML: " + typeText + ", \"" + words + (used < rest.size() ? "...\"" : "\"");
 }

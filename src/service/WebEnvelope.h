@@ -7,6 +7,7 @@
 #include "web/CXMLFile.h"
 #include "webprogram/Request.h"
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <exception>
@@ -53,15 +54,26 @@ public:
               const char* failurePrefix = "RequestServerError:");
 
     const std::string& body() const { return body_; }
+    // The reply's tree; empty when the reply could not be read whole.
+    CXMLFile& reply() { return reply_; }
+    // Why the reply cannot hold an answer ("the reply is not XML (...)",
+    // "the reply is empty", a limit of the reader); empty when it is XML.
+    std::string ReplyProblem() const;
     // The first element of that name in the reply, or nullptr.
     CXMLElement* Find(std::string_view name);
+    // Whether the reply holds "<name/>": an element without attributes or
+    // content, which the reader's tree does not show.
+    bool HasBareElement(std::string_view name) const;
     // The "var" of the reply's "message" element (empty without the
     // attribute); false when there is no such element.
     bool Message(std::string& var);
     // The error of a reply without its answer element: withMessage and
     // prefix + the message's "var" when the reply holds a "message",
-    // otherwise withoutMessage and its text.
+    // otherwise withoutMessage and its text, with ReplyProblem() after it
+    // in brackets when there is one.
     void FailFromMessage(int withMessage, const char* prefix, int withoutMessage, const char* withoutText);
+    // text, with the reply's problem after it in brackets when there is one.
+    std::string WithProblem(const std::string& text) const;
 
 private:
     TVHApi& api_;
@@ -69,9 +81,16 @@ private:
     std::string host_;
     std::string address_;
     std::string stamp_;
+    std::string header_;
     std::string body_;
     CXMLFile reply_;
+    std::string readError_; // why the reply could not be read whole
+    std::chrono::steady_clock::time_point started_;
 };
+
+// Why a reply body is no XML text, in words for the user (its content type
+// from the header and its first words), or empty when it looks like XML.
+std::string ReplyNotXml(std::string_view body, const std::string& header);
 
 // Runs an action so that no exception leaves it: one ends the action with
 // errorCode 1000 and the exception's message.

@@ -92,6 +92,7 @@ void CXMLFile::Clear() {
     strings_.clear();
     root_ = nullptr;
     inTag = false;
+    error_.clear();
 }
 
 CXMLElement* CXMLFile::Allocate() {
@@ -132,13 +133,13 @@ CXMLElement* CXMLFile::FindElement(std::string_view name, CXMLElement* start) {
     return GetRoot()->FindElement(name, start);
 }
 
-void CXMLFile::Parse(const char* text, size_t length) {
+void CXMLFile::Parse(const char* text, size_t length, const Limits& limits) {
     Clear();
     if (text == nullptr) return;
     text_ = std::make_unique_for_overwrite<char[]>(length ? length : 1);
     if (length) std::memcpy(text_.get(), text, length);
     length_ = length;
     inTag = false;
-    XmlScanner scanner(*this, text_.get(), length_);
+    XmlScanner scanner(*this, text_.get(), length_, limits);
     scanner.Run(GetRoot());
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The reader of the web service's replies: a single-pass scanner over the
 // subset of XML the service sends (declaration, nested elements, quoted
-// attributes, element text). No entities, no validation, no errors: input
-// outside the subset gives an oddly shaped tree, never a failure.
+// attributes, element text). No entities, no validation: input outside the
+// subset gives an oddly shaped tree. The only failure is a text beyond the
+// reader's limits (nesting, node count, time), which Error() names.
 //
 // Nodes and their texts belong to the document: names, values and texts are
 // views into the document's copy of the parsed text and stay valid until the
 // document is cleared, parsed again or destroyed.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -73,10 +75,28 @@ public:
     CXMLFile(const CXMLFile&) = delete;
     CXMLFile& operator=(const CXMLFile&) = delete;
 
+    // What one scan may build and how long it may take: a reply nested or
+    // grown far beyond anything the service sends stops the scan instead of
+    // the program.
+    struct Limits {
+        size_t maxDepth = kMaxDepth;
+        size_t maxNodes = kMaxNodes;
+        // The scan gives up at this time (none: no time limit).
+        std::optional<std::chrono::steady_clock::time_point> until;
+    };
+    static constexpr size_t kMaxDepth = 64;
+    static constexpr size_t kMaxNodes = 1000000;
+
     // Replaces any previous tree with the tree of this text. A null text
-    // leaves the document empty.
-    void Parse(const char* text, size_t length);
+    // leaves the document empty. A scan that passes a limit stops there
+    // (the nodes made so far stay) and Error() says which.
+    void Parse(const char* text, size_t length, const Limits& limits);
+    void Parse(const char* text, size_t length) { Parse(text, length, Limits{}); }
     void Parse(std::string_view text) { Parse(text.data(), text.size()); }
+    void Parse(std::string_view text, const Limits& limits) { Parse(text.data(), text.size(), limits); }
+    // Why the last Parse stopped before the end of its text; empty when it
+    // read the whole text.
+    const std::string& Error() const { return error_; }
 
     CXMLElement* FindElement(std::string_view name, CXMLElement* start = nullptr);
     // The root "XML:ROOT", created empty when nothing was parsed yet.
@@ -106,4 +126,5 @@ private:
     std::deque<std::string> strings_;
     CXMLElement* root_ = nullptr;
     bool inTag = false;
+    std::string error_;
 };

@@ -22,6 +22,24 @@ inline uint8_t ClassOf(char ch) { return kClass[static_cast<unsigned char>(ch)];
 
 } // namespace
 
+CXMLElement* XmlScanner::Allocate() {
+    ++nodes_;
+    return doc_.Allocate();
+}
+
+bool XmlScanner::WithinLimits(size_t depth, size_t p) {
+    std::string& error = doc_.error_;
+    if (depth > limits_.maxDepth)
+        error = "elements nested deeper than " + std::to_string(limits_.maxDepth) + " levels at byte " +
+                std::to_string(p);
+    else if (nodes_ > limits_.maxNodes)
+        error = "more than " + std::to_string(limits_.maxNodes) + " elements, attributes and texts at byte " +
+                std::to_string(p);
+    else if (limits_.until && (++steps_ & 0xFFF) == 0 && std::chrono::steady_clock::now() >= *limits_.until)
+        error = "reading took too long: stopped at byte " + std::to_string(p) + " of " + std::to_string(n_);
+    return error.empty();
+}
+
 void XmlScanner::ClearTag() {
     tagView_ = {};
     tagBuf_.clear();
@@ -81,7 +99,7 @@ void XmlScanner::StoreText(const Frame& f, size_t p) {
     const size_t end = static_cast<size_t>(last) + 1;
     while (from < end && (t_[from] == ' ' || t_[from] == '\n')) ++from;
     if (from == end) return;
-    CXMLElement* text = doc_.Allocate();
+    CXMLElement* text = Allocate();
     text->type_ = XML_TEXT;
     text->name_ = std::string_view(t_ + from, end - from);
     Link(f.parent, text);
@@ -105,7 +123,7 @@ std::string_view XmlScanner::StrippedName(size_t from, size_t quotesBefore, size
 }
 
 size_t XmlScanner::ParseAttribute(CXMLElement* parent, size_t eq) {
-    CXMLElement* attr = doc_.Allocate();
+    CXMLElement* attr = Allocate();
     attr->type_ = XML_ATTRIBUTE;
     const size_t quotesAtEq = quotes_;
     if (quotesAtEq == quotesAtFrom_) {
@@ -144,6 +162,7 @@ void XmlScanner::Run(CXMLElement* root) {
 
     for (;;) {
         if (p >= n_) return; // the text ended inside a level: every level stops
+        if (!WithinLimits(suspended.size(), p)) return;
         if (Idle(f)) {
             size_t q = p;
             while (q < n_ && ClassOf(t_[q]) == kPlain) ++q;
@@ -220,12 +239,13 @@ void XmlScanner::Run(CXMLElement* root) {
                     }
                 } else {
                     // a start tag: its element takes the next level
-                    CXMLElement* e = doc_.Allocate();
+                    CXMLElement* e = Allocate();
                     e->type_ = XML_ELEMENT;
                     e->name_ = StableTag();
                     Link(f.parent, e);
                     f.tag = e->name_;
                     suspended.push_back(f);
+                    if (!WithinLimits(suspended.size(), p)) return;
                     f = Frame{};
                     f.parent = e;
                     f.textStart = p + 1;

@@ -10,8 +10,8 @@
 
 class XmlScanner {
 public:
-    XmlScanner(CXMLFile& doc, const char* text, size_t length)
-        : doc_(doc), t_(text), n_(length) {}
+    XmlScanner(CXMLFile& doc, const char* text, size_t length, const CXMLFile::Limits& limits)
+        : doc_(doc), t_(text), n_(length), limits_(limits) {}
     void Run(CXMLElement* root);
 
 private:
@@ -41,9 +41,17 @@ private:
     size_t ParseAttribute(CXMLElement* parent, size_t eq);
     std::string_view StrippedName(size_t from, size_t quotesBefore, size_t to, size_t quotesAt);
 
+    // A fresh node, counted against the node limit.
+    CXMLElement* Allocate();
+    // False (the document's error set) once a limit is passed.
+    bool WithinLimits(size_t depth, size_t p);
+
     CXMLFile& doc_;
     const char* t_;
     size_t n_;
+    const CXMLFile::Limits& limits_;
+    size_t nodes_ = 0;
+    size_t steps_ = 0;
 
     std::string_view tagView_;
     std::string tagBuf_;

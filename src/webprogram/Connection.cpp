@@ -20,7 +20,9 @@ bool Connection::Open(const std::string& host, uint16_t port, int connectTimeout
         return false;
     }
     uint32_t address = 0;
-    if (!net::ResolveIPv4(host, address, cause)) return false;
+    // The lookup is part of the exchange: a resolver that does not answer
+    // is held to the deadline like a server that does not.
+    if (!net::ResolveIPv4(host, address, cause, deadline.LeftMs())) return false;
 
     fd_ = net::OpenStream(cause);
     if (fd_ == net::kNone) return false;

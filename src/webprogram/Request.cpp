@@ -1,5 +1,6 @@
 #include "webprogram/Request.h"
 
+#include "webprogram/ChunkedBody.h"
 #include "webprogram/Connection.h"
 #include "webprogram/TlsConnection.h"
 
@@ -35,34 +36,48 @@ uint16_t ParsePort(std::string_view s) {
     return static_cast<uint16_t>(negative ? 0x10000 - v : v);
 }
 
-// The Content-Length the header announces, when it holds a plain number.
-std::optional<size_t> ContentLength(const std::string& header) {
-    static constexpr std::string_view kName = "content-length:";
-    size_t lineStart = 0;
-    while (lineStart < header.size()) {
+// The value of a header line of that name (compared without case), blanks
+// around it dropped; none when the header has no such line.
+std::optional<std::string_view> FindHeaderField(const std::string& header, std::string_view name) {
+    size_t lineStart = header.find('\n'); // past the status line
+    while (lineStart != std::string::npos && lineStart < header.size()) {
+        ++lineStart;
         size_t lineEnd = header.find('\n', lineStart);
         if (lineEnd == std::string::npos) lineEnd = header.size();
         std::string_view line(header.data() + lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        if (line.size() < kName.size()) continue;
+        lineStart = lineEnd;
+        if (line.size() <= name.size() || line[name.size()] != ':') continue;
         bool match = true;
-        for (size_t i = 0; i < kName.size() && match; ++i)
-            match = std::tolower(static_cast<unsigned char>(line[i])) == kName[i];
+        for (size_t i = 0; i < name.size() && match; ++i)
+            match = std::tolower(static_cast<unsigned char>(line[i])) ==
+                    std::tolower(static_cast<unsigned char>(name[i]));
         if (!match) continue;
-        size_t i = kName.size();
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i == line.size() || !std::isdigit(static_cast<unsigned char>(line[i]))) return std::nullopt;
-        size_t v = 0;
-        for (; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {
-            v = v * 10 + static_cast<size_t>(line[i] - '0');
-            if (v > Request::kMaxBody) v = Request::kMaxBody;
-        }
-        return v;
+        line.remove_prefix(name.size() + 1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
+        return line;
     }
     return std::nullopt;
 }
 
+// The Content-Length the header announces, when it holds a plain number.
+std::optional<size_t> ContentLength(const std::string& header) {
+    const std::optional<std::string_view> value = FindHeaderField(header, "content-length");
+    if (!value || value->empty() || !std::isdigit(static_cast<unsigned char>(value->front()))) return std::nullopt;
+    size_t v = 0;
+    for (size_t i = 0; i < value->size() && std::isdigit(static_cast<unsigned char>((*value)[i])); ++i) {
+        v = v * 10 + static_cast<size_t>((*value)[i] - '0');
+        if (v > Request::kMaxBody) v = Request::kMaxBody;
+    }
+    return v;
+}
+
 } // namespace
+
+std::optional<std::string_view> Request::HeaderField(const std::string& header, std::string_view name) {
+    return FindHeaderField(header, name);
+}
 
 Request::Request() : contentType("application/x-www-form-urlencoded") {}
 
@@ -234,6 +249,20 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
         return 4;
     }
 
+    // A transfer coding the client cannot read leaves the body unusable: its
+    // raw bytes are never taken as the reply.
+    const std::optional<std::string_view> coding = FindHeaderField(responseHeader, "transfer-encoding");
+    std::string codingName(coding.value_or(std::string_view()));
+    for (char& c : codingName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (coding && codingName == "chunked")
+        return ReceiveChunked(conn, deadline, std::move(requestText), std::move(responseHeader), data, header,
+                              body);
+    if (coding && codingName != "identity") {
+        failure = "the reply uses the transfer coding \"" + FirstLine(std::string(*coding)) +
+                  "\", which this client does not read";
+        return 4;
+    }
+
     // The body: to the announced length, or to the server's close when it
     // announces none. A reply that stops short is no reply.
     const std::optional<size_t> announced = ContentLength(responseHeader);
@@ -273,6 +302,49 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
     const size_t zero = responseBody.find('\0');
     if (zero != std::string::npos) responseBody.resize(zero);
 
+    failure.clear();
+    data = std::move(requestText);
+    header = std::move(responseHeader);
+    body = std::move(responseBody);
+    return 0;
+}
+
+int Request::ReceiveChunked(Connection& conn, const Deadline& deadline, std::string requestText,
+                            std::string responseHeader, std::string& data, std::string& header, std::string& body) {
+    // The chunks end the body, whatever Content-Length says beside them.
+    ChunkedBody chunked(kMaxBody);
+    std::string responseBody;
+    size_t received = 0;
+    char buf[1023];
+    for (;;) {
+        size_t n = 0;
+        std::string cause;
+        const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
+        const Connection::Got got =
+            deadline.Passed() ? Connection::Got::TimedOut : conn.Receive(buf, sizeof buf, wait, n, cause);
+        if (got == Connection::Got::Data) {
+            received += n;
+            const ChunkedBody::Step step = chunked.Feed(std::string_view(buf, n), responseBody);
+            if (step == ChunkedBody::Step::Done) break;
+            if (step == ChunkedBody::Step::Failed) {
+                failure = chunked.failure();
+                return 4;
+            }
+            continue;
+        }
+        const std::string cut = "chunked reply cut after " + std::to_string(received) + " bytes " + chunked.Where();
+        if (got == Connection::Got::Closed)
+            failure = cut;
+        else if (got == Connection::Got::TimedOut)
+            failure = (deadline.Passed() ? "timed out after " + std::to_string(deadline.TotalMs()) + " ms"
+                                         : "no data for " + std::to_string(wait) + " ms") +
+                      ", " + cut;
+        else
+            failure = cause + ", " + cut;
+        return 4;
+    }
+    const size_t zero = responseBody.find('\0');
+    if (zero != std::string::npos) responseBody.resize(zero);
     failure.clear();
     data = std::move(requestText);
     header = std::move(responseHeader);

@@ -1,6 +1,8 @@
 #pragma once
 // The program's own minimal HTTP/1.0 client: one request per connection, no
-// proxy, redirection, keep-alive or transfer decoding. An https:// address is
+// proxy, redirection or keep-alive. A reply in the chunked transfer coding
+// (which a proxy may send although the request speaks HTTP/1.0) is decoded;
+// any other transfer coding is refused. An https:// address is
 // reached over TLS (OpenSSL): the same request bytes inside, the certificate
 // checked against the trusted CAs and the host name, never a fallback to
 // plain text. It also answers the
@@ -12,6 +14,7 @@
 // whose cause is kept in failure.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +47,10 @@ public:
     };
     static UrlParts SplitUrl(const std::string& url);
 
+    // The value of the reply header's line of that name (compared without
+    // case), blanks around it dropped; none without such a line.
+    static std::optional<std::string_view> HeaderField(const std::string& header, std::string_view name);
+
     std::string contentType;
 
     // Each single receive waits at most this long.
@@ -74,9 +81,12 @@ public:
     static constexpr size_t kMaxScheme = 19;
     static constexpr size_t kMaxHost = 255;
 
-private:
+protected:
     // Sends the request on an open connection and reads the whole reply.
     int Exchange(Connection& conn, const Deadline& deadline, bool post, const UrlParts& parts,
                  std::string_view requestBody, const std::string& extraHeader, std::string& data,
                  std::string& header, std::string& body);
+    // The body of a reply in the chunked transfer coding, decoded.
+    int ReceiveChunked(Connection& conn, const Deadline& deadline, std::string requestText,
+                       std::string responseHeader, std::string& data, std::string& header, std::string& body);
 };

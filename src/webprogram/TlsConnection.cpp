@@ -1,5 +1,7 @@
 #include "webprogram/TlsConnection.h"
 
+#include "platform/Files.h"
+
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -79,7 +81,13 @@ bool TlsConnection::Handshake(const std::string& upperHost, const std::string& c
     SSL_CTX_set_default_verify_paths(ctx_);
     if (!caFile.empty() && SSL_CTX_load_verify_locations(ctx_, caFile.c_str(), nullptr) != 1) {
         ERR_clear_error();
-        cause = "the CA file " + caFile + " cannot be read";
+        // A file that reads but gives OpenSSL nothing holds no certificate
+        // in PEM form; say so rather than blame the reading.
+        std::string data;
+        if (ReadWholeFile(caFile, data))
+            cause = "the CA file " + caFile + " holds no certificate (PEM, \"-----BEGIN CERTIFICATE-----\")";
+        else
+            cause = "the CA file " + caFile + " cannot be read";
         return false;
     }
     ssl_ = SSL_new(ctx_);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
@@ -37,7 +39,8 @@ const std::string kCanText = "500 781 63 48 1 0.009765 0 520 63 48 1 0.13 0 520 
 std::string Candata(const std::string& canText) {
     UrlCodingScope plain(false);
     const DeploymentValues d = DefaultDeployment();
-    return EncryptText("1 2 3 " + EncryptText(canText, 5, d.canKeyText, d.ivText), 5, d.messageKeyText, d.ivText);
+    // The answer names the model it is for: 12-3, the one the tests ask for.
+    return EncryptText("12-3 SVC 3 " + EncryptText(canText, 5, d.canKeyText, d.ivText), 5, d.messageKeyText, d.ivText);
 }
 
 const std::string kCatalogue =
@@ -50,6 +53,26 @@ TEST_F(WebCli, SearchPrintsOneModelPerLine) {
     const CliResult r = Cli("web search");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "12\tMake A\t3\tCar\t2010-2014\t1\n12\tMake A\t4\tVan\t\t0\n");
+}
+
+// What the catalogue lacks goes to standard error; entries without their
+// names make the search fail, models past the 200 only warn.
+TEST_F(WebCli, SearchSaysWhatTheCatalogueLacks) {
+    server.Reply("<root><manufacturerlist><m id='12'><carmodellist><c id='3' name='Car' model='x' bustype='1'/>"
+                 "</carmodellist></m></manufacturerlist></root>");
+    CliResult r = Cli("web search");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "12\t\t3\tCar\tx\t1\n");
+    EXPECT_EQ(r.err, "warning: manufacturer 1 (id 12) has no name\n");
+
+    std::string models;
+    for (int i = 0; i < 201; ++i) models += "<c id='" + std::to_string(i) + "' name='C' model='' bustype='1'/>";
+    server.Reply("<root><manufacturerlist><m id='1' name='A'><carmodellist>" + models +
+                 "</carmodellist></m></manufacturerlist></root>");
+    r = Cli("web search");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 200);
+    EXPECT_EQ(r.err, "warning: A has 201 models: the 1 after the first 200 were left out\n");
 }
 
 TEST_F(WebCli, FailuresPrintTheCodeAndText) {

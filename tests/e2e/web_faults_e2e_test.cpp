@@ -63,7 +63,7 @@ protected:
         return sets;
     }
 
-    ModelRecord FirstModel() {
+    ModelRecord FirstModel(size_t index = 0) {
         WebStore store;
         std::string error;
         EXPECT_TRUE(store.Open(web->DbPath(), error)) << error;
@@ -71,7 +71,7 @@ protected:
         ModelRecord r;
         r.groupId = cat.at(0).id;
         r.manufacturer = cat.at(0).name;
-        r.model = cat.at(0).models.at(0);
+        r.model = cat.at(0).models.at(index);
         return r;
     }
 
@@ -84,6 +84,7 @@ protected:
 // address and the cause, and leaves nothing behind that looks like success.
 TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
     const ModelRecord m = FirstModel();
+    const std::string other = FirstModel(1).Code();
     const std::string car = "'" + m.manufacturer + "' '" + m.model.name + "' '" + m.model.model + "'";
     const std::string out = home.file("fetched.svt");
     struct Case {
@@ -110,6 +111,15 @@ TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
         {"parameter set cut", {"--cut", "150", "--fault-only", "getsvt"}, 60000, "web get-svt " + car + " '" + out + "'",
          1, 4, "reply cut at "},
         {"slow but whole", {"--delay", "300"}, 60000, "web version", 0, 0, "version: 3.62"},
+        {"chunked by a proxy", {"--chunked", "7"}, 60000, "web version", 0, 0, "version: 3.62"},
+        {"chunked and cut", {"--chunked", "50", "--cut", "150", "--fault-only", "getsvt"}, 60000, "web version", 1, 4,
+         "({address}: chunked reply cut after "},
+        {"another car's CAN data", {"--getcan-model", other}, 60000, "web get-can " + car + " " + m.Code(), 1, 21,
+         "errorText: ContentError: the service answered for model " + other + ", asked for " + m.Code() + "\n"},
+        {"an error page for a catalogue", {"--status", "200", "--non-xml", "--fault-only", "search"}, 60000,
+         "web search", 1, 6022,
+         "errorText: Search ContentError: no message (the reply is not XML: text/plain; charset=utf-8, "
+         "\"Service Unavailable: the server is temporarily unable to ser...\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +140,52 @@ TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
         EXPECT_FALSE(fs::exists(out));
         EXPECT_EQ(StoredSets(), setsBefore);
     }
+}
+
+// A catalogue a proxy sends in chunks is the same catalogue.
+TEST_F(WebFaultsE2e, AChunkedCatalogueIsTheWholeCatalogue) {
+    const CliResult plain = Cli("web search");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    StartService({"--chunked", "37"});
+    const CliResult chunked = Cli("web search");
+    EXPECT_EQ(chunked.status, 0) << chunked.err;
+    EXPECT_EQ(chunked.out, plain.out);
+}
+
+// Another car's CAN data is never programmed: the module keeps its set, the
+// service hears of nothing, the run fails with the cause.
+TEST_F(WebFaultsE2e, AnotherCarsDataIsNeverProgrammed) {
+    // A car the simulated module's firmware can take.
+    ModelRecord m;
+    {
+        WebStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(web->DbPath(), error)) << error;
+        for (const CatalogueGroup& g : store.Catalogue())
+            for (const auto& model : g.models)
+                if (g.name == "Audi" && model.name == "A4" && model.model == "2.0 TFSI 2011-2015") {
+                    m.groupId = g.id;
+                    m.manufacturer = g.name;
+                    m.model = model;
+                }
+        ASSERT_FALSE(m.manufacturer.empty());
+    }
+    std::string other = FirstModel(0).Code();
+    if (other == m.Code()) other = FirstModel(1).Code();
+    const CliResult before = Cli("module read-svt");
+    ASSERT_EQ(before.status, 0) << before.err;
+    StartService({"--getcan-model", other});
+    const auto setsBefore = StoredSets();
+    const CliResult r =
+        Cli("program '" + m.manufacturer + "' '" + m.model.name + "' '" + m.model.model + "' --automatic");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE((r.out + r.err).find("the service answered for model " + other + ", asked for " + m.Code()),
+              std::string::npos)
+        << r.out << r.err;
+    EXPECT_EQ((r.out + r.err).find("result: programmed"), std::string::npos) << r.out;
+    const CliResult after = Cli("module read-svt");
+    EXPECT_EQ(after.out, before.out);
+    EXPECT_EQ(StoredSets(), setsBefore);
 }
 
 // The SVT scan uploads the default set only where the service answered that

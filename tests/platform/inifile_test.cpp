@@ -47,6 +47,22 @@ TEST(IniFile, ToleratesGarbageCrlfAndNoFinalNewline) {
     EXPECT_EQ(ini.ReadString("Server", "VANTOR", ""), "http://h:1/x/");
 }
 
+// A file saved by an editor as "UTF-8 with BOM": its first section is read
+// like any other, and a write keeps the mark where it was.
+TEST(IniFile, AByteOrderMarkBeforeTheFirstSection) {
+    TempDir dir;
+    const std::string path = dir.file("s.INI");
+    WriteFile(path, "\xEF\xBB\xBF[Server]\r\nPORTS=/dev/ttyUSB3\r\n[Form]\r\nTop=5\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Server", "PORTS", "none"), "/dev/ttyUSB3");
+    EXPECT_EQ(ini.ReadInteger("Form", "Top", 0), 5);
+    ASSERT_TRUE(ini.WriteString("Server", "PORTS", "/dev/ttyUSB0"));
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF[Server]\r\nPORTS=/dev/ttyUSB0\r\n[Form]\r\nTop=5\r\n");
+    // A mark that is not at the file's start is no mark.
+    WriteFile(path, "[Form]\n\xEF\xBB\xBF[Server]\nPORTS=x\n");
+    EXPECT_EQ(ini.ReadString("Server", "PORTS", "none"), "none");
+}
+
 TEST(IniFile, IntegerForms) {
     struct Case {
         const char* text;

@@ -18,8 +18,10 @@ namespace {
 const std::string kCanText = "500 781 63 48 1 0.009765 0 520 63 48 1 0.13 0 520 25 25 1 1 -20 840 27 27 1 1 0";
 
 // The "candata" text as the service builds it: the CAN text enciphered,
-// as the fourth word of a message enciphered again.
-std::string Candata(const std::string& canText, const std::string& firstWords = "7 SVC 2024") {
+// as the fourth word of a message enciphered again. The first word names
+// the model, the second the request number (a word that is no number
+// carries none).
+std::string Candata(const std::string& canText, const std::string& firstWords = "1-2 SVC 2024") {
     UrlCodingScope plain(false);
     const DeploymentValues& d = Deployment();
     const std::string inner = EncryptText(canText, 5, d.canKeyText, d.ivText);
@@ -35,10 +37,11 @@ using GetCanTest = WebFixture;
 TEST_F(GetCanTest, DownloadWithoutProgrammingTakesTheDataAndSendsOneRequest) {
     VHApi.connected = true;
     VHApi.moduleId = 0x02001234;
-    server.Reply(CandataReply(Candata(kCanText)));
     std::srand(99);
     const int r1 = std::rand() & 0x7FFF, r2 = std::rand() & 0x7FFF;
     std::srand(99);
+    const std::string rn = std::to_string(r1 * 65536 + r2);
+    server.Reply(CandataReply(Candata(kCanText, "12-3 " + rn + " 2024")));
 
     EXPECT_EQ(VHApi.GetCan("Make A", "Car", "2010", "12-3", false), kCanText);
     EXPECT_EQ(VHApi.errorCode, 0);
@@ -57,7 +60,7 @@ TEST_F(GetCanTest, DownloadWithoutProgrammingTakesTheDataAndSendsOneRequest) {
                                             "' /> </root>");
     EXPECT_EQ(Decrypt(key, Deployment().keyText), KeyPlain("getcan"));
     const std::string trace = Trace();
-    EXPECT_NE(trace.find("\n7 SVC 2024 "), std::string::npos); // the outer layer
+    EXPECT_NE(trace.find("\n12-3 " + rn + " 2024 "), std::string::npos); // the outer layer
     EXPECT_NE(trace.find("\n" + kCanText + "\n"), std::string::npos);
 }
 
@@ -88,12 +91,12 @@ TEST_F(GetCanTest, CanTextCheckFailures) {
         {Candata("500 781 63 48 1 0.01 0 520 63 48 1 0.13 0 520 25 25 x"), 2004, "Format error."},
         // A damaged reply says nothing about the car's bus: it is told as
         // damaged, never as the empty text's baud rate error.
-        {Candata("", "7 SVC"), 2004, "Format error. (damaged reply: the CAN data has no fourth word)"},
-        {EncryptText("7 SVC 2024 " + EncryptText(kCanText, 5, "wrong", "x"), 5, "wrong", "x"), 2004,
+        {Candata("", "1-2 SVC"), 2004, "Format error. (damaged reply: the CAN data has no fourth word)"},
+        {EncryptText("1-2 SVC 2024 " + EncryptText(kCanText, 5, "wrong", "x"), 5, "wrong", "x"), 2004,
          "Format error. (damaged reply: the CAN data does not decipher)"},
         {"!!!!not base64 at all!!!!", 2004, "Format error. (damaged reply: the CAN data does not decipher)"},
         {"", 2004, "Format error. (damaged reply: the CAN data does not decipher)"},
-        {Candata("", "7 SVC 2024 " + std::string(40, 'A')), 2004,
+        {Candata("", "1-2 SVC 2024 " + std::string(40, 'A')), 2004,
          "Format error. (damaged reply: the inner CAN data does not decipher)"},
     };
     VHApi.connected = true;
@@ -113,7 +116,7 @@ TEST_F(GetCanTest, CanTextCheckFailures) {
 
 TEST_F(GetCanTest, LongWordsInTheOuterLayerDoNotHideTheFourth) {
     VHApi.connected = true;
-    server.Reply(CandataReply(Candata(kCanText, std::string(300, 'a') + " b\tc\n")));
+    server.Reply(CandataReply(Candata(kCanText, "1-2 " + std::string(300, 'a') + "\tc\n")));
     EXPECT_EQ(VHApi.GetCan("M", "C", "T", "1-2", false), kCanText);
     EXPECT_EQ(VHApi.errorCode, 0);
 }
@@ -132,7 +135,10 @@ protected:
         VHApi.apiAddress = api;
         server.SetHandler([this](const std::string& req) {
             const std::string action = CaptureServer::Action(req);
-            if (action == "getcan") return CandataReply(Candata(kCanText));
+            if (action == "getcan")
+                return CandataReply(Candata(kCanText, answerFor.empty() ? CaptureServer::Attribute(req, "carmodel") + " " +
+                                                                              CaptureServer::Attribute(req, "rn") + " 2024"
+                                                                        : answerFor));
             if (action == "accomplish") return accomplishReply;
             if (action == "done") return std::string("<root><doneid var='5'/></root>");
             return std::string();
@@ -146,6 +152,9 @@ protected:
     std::shared_ptr<SimSerialDriver> driver = std::make_shared<SimSerialDriver>();
     ModuleSim module;
     std::string accomplishReply = "<root><accomplishid var='9'/></root>";
+    // The first words of the getcan answer; empty: the model and the
+    // request number the request carried.
+    std::string answerFor;
 };
 
 TEST_F(ProgrammingTest, AWriteThatFailsTwiceThenSucceedsIsReported) {
@@ -250,6 +259,44 @@ TEST_F(ProgrammingTest, OnlyASetTheModuleKeptIsReported) {
                 << r.what;
         }
     }
+}
+
+// An answer for another car, or for another request, is refused before
+// anything reaches the module or the service.
+TEST_F(ProgrammingTest, AnAnswerForAnotherRequestIsNeverWritten) {
+    struct Row {
+        const char* what;
+        std::string firstWords;
+        std::string text;
+    } rows[] = {
+        {"another model", "10-104 SVC 2024", "ContentError: the service answered for model 10-104, asked for 10-103"},
+        {"a word that is no model code", "", "ContentError: the service answered for model SVC, asked for 10-103"},
+        {"a model code inside a longer word", "10-1030 SVC 2024",
+         "ContentError: the service answered for model 10-1030, asked for 10-103"},
+        {"another request number", "10-103 12345 2024",
+         "ContentError: the service answered request 12345, asked with request @"},
+    };
+    for (const Row& r : rows) {
+        std::srand(7);
+        const std::string rn = std::to_string((std::rand() & 0x7FFF) * 65536 + (std::rand() & 0x7FFF));
+        std::srand(7);
+        answerFor = r.firstWords.empty() ? "SVC 2024 x" : r.firstWords;
+        const T_SVT_REC before = svtRecord;
+        const uint32_t writes = VHApi.svtWritesSent;
+        const size_t requests = server.RequestCount();
+        EXPECT_EQ(VHApi.GetCan("M", "C", "T", "10-103", true), "") << r.what;
+        EXPECT_EQ(VHApi.errorCode, 21) << r.what;
+        std::string text = r.text;
+        if (const size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, rn);
+        EXPECT_EQ(VHApi.errorText, text) << r.what;
+        EXPECT_EQ(VHApi.svtWritesSent, writes) << r.what;
+        EXPECT_EQ(std::memcmp(svtRecord.image, before.image, kSvtSize), 0) << r.what;
+        EXPECT_EQ(server.RequestCount(), requests + 1) << r.what; // neither report
+    }
+    // The same answer for the model asked for goes through.
+    answerFor = "10-103 SVC 2024";
+    EXPECT_EQ(VHApi.GetCan("M", "C", "T", "10-103", true), kCanText);
+    EXPECT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
 }
 
 } // namespace

@@ -41,27 +41,43 @@ TEST_F(Replies, ErrorTable) {
     } cases[] = {
         {"getcan", msgX, 21, "ContentError: No such model"},
         {"getcan", "<root><message></message></root>", 21, "ContentError: "},
-        {"getcan", "", 22, "ContentError: no message"},
-        {"getcan", page, 22, "ContentError: no message"},
+        // a reply that cannot hold an answer says what it was instead
+        {"getcan", "", 22, "ContentError: no message (the reply is empty)"},
+        {"getcan", page, 22,
+         "ContentError: no message (the reply is not XML: text/xml, \"<html><body><h1>502 Bad Gateway</h1></body></html>\")"},
+        {"getcan", "<root><other/></root>", 22, "ContentError: no message"},
         {"accomplish", msgX, 3021, "SendAccomplish ContentError: No such model"},
-        {"accomplish", "", 3022, "SendAccomplish ContentError: no message"},
+        {"accomplish", "", 3022, "SendAccomplish ContentError: no message (the reply is empty)"},
         {"accomplish", "<root><accomplishid var='77'/></root>", 0, nullptr},
         {"accomplish", "<root><approved var='1'/></root>", 0, nullptr},
         {"done", msgX, 4021, "Senddone ContentError: No such model"},
-        {"done", page, 4022, "Senddone ContentError: no message"},
+        {"done", page, 4022,
+         "Senddone ContentError: no message (the reply is not XML: text/xml, \"<html><body><h1>502 Bad Gateway</h1></body></html>\")"},
         {"done", "<root><doneid var='12'/></root>", 0, nullptr},
         {"search", msgX, 6021, "Search ContentError: No such model"},
-        {"search", "not xml at all", 6022, "Search ContentError: no message"},
+        {"search", "not xml at all", 6022, "Search ContentError: no message (the reply is not XML: text/xml, \"not xml at all\")"},
+        {"search", "\r\n <!DOCTYPE HTML>\n<html>\n<head><title>Login</title></head>" + std::string(100, 'x'), 6022,
+         "Search ContentError: no message (the reply is not XML: text/xml, \"<!DOCTYPE HTML> <html> <head><title>Login</title></head>xxxx...\")"},
         {"getinstruction", msgX, 7021, "No such model"},
-        {"getinstruction", page, 7022, "not a correct message"},
+        {"getinstruction", page, 7022,
+         "not a correct message (the reply is not XML: text/xml, \"<html><body><h1>502 Bad Gateway</h1></body></html>\")"},
+        {"getinstruction", "<root><instruction/></root>", 7022,
+         "not a correct message (the service sent no instruction link)"},
+        {"getinstruction", "<root><instruction link=''/></root>", 7022,
+         "not a correct message (the service sent no instruction link)"},
         {"getsvt", msgX, 21, "Download svt ContentError: no message (the service answered: No such model)"},
         {"getsvt", "<root/>", 21, "Download svt ContentError: no message"},
         {"version", msgX, 21, "Download svt ContentError: no message (the service answered: No such model)"},
         {"getsvt", "<root><svtfile data='NO RESULTS'/></root>", 23, "Not exists in server."},
         {"getsvt", "<root><svtfile data='abc'/></root>", 22, "Download svt ContentError, not a correct data"},
-        {"version", "", 21, "Download svt ContentError: no message"},
+        // an svtfile without data is one whose data does not decode
+        {"getsvt", "<root><svtfile/></root>", 22, "Download svt ContentError, not a correct data"},
+        {"getsvt", "<root><svtfile /></root>", 22, "Download svt ContentError, not a correct data"},
+        {"getsvt", page, 21,
+         "Download svt ContentError: no message (the reply is not XML: text/xml, \"<html><body><h1>502 Bad Gateway</h1></body></html>\")"},
+        {"version", "", 21, "Download svt ContentError: no message (the reply is empty)"},
         {"version", "<root><svtfile data='NO RESULTS'/></root>", 23, "Not exists in server."},
-        {"setsvt", "", 21, "Upload svt ContentError: no message"},
+        {"setsvt", "", 21, "Upload svt ContentError: no message (the reply is empty)"},
         {"setsvt", "<root><message var='denied'/></root>", 22, "Request id ContentError: denied"},
         {"setsvt", "<root><message var='success'/></root>", 0, nullptr},
     };
@@ -167,6 +183,90 @@ TEST_F(Replies, CatalogueShapes) {
     // the 200 kept are the first 200, in order
     VHApi.ParseSearchReply(Catalogue(Group("1", "A", many)));
     EXPECT_EQ(VHApi.carGroups[0].models[199].name, "Car 199");
+}
+
+// What a catalogue lacks is taken as sent and said; entries without their
+// names or lists make it incomplete, models past the 200 are only warned of.
+TEST_F(Replies, WhatACatalogueLacksIsSaid) {
+    std::string many;
+    for (int i = 0; i < 250; ++i) many += Model(std::to_string(i), "Car", "", "0");
+    std::string nameless;
+    for (int i = 0; i < 30; ++i) nameless += "<m id='" + std::to_string(i) + "'><carmodellist></carmodellist></m>";
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::vector<std::string> warnings;
+        bool incomplete;
+    } cases[] = {
+        {"whole", Catalogue(Group("1", "A", Model("3", "Car", "x", "1"))), {}, false},
+        {"a manufacturer without a name",
+         Catalogue(Group("1", "A", "") + "<m id='7'><carmodellist>" + Model("3", "Car", "", "1") + "</carmodellist></m>"),
+         {"manufacturer 2 (id 7) has no name"}, true},
+        {"a model without a name", Catalogue(Group("1", "A", Model("2", "Car", "", "1") + "<c id='3' model='x' bustype='1'/>")),
+         {"model 2 (id 3) of A has no name"}, true},
+        {"a model with an empty name", Catalogue(Group("1", "A", Model("3", "", "x", "1"))),
+         {"model 1 (id 3) of A has no name"}, true},
+        {"a manufacturer without its model list", Catalogue("<manufacturer id='1' name='A'><models/></manufacturer>"),
+         {"A has no model list"}, true},
+        {"more than 200 models", Catalogue(Group("1", "A", many)),
+         {"A has 250 models: the 50 after the first 200 were left out"}, false},
+        {"many faults", Catalogue(nameless), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Reply(c.reply);
+        ASSERT_EQ(VHApi.Search(""), 0);
+        EXPECT_EQ(VHApi.searchIncomplete, c.incomplete);
+        if (std::string(c.name) == "many faults") {
+            ASSERT_EQ(VHApi.searchWarnings.size(), 21u);
+            EXPECT_EQ(VHApi.searchWarnings[19], "manufacturer 20 (id 19) has no name");
+            EXPECT_EQ(VHApi.searchWarnings[20], "10 more warnings of this catalogue left out");
+        } else {
+            EXPECT_EQ(VHApi.searchWarnings, c.warnings);
+        }
+    }
+    // A failed search keeps the catalogue and what was said of it.
+    server.Reply("<root><message var='x'/></root>");
+    EXPECT_EQ(VHApi.Search(""), 6021);
+    EXPECT_TRUE(VHApi.searchIncomplete);
+    EXPECT_EQ(VHApi.searchWarnings.size(), 21u);
+}
+
+// Replies far beyond anything the service sends stop the reader, not the
+// program: the action fails with the cause, the previous catalogue stays.
+TEST_F(Replies, RepliesBeyondTheReadersLimits) {
+    const std::string deep = "<root>" + [] {
+        std::string s;
+        for (size_t i = 0; i <= CXMLFile::kMaxDepth; ++i) s += "<a>";
+        return s;
+    }() + "<manufacturerlist/></root>";
+    std::string wide = "<root><manufacturerlist>";
+    for (size_t i = 0; i < CXMLFile::kMaxNodes / 3 + 10; ++i) wide += "<m id='1' name='A'></m>";
+    wide += "</manufacturerlist></root>";
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::string text;
+    } cases[] = {
+        {"nested too deep", deep,
+         "Search ContentError: no message (the reply cannot be read: elements nested deeper than 64 levels at byte "},
+        {"too many nodes", wide,
+         "Search ContentError: no message (the reply cannot be read: more than 1000000 elements, attributes and texts at byte "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallPrevious();
+        server.Reply(c.reply);
+        EXPECT_EQ(VHApi.Search(""), 6022);
+        EXPECT_TRUE(VHApi.errorText.starts_with(c.text)) << VHApi.errorText;
+        ExpectPrevious();
+    }
+    // The same holds for an answer found before the limit: a part of a reply answers nothing.
+    server.Reply("<root><doneid var='1'/>" + deep.substr(6));
+    VHApi.Done("M", "C", "T");
+    EXPECT_EQ(VHApi.errorCode, 4022);
+    EXPECT_TRUE(VHApi.errorText.starts_with("Senddone ContentError: no message (the reply cannot be read: elements nested"))
+        << VHApi.errorText;
 }
 
 TEST_F(Replies, ThousandsOfGroupsAreTaken) {

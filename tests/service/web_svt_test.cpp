@@ -174,4 +174,43 @@ TEST_F(Instruction, AFailureKeepsTheLastLink) {
     EXPECT_EQ(VHApi.instructionLink, "http://earlier/");
 }
 
+// The browser is sent only to a web page of the service's own hosts (the
+// API's and the customer pages'); anything else is "Not found" with the
+// cause, and the last link stays.
+TEST_F(Instruction, OnlyWebPagesOfTheServiceAreShown) {
+    VHApi.connected = true;
+    VHApi.homePageAddress = "https://pages.example:8443/RA5VUVUZ/customer/page/";
+    struct Case {
+        std::string link;
+        std::string refused; // empty: taken
+    } cases[] = {
+        {"http://127.0.0.1:9/doc?a=1", ""},
+        {"HTTPS://127.0.0.1/doc", ""},
+        {"https://pages.example/manual.pdf", ""},
+        {"http://PAGES.example:81", ""},
+        {"javascript:alert(1)", "the instruction link \"javascript:alert(1)\" is no http or https address"},
+        {"file:///etc/passwd", "the instruction link \"file:///etc/passwd\" is no http or https address"},
+        {"ftp://127.0.0.1/doc", "the instruction link \"ftp://127.0.0.1/doc\" is no http or https address"},
+        {"//127.0.0.1/doc", "the instruction link \"//127.0.0.1/doc\" is no http or https address"},
+        {"http://evil.example/doc", "the instruction link goes to evil.example, which is not a host of the service"},
+        {"http://127.0.0.1.evil.example/", "the instruction link goes to 127.0.0.1.evil.example, which is not a host of the service"},
+        {"http://127.0.0.1@evil.example/", "the instruction link \"http://127.0.0.1@evil.example/\" names no plain host"},
+        {"http:///doc", "the instruction link \"http:///doc\" names no plain host"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        VHApi.instructionLink = "http://earlier/";
+        server.Reply("<root><instruction link='" + c.link + "'/></root>");
+        const int code = VHApi.GetInstruction("1-2");
+        if (c.refused.empty()) {
+            EXPECT_EQ(code, 0) << VHApi.errorText;
+            EXPECT_EQ(VHApi.instructionLink, c.link);
+        } else {
+            EXPECT_EQ(code, 7022);
+            EXPECT_EQ(VHApi.errorText, "not a correct message (" + c.refused + ")");
+            EXPECT_EQ(VHApi.instructionLink, "http://earlier/");
+        }
+    }
+}
+
 } // namespace

@@ -15,10 +15,12 @@ namespace fs = std::filesystem;
 const std::string kCanAll = "500 781 63 48 1 0.009765 0 520 63 48 1 0.13 0 520 25 25 1 1 -20 840 27 27 1 1 0";
 const std::string kCanSpeedBrake = "500 781 63 48 1 0.01 0 0 0 0 0 0 0 520 25 25 1 1 -20 0 0 0 0 0 0";
 
-std::string Candata(const std::string& canText) {
+// The answer names the model it is for.
+std::string Candata(const std::string& canText, const std::string& model) {
     UrlCodingScope plain(false);
     const DeploymentValues& d = Deployment();
-    return EncryptText("1 2 3 " + EncryptText(canText, 5, d.canKeyText, d.ivText), 5, d.messageKeyText, d.ivText);
+    return EncryptText(model + " SVC 3 " + EncryptText(canText, 5, d.canKeyText, d.ivText), 5, d.messageKeyText,
+                       d.ivText);
 }
 
 T_SVT_REC Record(unsigned pedal, unsigned init, unsigned gain, uint16_t base) {
@@ -75,7 +77,7 @@ protected:
             if (action != "getcan") return "";
             if (model == "12-5") return "<root><message var='No such model'/></root>";
             const std::string text = model == "12-4" ? kCanSpeedBrake : kCanAll;
-            return "<root><candata accomplishkey='k" + model + "'>" + Candata(text) + "</candata></root>";
+            return "<root><candata accomplishkey='k" + model + "'>" + Candata(text, model) + "</candata></root>";
         });
     }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 #include <random>
 #include <string>
 
@@ -222,7 +225,10 @@ TEST(XmlReader, DeepNestingNeedsNoDeepStack) {
     text += "x";
     for (int i = 0; i < 300000; ++i) text += "</a>";
     CXMLFile doc;
-    doc.Parse(text);
+    CXMLFile::Limits unlimited;
+    unlimited.maxDepth = 1000000;
+    doc.Parse(text, unlimited);
+    EXPECT_EQ(doc.Error(), "");
     CXMLElement* e = doc.GetRoot();
     int depth = 0;
     while (e->GetChildCount() > 0 && e->FirstChild()->GetType() == XML_ELEMENT) {
@@ -232,6 +238,53 @@ TEST(XmlReader, DeepNestingNeedsNoDeepStack) {
     EXPECT_EQ(depth, 300000);
     EXPECT_EQ(e->GetText(), "x");
     EXPECT_EQ(doc.FindElement("b"), nullptr);
+}
+
+// A text beyond a limit stops the scan there and says why; the nodes made
+// so far stay, and the next Parse starts without the error.
+TEST(XmlReader, LimitsStopTheScan) {
+    const auto now = std::chrono::steady_clock::now();
+    std::string flat;
+    for (int i = 0; i < 10000; ++i) flat += "<a></a>";
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t maxDepth, maxNodes;
+        std::optional<std::chrono::steady_clock::time_point> until;
+        std::string error;
+        int rootChildren; // -1: not looked at
+    } cases[] = {
+        {"at the depth limit", "<a><b><c>x</c></b></a>", 3, 100, std::nullopt, "", 1},
+        {"one level deeper", "<a><b><c><d>x</d></c></b></a>", 3, 100, std::nullopt,
+         "elements nested deeper than 3 levels at byte 11", 1},
+        {"at the node limit", "<a x='1'>t</a>", 10, 3, std::nullopt, "", 1},
+        {"one node more", "<a x='1'>t</a><b></b>", 10, 3, std::nullopt,
+         "more than 3 elements, attributes and texts at byte 16", 2},
+        {"time left", flat, 10, 100000, now + std::chrono::hours(1), "", 10000},
+        {"no time left", flat, 10, 100000, now, "reading took too long: stopped at byte ", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CXMLFile doc;
+        CXMLFile::Limits limits;
+        limits.maxDepth = c.maxDepth;
+        limits.maxNodes = c.maxNodes;
+        limits.until = c.until;
+        doc.Parse(c.text, limits);
+        EXPECT_TRUE(doc.Error().starts_with(c.error)) << doc.Error();
+        EXPECT_EQ(doc.Error().empty(), c.error.empty()) << doc.Error();
+        if (c.rootChildren >= 0) {
+            EXPECT_EQ(doc.GetRoot()->GetChildCount(), c.rootChildren);
+        }
+        doc.Parse("<a></a>");
+        EXPECT_EQ(doc.Error(), "");
+    }
+    // The defaults hold everything the service sends and stop what it never does.
+    CXMLFile doc;
+    std::string deep;
+    for (size_t i = 0; i <= CXMLFile::kMaxDepth; ++i) deep += "<a>";
+    doc.Parse(deep);
+    EXPECT_TRUE(doc.Error().starts_with("elements nested deeper than 64 levels")) << doc.Error();
 }
 
 // The reader against the plain transcription on many small texts made of the

@@ -1,5 +1,8 @@
 #include "webprogram/Request.h"
 
+#include "platform/Socket.h"
+#include "webprogram/Connection.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -11,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -271,6 +275,12 @@ TEST(Request, IncompleteRepliesAreFailures) {
         {"status 503", Answer("HTTP/1.0 503 Service Unavailable\r\nContent-Length: 3\r\n\r\nabc"),
          "HTTP 503 Service Unavailable"},
         {"status 404 without a reason", Answer("HTTP/1.1 404\r\n\r\n"), "HTTP 404"},
+        // an interim or a redirection status is no reply either, body or not
+        {"status 100", Answer("HTTP/1.1 100 Continue\r\n\r\n<root/>"), "HTTP 100 Continue"},
+        {"status 302", Answer("HTTP/1.0 302 Found\r\nLocation: /x\r\nContent-Length: 7\r\n\r\n<root/>"),
+         "HTTP 302 Found"},
+        {"status 199", Answer("HTTP/1.0 199 Odd\r\n\r\n<root/>"), "HTTP 199 Odd"},
+        {"status 300", Answer("HTTP/1.0 300 Multiple Choices\r\n\r\n<root/>"), "HTTP 300 Multiple Choices"},
         {"not HTTP", Answer("SSH-2.0-OpenSSH\r\n\r\n"), "not an HTTP reply: SSH-2.0-OpenSSH"},
         {"closed at once", Answer(""), "connection closed before any reply"},
         {"closed in the header", Answer("HTTP/1.0 200 OK\r\nServ"),
@@ -345,6 +355,161 @@ TEST(Request, TheDeadlineEndsAReplyThatNeverStops) {
     stop = true;
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
     EXPECT_TRUE(req.failure.starts_with("timed out after 400 ms, reply cut at ")) << req.failure;
+}
+
+// A connection that always has the next bytes waiting never lets a single
+// receive wait at all: only the deadline ends the exchange, long before the
+// body's size cap would.
+class AlwaysWaiting : public Connection {
+public:
+    bool Send(std::string_view, int, std::string&) override { return true; }
+    Got Receive(char* buf, size_t max, int, size_t& n, std::string&) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+        if (header_ < kHeader.size()) {
+            n = std::min(max, kHeader.size() - header_);
+            std::memcpy(buf, kHeader.data() + header_, n);
+            header_ += n;
+        } else {
+            n = max;
+            std::memset(buf, 'x', n);
+        }
+        return Got::Data;
+    }
+
+private:
+    static constexpr std::string_view kHeader = "HTTP/1.0 200 OK\r\n\r\n";
+    size_t header_ = 0;
+};
+
+struct ExchangeProbe : Request {
+    using Request::Exchange;
+};
+
+TEST(Request, TheDeadlineEndsAReplyThatIsAlwaysWaiting) {
+    for (bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked);
+        AlwaysWaiting conn;
+        ExchangeProbe req;
+        const Deadline deadline(50);
+        std::string data, header, body;
+        const auto start = Clock::now();
+        if (chunked) {
+            // The same for a chunked reply: one chunk that never ends.
+            struct ChunkedWaiting : AlwaysWaiting {
+                Got Receive(char* buf, size_t max, int wait, size_t& n, std::string& cause) override {
+                    if (sent_ < kStart.size()) {
+                        n = std::min(max, kStart.size() - sent_);
+                        std::memcpy(buf, kStart.data() + sent_, n);
+                        sent_ += n;
+                        return Got::Data;
+                    }
+                    return AlwaysWaiting::Receive(buf, max, wait, n, cause);
+                }
+                const std::string kStart = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3ffffff\r\n";
+                size_t sent_ = 0;
+            } chunkedConn;
+            EXPECT_EQ(req.Exchange(chunkedConn, deadline, false, Request::SplitUrl("http://h/"), {}, {}, data, header,
+                                   body),
+                      4);
+        } else {
+            EXPECT_EQ(req.Exchange(conn, deadline, false, Request::SplitUrl("http://h/"), {}, {}, data, header, body),
+                      4);
+        }
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+        EXPECT_TRUE(req.failure.starts_with(chunked ? "timed out after 50 ms, chunked reply cut after "
+                                                    : "timed out after 50 ms, reply cut at "))
+            << req.failure;
+    }
+}
+
+std::string Chunked(const std::string& chunks, const std::string& headerLines = "") {
+    return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + headerLines + "\r\n" + chunks;
+}
+
+// Chunked replies give the body without their coding; a coding that lies,
+// breaks off or is unknown is a failed exchange, never data.
+TEST(Request, ChunkedReplies) {
+    struct Good {
+        const char* name;
+        std::string reply;
+        std::string body;
+    } good[] = {
+        {"sizes in hex, both cases", Chunked("5\r\n<root\r\nA\r\n>0123456</\r\na\r\nroot>hello\r\n0\r\n\r\n"),
+         "<root>0123456</root>hello"},
+        {"extensions and a trailer", Chunked("3;name=v\r\nabc\r\n2 ; x\r\nde\r\n0;last\r\nX-Sum: 1\r\n\r\n"),
+         "abcde"},
+        {"bare line feeds", Chunked("3\nabc\n0\n\n"), "abc"},
+        {"a Content-Length beside it is not the length", Chunked("3\r\nabc\r\n0\r\n\r\n", "Content-Length: 100\r\n"),
+         "abc"},
+        {"the coding's name in capitals", "HTTP/1.1 200 OK\r\nTRANSFER-ENCODING:  Chunked \r\n\r\n2\r\nok\r\n0\r\n\r\n",
+         "ok"},
+        {"no coding: identity", "HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\n\r\n3\r\nabc", "3\r\nabc"},
+    };
+    for (const Good& c : good) {
+        SCOPED_TRACE(c.name);
+        TestServer server(Answer(c.reply));
+        Request req;
+        req.receiveTimeoutMs = 300;
+        std::string data, header, body;
+        EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0) << req.failure;
+        EXPECT_EQ(body, c.body);
+    }
+    // A chunked reply is whole at its last chunk: a server that keeps the
+    // connection open after it does not hold the exchange.
+    {
+        TestServer server([](int fd) {
+            SendAll(fd, Chunked("2\r\nok\r\n0\r\n\r\n"));
+            return false;
+        });
+        Request req;
+        req.receiveTimeoutMs = 2000;
+        std::string data, header, body;
+        const auto start = Clock::now();
+        EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0) << req.failure;
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+        EXPECT_EQ(body, "ok");
+    }
+
+    struct Bad {
+        const char* name;
+        TestServer::Reply reply;
+        std::string failure;
+    } bad[] = {
+        {"a size that is no number", Answer(Chunked("zz\r\nabc\r\n0\r\n\r\n")),
+         "chunked reply: \"zz\" is not a chunk size"},
+        {"an empty size line", Answer(Chunked("\r\nabc\r\n0\r\n\r\n")), "chunked reply: \"\" is not a chunk size"},
+        {"a chunk longer than its size", Answer(Chunked("2\r\nabc\r\n0\r\n\r\n")),
+         "chunked reply: the chunk of 2 bytes goes on past its size"},
+        {"a size past the cap", Answer(Chunked("ffffffffffffffffff\r\nabc")),
+         "chunked reply: the chunk size ffffffffffffffffff is larger than " + std::to_string(Request::kMaxBody) +
+             " bytes"},
+        {"cut inside a chunk", Answer(Chunked("a\r\nabc")),
+         "chunked reply cut after 6 bytes in a chunk of 10 bytes, 3 of them received"},
+        {"cut without the last chunk", Answer(Chunked("3\r\nabc\r\n")), "chunked reply cut after 8 bytes before the last chunk"},
+        {"cut in the trailer", Answer(Chunked("3\r\nabc\r\n0\r\nX: 1\r\n")),
+         "chunked reply cut after 17 bytes in the trailer after the last chunk"},
+        {"a size line that never ends", Answer(Chunked(std::string(5000, '1'))),
+         "chunked reply: a chunk size line does not end"},
+        {"quiet in a chunk",
+         [](int fd) {
+             SendAll(fd, Chunked("a\r\nabc"));
+             return false;
+         },
+         "no data for 300 ms, chunked reply cut after 6 bytes in a chunk of 10 bytes, 3 of them received"},
+        {"a coding the client does not read",
+         Answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"),
+         "the reply uses the transfer coding \"gzip, chunked\", which this client does not read"},
+    };
+    for (Bad& c : bad) {
+        SCOPED_TRACE(c.name);
+        TestServer server(c.reply);
+        Request req;
+        req.receiveTimeoutMs = 300;
+        std::string data = "d", header = "h", body = "b";
+        EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 4);
+        EXPECT_EQ(req.failure, c.failure);
+        EXPECT_EQ(body, "b");
+    }
 }
 
 TEST(Request, ASilentServerFailsAfterOneTimeOut) {
@@ -426,6 +591,34 @@ TEST(Request, SilentlyDroppedConnectGivesUp) {
     EXPECT_EQ(data, "d");
     for (int c : fillers) ::close(c);
     ::close(listener);
+}
+
+// A resolver that never answers in time is held to the exchange's deadline.
+TEST(Request, TheDeadlineCoversTheNameLookup) {
+    static std::atomic<int> lookups{0};
+    const net::LookUpFunction previous = net::SetLookUpForTests(
+        [](const std::string&, uint32_t&, std::string& cause) {
+            ++lookups;
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            cause = "too late";
+            return false;
+        });
+    Request req;
+    req.deadlineMs = 300;
+    std::string data = "d", header, body;
+    const auto start = Clock::now();
+    EXPECT_EQ(req.SendRequest(true, "http://slow.example/x", data, header, body), 4);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+    // The wait is what was left of the 300 ms when the lookup began.
+    EXPECT_TRUE(req.failure.starts_with("no answer from the name lookup of SLOW.EXAMPLE within ")) << req.failure;
+    EXPECT_TRUE(req.failure.ends_with(" ms")) << req.failure;
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(data, "d");
+    // An address in digits needs no lookup at all.
+    TestServer server(Answer("HTTP/1.0 200 OK\r\n\r\nok"));
+    EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 0) << req.failure;
+    EXPECT_EQ(body, "ok");
+    net::SetLookUpForTests(previous);
 }
 
 TEST(Request, SplitUrl) {

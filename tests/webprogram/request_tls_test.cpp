@@ -5,6 +5,7 @@
 #include "webprogram/TlsTrust.h"
 
 #include "support/TestCertificates.h"
+#include "support/TestSupport.h"
 #include "webservice/HttpServer.h"
 
 #include <arpa/inet.h>
@@ -204,6 +205,23 @@ TEST(RequestTls, NoFallbackAndAMissingCaFileIsNamed) {
     req.caFile = "/nonexistent/ca.pem";
     EXPECT_EQ(req.SendRequest(true, server.Url("https"), data, header, body), 4);
     EXPECT_EQ(req.failure, "the CA file /nonexistent/ca.pem cannot be read");
+    EXPECT_EQ(server.Received(), "");
+}
+
+// A CA file that reads but holds no certificate says so, not that it
+// cannot be read; nothing goes out.
+TEST(RequestTls, ACaFileWithoutACertificateSaysSo) {
+    const TestCertificates::Pair good = Certificates().Good();
+    RawServer server(&good);
+    TempDir dir;
+    const std::string ca = dir.file("ca.pem");
+    WriteFile(ca, "this is no certificate\n");
+    Request req;
+    req.receiveTimeoutMs = 500;
+    req.caFile = ca;
+    std::string data = "A=secret", header, body;
+    EXPECT_EQ(req.SendRequest(true, server.Url("https"), data, header, body), 4);
+    EXPECT_EQ(req.failure, "the CA file " + ca + " holds no certificate (PEM, \"-----BEGIN CERTIFICATE-----\")");
     EXPECT_EQ(server.Received(), "");
 }
 

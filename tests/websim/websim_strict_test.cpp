@@ -54,6 +54,8 @@ const std::string kCar = "mfg ='Audi' carname='A4' carmodel='2.0 TFSI 2011-2015'
 TEST_F(StrictService, RefusesWhatARealServiceRefuses) {
     const std::string old = std::to_string(std::stoll(now) - 601);
     const std::string recent = std::to_string(std::stoll(now) - 599);
+    const std::string ahead = std::to_string(std::stoll(now) + 601);
+    const std::string nearlyAhead = std::to_string(std::stoll(now) + 599);
     // A key made on another host than the dealername the request names.
     const std::string otherHostSearch =
         LayoutA(" <action var='search' keyword='' dealername='" + kHost + "' ip='" + kAddress + "'/>", now,
@@ -80,6 +82,9 @@ TEST_F(StrictService, RefusesWhatARealServiceRefuses) {
          "Invalid request: not in the layout of search", true},
         {"stamp 601 s old", SearchText("", old), "Invalid time stamp", true},
         {"stamp 599 s old", SearchText("", recent), "", true},
+        // a clock ahead is as wrong as one behind
+        {"stamp 601 s ahead", SearchText("", ahead), "Invalid time stamp", true},
+        {"stamp 599 s ahead", SearchText("", nearlyAhead), "", true},
         {"key made on another host", otherHostSearch, "Invalid security key", true},
         {"unknown action", GetSvt(kCar, now).replace(GetSvt(kCar, now).find("getsvt"), 6, "getxyz"),
          "Invalid request: unknown action getxyz", false},
