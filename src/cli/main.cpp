@@ -98,6 +98,7 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
 }
 
 int main(int argc, char** argv) {
+    RestrictLibrarySearch();
     Utf8CommandLine(argc, argv);
     // Help and version need no program folder.
     if (AnswerInfoOption(argc, argv)) return 0;

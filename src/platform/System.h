@@ -38,3 +38,8 @@ bool StartProgram(const std::string& path, std::string* why);
 // arguments in the ANSI code page; POSIX ones stay as they are) and, on
 // Windows, makes the console show UTF-8 output.
 void Utf8CommandLine(int& argc, char**& argv);
+
+// Windows: libraries are loaded from the program's own folder and the
+// system's only, never from the current folder or PATH (a planted DLL beside
+// a document would run otherwise). Called first in main; nothing on POSIX.
+void RestrictLibrarySearch();

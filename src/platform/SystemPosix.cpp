@@ -68,3 +68,5 @@ bool StartProgram(const std::string& path, std::string* why) {
 }
 
 void Utf8CommandLine(int&, char**&) {}
+
+void RestrictLibrarySearch() {}
