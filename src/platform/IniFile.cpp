@@ -161,10 +161,16 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
     if (!ReadWholeFile(path_, data) && FileExists(path_)) return false;
     std::vector<Line> lines = SplitLines(data);
 
-    // Pick the line ending the file already uses.
+    // Pick the line ending the file already uses. A lone CR (only the last
+    // line can end in one) ends no line for the reader, so it is no model,
+    // and a line after it would be glued to it.
+    auto endsLine = [](const Line& l) { return !l.ending.empty() && l.ending.back() == '\n'; };
     std::string eol = "\r\n";
     for (const Line& l : lines)
-        if (!l.ending.empty()) { eol = l.ending; break; }
+        if (endsLine(l)) { eol = l.ending; break; }
+    auto closeLine = [&](Line& l) {
+        if (!endsLine(l)) l.ending = l.ending.empty() ? eol : l.ending + "\n";
+    };
 
     int sectionStart = -1, lastInSection = -1;
     bool inSection = false, done = false;
@@ -185,13 +191,13 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
     }
     if (!done) {
         if (sectionStart < 0) {
-            if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = eol;
+            if (!lines.empty()) closeLine(lines.back());
             if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
             lines.push_back({"[" + section + "]", eol});
             lines.push_back({key + "=" + value, eol});
         } else {
             Line added{key + "=" + value, eol};
-            if (lines[lastInSection].ending.empty()) lines[lastInSection].ending = eol;
+            closeLine(lines[lastInSection]);
             lines.insert(lines.begin() + lastInSection + 1, added);
         }
     }
