@@ -1,9 +1,10 @@
 // The history's CSV: entries made of any texts survive the round trip
 // through HistoryCsv and ParseHistoryCsv, and any text is read or refused
 // without a fault. The unit's recording functions reach the program's state
-// (VHApi), which this target leaves out: only the CSV functions run here.
+// (VHApi), which this target leaves out: lld drops them, as only the CSV
+// functions are used here.
 // fuzz-sources: src/service/History.cpp src/platform/CalendarPosix.cpp
-// fuzz-libs: -ffunction-sections -Wl,--gc-sections -Wl,--unresolved-symbols=ignore-all -lsqlite3
+// fuzz-libs: -ffunction-sections -fdata-sections -fuse-ld=lld -Wl,--gc-sections -lsqlite3
 #include "service/History.h"
 
 #include "FuzzInput.h"
