@@ -24,10 +24,10 @@ int MsUntil(SteadyClock::time_point deadline) {
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-// Waits until fd is readable: 1 ready, 0 timed out, -1 error or the server
-// stopping (wakeFd becomes readable then and stays so).
-int WaitReadable(int fd, int wakeFd, int timeoutMs) {
-    pollfd p[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+// Waits until fd is ready for events: 1 ready, 0 timed out, -1 error or the
+// server stopping (wakeFd becomes readable then and stays so).
+int WaitFor(int fd, short events, int wakeFd, int timeoutMs) {
+    pollfd p[2] = {{fd, events, 0}, {wakeFd, POLLIN, 0}};
     for (;;) {
         int r = ::poll(p, 2, timeoutMs);
         if (r < 0 && errno == EINTR) continue;
@@ -35,6 +35,8 @@ int WaitReadable(int fd, int wakeFd, int timeoutMs) {
         return r == 0 ? 0 : 1;
     }
 }
+
+int WaitReadable(int fd, int wakeFd, int timeoutMs) { return WaitFor(fd, POLLIN, wakeFd, timeoutMs); }
 
 } // namespace
 
@@ -47,13 +49,33 @@ public:
         if (ssl_) SSL_free(ssl_);
     }
 
-    // The TLS handshake; false when the client did not complete it.
-    bool Accept(SSL_CTX* ctx) {
+    // The TLS handshake; false when the client did not complete it by the
+    // deadline, or fell quiet for quietMs. The socket is non-blocking
+    // meanwhile, so a client that dribbles its handshake a byte at a time
+    // cannot keep a worker beyond the request's deadline.
+    bool Accept(SSL_CTX* ctx, SteadyClock::time_point deadline, int quietMs) {
         SigpipeGuard quiet; // TLS writes through the socket without MSG_NOSIGNAL
         ssl_ = SSL_new(ctx);
         if (!ssl_ || SSL_set_fd(ssl_, fd_) != 1) return false;
-        const bool ok = SSL_accept(ssl_) == 1;
+        const int flags = ::fcntl(fd_, F_GETFL);
+        ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+        bool ok = false;
+        for (;;) {
+            const int r = SSL_accept(ssl_);
+            if (r == 1) {
+                ok = true;
+                break;
+            }
+            const int err = SSL_get_error(ssl_, r);
+            short events = 0;
+            if (err == SSL_ERROR_WANT_READ) events = POLLIN;
+            else if (err == SSL_ERROR_WANT_WRITE) events = POLLOUT;
+            else break;
+            const int wait = std::min(quietMs, MsUntil(deadline));
+            if (wait <= 0 || WaitFor(fd_, events, wakeFd_, wait) != 1) break;
+        }
         ERR_clear_error();
+        ::fcntl(fd_, F_SETFL, flags);
         return ok;
     }
 
@@ -194,6 +216,7 @@ void HttpServer::Stop() {
     workers_.clear();
     for (auto& q : queue_) ::close(q.first);
     queue_.clear();
+    perPeer_.clear();
     if (listenFd_ >= 0) ::close(listenFd_);
     listenFd_ = -1;
     for (int& fd : wakePipe_) {
@@ -218,10 +241,15 @@ void HttpServer::AcceptLoop() {
         char text[INET_ADDRSTRLEN] = "";
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
         std::lock_guard<std::mutex> lock(mutex_);
-        if (queue_.size() >= limits_.maxQueued) {
-            ::close(fd); // overloaded: refuse rather than queue without end
+        // Overloaded, or one peer holding its share already: refuse rather
+        // than queue without end or let one client take every worker.
+        size_t& held = perPeer_[text];
+        if (queue_.size() >= limits_.maxQueued || held >= limits_.maxPerPeer) {
+            if (held == 0) perPeer_.erase(text);
+            ::close(fd);
             continue;
         }
+        ++held;
         queue_.emplace_back(fd, text);
         queueCv_.notify_one();
     }
@@ -239,7 +267,14 @@ void HttpServer::WorkerLoop() {
         }
         Serve(job.first, job.second);
         ::close(job.first);
+        Release(job.second);
     }
+}
+
+void HttpServer::Release(const std::string& peer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = perPeer_.find(peer);
+    if (it != perPeer_.end() && --it->second == 0) perPeer_.erase(it);
 }
 
 bool HttpServer::Pause(int ms) {
@@ -257,18 +292,22 @@ void HttpServer::Serve(int fd, const std::string& peer) {
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
-    // TLS: every read is bounded in time, so a handshake or a record that
-    // stalls cannot hold the worker.
+    // The request's deadline runs from the accept: the TLS handshake and the
+    // request together get no more.
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.requestDeadlineMs);
+    // TLS: every read is bounded in time, so a record that stalls cannot
+    // hold the worker.
     if (tls_) {
         timeval rtv{limits_.receiveTimeoutMs / 1000, (limits_.receiveTimeoutMs % 1000) * 1000};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &rtv, sizeof rtv);
     }
     ServerStream stream(fd, wakePipe_[0]);
-    if (tls_ && !stream.Accept(tls_)) return; // a client that refused our certificate, or spoke plain HTTP
+    // A client that refused our certificate, spoke plain HTTP or was too slow.
+    if (tls_ && !stream.Accept(tls_, deadline, limits_.receiveTimeoutMs)) return;
 
     HttpRequest req;
     req.peer = peer;
-    int status = ReadRequest(stream, req);
+    int status = ReadRequest(stream, req, deadline);
     HttpResponse resp;
     if (status != 0) {
         resp = ErrorResponse(status);
@@ -285,16 +324,15 @@ void HttpServer::Serve(int fd, const std::string& peer) {
     // close, so unread request bytes never turn the close into a reset that
     // could destroy the reply in flight.
     stream.Finish();
-    auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.lingerMs);
+    const auto lingerEnd = SteadyClock::now() + std::chrono::milliseconds(limits_.lingerMs);
     char sink[4096];
-    while (WaitReadable(fd, wakePipe_[0], MsUntil(deadline)) == 1) {
+    while (WaitReadable(fd, wakePipe_[0], MsUntil(lingerEnd)) == 1) {
         ssize_t n = ::recv(fd, sink, sizeof sink, 0);
         if (n <= 0) break;
     }
 }
 
-int HttpServer::ReadRequest(ServerStream& s, HttpRequest& req) {
-    auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.requestDeadlineMs);
+int HttpServer::ReadRequest(ServerStream& s, HttpRequest& req, SteadyClock::time_point deadline) {
     std::string data;
     size_t headEnd = std::string::npos;
     char buf[8192];

@@ -6,10 +6,12 @@
 #include "webservice/HttpMessage.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +27,7 @@ struct HttpServerLimits {
     size_t maxBody = 1024 * 1024;
     int workers = 4;
     size_t maxQueued = 64;         // connections waiting for a worker
+    size_t maxPerPeer = 16;        // connections of one address, waiting or served
 };
 
 typedef struct ssl_ctx_st SSL_CTX;
@@ -55,8 +58,12 @@ private:
     void AcceptLoop();
     void WorkerLoop();
     void Serve(int fd, const std::string& peer);
-    // Reads one request; 0 when complete, otherwise the HTTP status to answer.
-    int ReadRequest(ServerStream& s, HttpRequest& req);
+    using SteadyClock = std::chrono::steady_clock;
+    // Reads one request by the deadline; 0 when complete, otherwise the HTTP
+    // status to answer.
+    int ReadRequest(ServerStream& s, HttpRequest& req, SteadyClock::time_point deadline);
+    // A connection of peer has ended.
+    void Release(const std::string& peer);
     void SendResponse(ServerStream& s, const HttpResponse& resp);
     // Sleeps, waking early when the server stops; false when it stopped.
     bool Pause(int ms);
@@ -74,4 +81,5 @@ private:
     std::condition_variable queueCv_;
     std::condition_variable stopCv_;
     std::deque<std::pair<int, std::string>> queue_;
+    std::map<std::string, size_t> perPeer_; // connections queued or served, by address
 };

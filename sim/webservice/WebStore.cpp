@@ -43,6 +43,9 @@ CREATE TABLE IF NOT EXISTS accomplish_keys(
     address TEXT NOT NULL,
     issued INTEGER NOT NULL,
     used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS accepted_requests(
+    request TEXT PRIMARY KEY,
+    accepted INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS accomplishments(
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     time INTEGER NOT NULL, stamp TEXT NOT NULL, code TEXT NOT NULL, dealer TEXT NOT NULL,
@@ -230,6 +233,15 @@ void WebStore::IssueAccomplishKey(const AccomplishKey& key) {
     SqliteStatement s(db_.Handle(),
                       "INSERT INTO accomplish_keys(key, model_code, sn, address, issued) VALUES(?1, ?2, ?3, ?4, ?5)");
     s.Bind(1, key.key).Bind(2, key.modelCode).Bind(3, key.sn).Bind(4, key.address).Bind(5, key.issued).Run();
+}
+
+bool WebStore::AcceptOnce(const std::string& request, int64_t now) {
+    SqliteStatement s(db_.Handle(), "SELECT 1 FROM accepted_requests WHERE request = ?1");
+    s.Bind(1, request);
+    if (s.Step()) return false;
+    SqliteStatement add(db_.Handle(), "INSERT INTO accepted_requests(request, accepted) VALUES(?1, ?2)");
+    add.Bind(1, request).Bind(2, now).Run();
+    return true;
 }
 
 bool WebStore::TakeAccomplishKey(const std::string& key, AccomplishKey& out) {

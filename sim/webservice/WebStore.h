@@ -85,6 +85,10 @@ public:
     // Takes a key that was handed out and not yet used; it cannot be used again.
     bool TakeAccomplishKey(const std::string& key, AccomplishKey& out);
 
+    // Records a signed request as accepted; false when the same request was
+    // accepted before (a replay).
+    bool AcceptOnce(const std::string& request, int64_t now);
+
     int64_t AddAccomplishment(const ServiceReport& report);
     int64_t AddDoneReport(const ServiceReport& report);
     std::vector<ServiceReport> Accomplishments();

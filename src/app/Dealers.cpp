@@ -22,6 +22,9 @@ bool SodiumReady() {
 }
 
 // UTF-8 to code points and back; invalid bytes pass through as themselves.
+// Overlong forms, surrogates and code points past U+10FFFF are invalid too:
+// taken as characters they would collide with the marks of raw bytes (an
+// encoded U+DCB2 came back as the single byte B2) or with ASCII letters.
 std::u32string Decode(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
@@ -34,6 +37,8 @@ std::u32string Decode(const std::string& s) {
             ok = (d & 0xC0) == 0x80;
             cp = (cp << 6) | (d & 0x3F);
         }
+        static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (ok && (cp < kLeast[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) ok = false;
         if (!ok) {
             out.push_back(0xDC00 | c); // marks a raw byte
             ++i;

@@ -1,5 +1,6 @@
 #include "app/QtBrowser.h"
 
+#include "platform/Deployment.h"
 #include "service/Ctl_harlin.h"
 #include "webprogram/TlsTrust.h"
 
@@ -28,7 +29,8 @@ QWebEngineView* WebEngineBrowser::View() {
         connect(view_, &QWebEngineView::loadFinished, this,
                 [this](bool) { emit navigateComplete(CurrentAddress()); });
         // The engine trusts the system's store; a self-hosted service's pages
-        // are trusted through the settings' CA file as the web actions are.
+        // are trusted through the settings' CA file as the web actions are,
+        // and only on the service's own hosts.
         connect(view_->page(), &QWebEnginePage::certificateError, this, [](QWebEngineCertificateError error) {
             std::vector<std::string> chain;
             for (const QSslCertificate& c : error.certificateChain()) {
@@ -36,7 +38,9 @@ QWebEngineView* WebEngineBrowser::View() {
                 chain.emplace_back(der.constData(), static_cast<size_t>(der.size()));
             }
             std::string why;
-            if (ChainTrustedByCaFile(chain, error.url().host().toStdString(), VHApi.caFile, why))
+            const std::vector<std::string> service = {VHApi.apiAddress, VHApi.homePageAddress,
+                                                      Deployment().downloadPage};
+            if (ChainTrustedByCaFile(chain, error.url().host().toStdString(), VHApi.caFile, service, why))
                 error.acceptCertificate();
             else
                 error.rejectCertificate();

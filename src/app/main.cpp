@@ -14,6 +14,7 @@
 #include "platform/Deployment.h"
 #include "platform/Interrupt.h"
 #include "platform/ProgramFolder.h"
+#include "platform/System.h"
 #include "platform/Version.h"
 #include "svt/Frmsvtedit.h"
 
@@ -102,6 +103,7 @@ void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
 } // namespace
 
 int main(int argc, char** argv) {
+    RestrictLibrarySearch();
     // Help and version need neither a program folder nor a display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {

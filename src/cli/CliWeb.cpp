@@ -124,9 +124,17 @@ int RunScan(bool svtOnly) {
     const bool whole = svtOnly ? scan.ScanSvt() : scan.Scan();
     std::printf("models: %d\n", scan.modelsScanned);
     std::printf("%s: %d\n", svtOnly ? "failed" : "without CAN data", scan.modelsFailed);
-    if (whole) return 0;
-    std::fprintf(stderr, "scan stopped: %s\n", scan.fileError.c_str());
-    return 1;
+    if (!whole) {
+        std::fprintf(stderr, "scan stopped: %s\n", scan.fileError.c_str());
+        return 1;
+    }
+    // The reports are written all the same; a script still learns that the
+    // run was not clean.
+    if (scan.modelsFailed > 0) {
+        std::fprintf(stderr, "scan finished, %d of %d models failed\n", scan.modelsFailed, scan.modelsScanned);
+        return 1;
+    }
+    return 0;
 }
 
 int RunCatalogueScan(const CliArgs& a) {
@@ -148,7 +156,9 @@ int RunSvtScan(const CliArgs& a) {
 } // namespace
 
 MR561_CLI_COMMAND("web", "web search|version|get-svt|set-svt|get-can|instruction ...  web service actions", RunWeb);
-MR561_CLI_COMMAND("scan", "scan                       scan the catalogue's CAN data into the report files",
+MR561_CLI_COMMAND("scan", "scan                       scan the catalogue's CAN data into the report files;\n"
+                          "                             exits 1 when a model got no CAN data",
                   RunCatalogueScan);
-MR561_CLI_COMMAND("scan-svt", "scan-svt                   check the service's parameter sets, upload missing ones",
+MR561_CLI_COMMAND("scan-svt", "scan-svt                   check the service's parameter sets, upload missing ones;\n"
+                              "                             exits 1 when a model failed",
                   RunSvtScan);

@@ -110,6 +110,7 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
 }
 
 int main(int argc, char** argv) {
+    RestrictLibrarySearch();
     Utf8CommandLine(argc, argv);
     InstallInterruptHandlers();
     // Help and version need no program folder.

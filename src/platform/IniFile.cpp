@@ -163,6 +163,15 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 
 namespace {
 
+// A lone CR (only the last line can end in one) ends no line for the reader,
+// so it is no model for the file's line ending, and a line after it would be
+// glued to it.
+bool EndsLine(const Line& l) { return !l.ending.empty() && l.ending.back() == '\n'; }
+
+void CloseLine(Line& l, const std::string& eol) {
+    if (!EndsLine(l)) l.ending = l.ending.empty() ? eol : l.ending + "\n";
+}
+
 // Changes the key in place, or adds it at the end of its section (the section
 // at the end of the file when there is none).
 void SetKey(std::vector<Line>& lines, const std::string& eol, const std::string& section, const std::string& key,
@@ -185,13 +194,13 @@ void SetKey(std::vector<Line>& lines, const std::string& eol, const std::string&
         }
     }
     if (sectionStart < 0) {
-        if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = eol;
+        if (!lines.empty()) CloseLine(lines.back(), eol);
         if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
         lines.push_back({"[" + section + "]", eol});
         lines.push_back({key + "=" + value, eol});
     } else {
         Line added{key + "=" + value, eol};
-        if (lines[lastInSection].ending.empty()) lines[lastInSection].ending = eol;
+        CloseLine(lines[lastInSection], eol);
         lines.insert(lines.begin() + lastInSection + 1, added);
     }
 }
@@ -211,7 +220,7 @@ bool IniFile::WriteStrings(const std::vector<IniValue>& values, std::string* err
     // Pick the line ending the file already uses.
     std::string eol = "\r\n";
     for (const Line& l : lines)
-        if (!l.ending.empty()) { eol = l.ending; break; }
+        if (EndsLine(l)) { eol = l.ending; break; }
 
     for (const IniValue& v : values) SetKey(lines, eol, v.section, v.key, v.value);
     std::string out;

@@ -4,20 +4,38 @@
 #include "platform/Utf16.h"
 
 #include <windows.h>
-#include <timeapi.h>
 
 #include <algorithm>
 
 namespace {
 
 // While a port is open the system timer ticks every millisecond, so that the
-// 10 ms read time-out is not stretched to a 16 ms tick.
+// 10 ms read time-out is not stretched to a 16 ms tick. winmm is loaded from
+// System32 alone, never from the program's or the current folder.
 class FineTimer {
 public:
-    FineTimer() { timeBeginPeriod(1); }
-    ~FineTimer() { timeEndPeriod(1); }
+    FineTimer() {
+#ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
+#define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
+#endif
+        winmm_ = LoadLibraryExW(L"winmm.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!winmm_) return;
+        begin_ = reinterpret_cast<Period>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeBeginPeriod")));
+        end_ = reinterpret_cast<Period>(reinterpret_cast<void*>(GetProcAddress(winmm_, "timeEndPeriod")));
+        if (begin_ && end_) begin_(1);
+    }
+    ~FineTimer() {
+        if (begin_ && end_) end_(1);
+        if (winmm_) FreeLibrary(winmm_);
+    }
     FineTimer(const FineTimer&) = delete;
     FineTimer& operator=(const FineTimer&) = delete;
+
+private:
+    using Period = UINT(WINAPI*)(UINT);
+    HMODULE winmm_ = nullptr;
+    Period begin_ = nullptr;
+    Period end_ = nullptr;
 };
 
 class Win32SerialDevice final : public SerialDevice {

@@ -41,3 +41,8 @@ void Utf8CommandLine(int& argc, char**& argv);
 
 // True when standard input is a terminal a person types at (not a pipe or a file).
 bool StandardInputIsTerminal();
+
+// Windows: libraries are loaded from the program's own folder and the
+// system's only, never from the current folder or PATH (a planted DLL beside
+// a document would run otherwise). Called first in main; nothing on POSIX.
+void RestrictLibrarySearch();

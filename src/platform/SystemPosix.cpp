@@ -70,3 +70,5 @@ bool StartProgram(const std::string& path, std::string* why) {
 void Utf8CommandLine(int&, char**&) {}
 
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+
+void RestrictLibrarySearch() {}

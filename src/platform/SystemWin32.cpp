@@ -164,3 +164,16 @@ void Utf8CommandLine(int& argc, char**& argv) {
 }
 
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
+
+void RestrictLibrarySearch() {
+#ifndef LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
+#define LOAD_LIBRARY_SEARCH_DEFAULT_DIRS 0x00001000
+#endif
+    // Looked up rather than linked: older headers do not declare it.
+    using SetDirs = BOOL(WINAPI*)(DWORD);
+    if (HMODULE kernel = GetModuleHandleW(L"kernel32.dll")) {
+        if (auto set = reinterpret_cast<SetDirs>(reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories"))))
+            set(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    }
+    SetDllDirectoryW(L""); // the current folder out of the search
+}

@@ -1,6 +1,7 @@
 #include "webprogram/TlsConnection.h"
 
 #include "platform/Files.h"
+#include "webprogram/TlsTrust.h"
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -76,6 +77,8 @@ bool TlsConnection::Handshake(const std::string& upperHost, const std::string& c
         return false;
     }
     SSL_CTX_set_min_proto_version(ctx_, TLS1_2_VERSION);
+    // Debian's default, set here so that no configuration lowers it.
+    SSL_CTX_set_security_level(ctx_, 2);
     SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
     // The system's store; OpenSSL reads SSL_CERT_FILE and SSL_CERT_DIR here.
     SSL_CTX_set_default_verify_paths(ctx_);
@@ -97,12 +100,8 @@ bool TlsConnection::Handshake(const std::string& upperHost, const std::string& c
     }
     // The certificate must name the host that was asked for: a DNS name, or
     // the address itself when the address was given as digits.
-    if (net::IsIPv4Literal(host)) {
-        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl_), host.c_str());
-    } else {
-        SSL_set_tlsext_host_name(ssl_, host.c_str());
-        SSL_set1_host(ssl_, host.c_str());
-    }
+    if (!net::IsIPv4Literal(host)) SSL_set_tlsext_host_name(ssl_, host.c_str());
+    SetServiceCertificateChecks(SSL_get0_param(ssl_), host);
     SigpipeGuard quiet;
     for (;;) {
         errno = 0;

@@ -28,7 +28,8 @@ bool TlsConnection::WaitForTls(int, int, std::string& cause) {
     return false;
 }
 
-bool ChainTrustedByCaFile(const std::vector<std::string>&, const std::string&, const std::string&, std::string& why) {
+bool ChainTrustedByCaFile(const std::vector<std::string>&, const std::string&, const std::string&,
+                          const std::vector<std::string>&, std::string& why) {
     why = kNoTls;
     return false;
 }

@@ -1,12 +1,15 @@
 #include "webprogram/TlsTrust.h"
 
 #include "platform/Socket.h"
+#include "webprogram/Request.h"
 
 #include <openssl/err.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -16,12 +19,35 @@ X509* FromDer(const std::string& der) {
     return d2i_X509(nullptr, &p, static_cast<long>(der.size()));
 }
 
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
 } // namespace
 
+void SetServiceCertificateChecks(X509_VERIFY_PARAM* param, const std::string& host) {
+    X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS | X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
+    if (net::IsIPv4Literal(host))
+        X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str());
+    else
+        X509_VERIFY_PARAM_set1_host(param, host.c_str(), 0);
+    X509_VERIFY_PARAM_set_auth_level(param, 2);
+}
+
 bool ChainTrustedByCaFile(const std::vector<std::string>& derChain, const std::string& host, const std::string& caFile,
-                          std::string& why) {
+                          const std::vector<std::string>& serviceAddresses, std::string& why) {
     if (caFile.empty()) {
         why = "no CA file";
+        return false;
+    }
+    const bool serviceHost = std::any_of(serviceAddresses.begin(), serviceAddresses.end(), [&](const std::string& a) {
+        const std::string h = Request::SplitUrl(a).host;
+        return !h.empty() && h == Upper(host);
+    });
+    if (!serviceHost) {
+        why = "not a host of the service: " + host;
         return false;
     }
     if (derChain.empty()) {
@@ -46,10 +72,7 @@ bool ChainTrustedByCaFile(const std::vector<std::string>& derChain, const std::s
     std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> ctx(X509_STORE_CTX_new(), X509_STORE_CTX_free);
     X509_STORE_CTX_init(ctx.get(), store.get(), leaf.get(), others.get());
     X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx.get());
-    if (net::IsIPv4Literal(host))
-        X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str());
-    else
-        X509_VERIFY_PARAM_set1_host(param, host.c_str(), 0);
+    SetServiceCertificateChecks(param, host);
     X509_VERIFY_PARAM_set_purpose(param, X509_PURPOSE_SSL_SERVER);
     const bool ok = X509_verify_cert(ctx.get()) == 1;
     if (!ok) why = X509_verify_cert_error_string(X509_STORE_CTX_get_error(ctx.get()));

@@ -14,6 +14,10 @@ TEST(Dealers, UpperCaseIsUnicodeAware) {
     EXPECT_EQ(UpperText("m\xC3\xBCller"), "M\xC3\x9CLLER");  // ü -> Ü
     EXPECT_EQ(UpperText("\xCE\xB1\xCE\xB2"), "\xCE\x91\xCE\x92"); // αβ -> ΑΒ
     EXPECT_EQ(UpperText(std::string("a\xFF" "b")), std::string("A\xFF" "B")); // stray byte kept
+    // Byte sequences that are no UTF-8 stay byte for byte: an encoded
+    // surrogate, overlong forms (of "a" and "/"), a code point past U+10FFFF.
+    for (const std::string raw : {"\xED\xB2\xB2", "\xC1\xA1", "\xE0\x80\xAF", "\xF4\x90\x80\x80"})
+        EXPECT_EQ(UpperText("x" + raw + "y"), "X" + raw + "Y") << raw;
 }
 
 TEST(Dealers, TableLinesAndLookup) {

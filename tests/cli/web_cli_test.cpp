@@ -142,10 +142,48 @@ TEST_F(WebCli, ScanWritesTheReportsIntoTheProgramFolder) {
         return "<root><message var='No such model'/></root>";
     });
     const CliResult r = Cli("scan");
-    ASSERT_EQ(r.status, 0) << r.err;
+    // The reports are written, and the model without CAN data makes the run fail.
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "models: 2\nwithout CAN data: 1\n");
+    EXPECT_EQ(r.err, "scan finished, 1 of 2 models failed\n");
     EXPECT_EQ(ReadFile(home.file("canout2.txt")), "\"Make A\" \"Car\" \"2010-2014\" \"1\" " + kCanText + "\n");
     EXPECT_TRUE(std::filesystem::exists(home.file("SVT/V2H_Make A_Car_2010-2014_1.svt")));
+}
+
+// A scan's exit status tells a script whether every model went through.
+TEST_F(WebCli, ScanExitStatusCountsTheFailedModels) {
+    struct Case {
+        const char* command;
+        bool canFails;
+        bool svtFails;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"scan", false, false, 0, ""},
+        {"scan", true, false, 1, "scan finished, 2 of 2 models failed\n"},
+        {"scan-svt", false, false, 0, ""},
+        {"scan-svt", false, true, 1, "scan finished, 2 of 2 models failed\n"},
+    };
+    for (const Case& c : cases) {
+        server.SetHandler([&c](const std::string& req) -> std::string {
+            const std::string action = CaptureServer::Action(req);
+            if (action == "search") return kCatalogue;
+            if (action == "getsvt")
+                return c.svtFails ? "<root><message var='maintenance'/></root>"
+                                  : "<root><svtfile data='NO RESULTS'/></root>";
+            if (action == "accomplish") return "<root><accomplishid var='1'/></root>";
+            if (action == "setsvt") return "<root><message var='success'/></root>";
+            if (action == "getcan" && !c.canFails)
+                return "<root><candata accomplishkey='k'>" + Candata(kCanText) + "</candata></root>";
+            return "<root><message var='No such model'/></root>";
+        });
+        const CliResult r = Cli(c.command);
+        EXPECT_EQ(r.status, c.status) << c.command << " " << r.err;
+        EXPECT_EQ(r.err, c.err) << c.command;
+    }
+    const CliResult help = Cli("--help");
+    EXPECT_NE(help.out.find("exits 1 when a model got no CAN data"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("exits 1 when a model failed"), std::string::npos) << help.out;
 }
 
 // A settings file that is there but cannot be read is told, not passed

@@ -194,7 +194,8 @@ TEST_F(WebFaultsE2e, SvtScanOverwritesNothingWhenTheServiceFails) {
     StartService({"--status", "503", "--fault-only", "getsvt"});
     const auto before = StoredSets();
     const CliResult r = Cli("scan-svt");
-    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err; // the failed models make the run fail
+    EXPECT_NE(r.err.find(" models failed\n"), std::string::npos) << r.err;
     const std::string report = ReadFile(home.file("svtout.txt"));
     EXPECT_NE(report.find("\"Fail\"\n"), std::string::npos);
     EXPECT_EQ(report.find("\"Insert new\""), std::string::npos);

@@ -127,6 +127,29 @@ TEST(IniFile, WriteWithoutFinalNewlineAndIntoNewFile) {
     EXPECT_EQ(fresh.ReadString("Form", "LANG", ""), "en");
 }
 
+// A file whose last line ends in a lone CR: the written key gets a line of
+// its own (glued to the CR it would be lost), and the other keys read as before.
+TEST(IniFile, WriteAfterALastLineEndingInALoneCr) {
+    struct Case {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"\n\r", "\n\r\n[Fuzz]\nKey=v\n"},
+        {"[Fuzz]\r", "[Fuzz]\r\nKey=v\r\n"},
+        {"[Other]\r\nX=1\r", "[Other]\r\nX=1\r\n\r\n[Fuzz]\r\nKey=v\r\n"},
+    };
+    TempDir dir;
+    const std::string path = dir.file("s.INI");
+    for (const Case& c : cases) {
+        WriteFile(path, c.before);
+        IniFile ini(path);
+        ASSERT_TRUE(ini.WriteString("Fuzz", "Key", "v"));
+        EXPECT_EQ(ReadFile(path), c.after) << c.before;
+        EXPECT_EQ(ini.ReadString("Fuzz", "Key", ""), "v") << c.before;
+        EXPECT_EQ(ini.ReadString("Other", "X", ""), std::string(c.before).find("X=1") != std::string::npos ? "1" : "") << c.before;
+    }
+}
+
 TEST(IniFile, UnwritableFolderFailsWithoutTouchingAnything) {
     IniFile ini("/nonexistent-folder/s.INI");
     EXPECT_FALSE(ini.WriteString("Form", "LANG", "en"));

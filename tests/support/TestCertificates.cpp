@@ -30,7 +30,8 @@ void AddExtension(X509* cert, X509* issuer, int nid, const std::string& value) {
 
 // A certificate for key, signed by issuer (itself when null).
 X509* Certificate(EVP_PKEY* key, const std::string& name, X509* issuer, EVP_PKEY* issuerKey, long serial,
-                  long fromDays, long toDays, const std::string& altNames) {
+                  long fromDays, long toDays, const std::string& altNames, bool authority,
+                  const EVP_MD* digest = EVP_sha256()) {
     X509* cert = X509_new();
     X509_set_version(cert, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert), serial);
@@ -42,15 +43,16 @@ X509* Certificate(EVP_PKEY* key, const std::string& name, X509* issuer, EVP_PKEY
                                -1, -1, 0);
     X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : subject);
     X509* signer = issuer ? issuer : cert;
-    if (altNames.empty()) {
+    if (authority) {
         AddExtension(cert, signer, NID_basic_constraints, "critical,CA:TRUE");
         AddExtension(cert, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
     } else {
         AddExtension(cert, signer, NID_basic_constraints, "critical,CA:FALSE");
-        AddExtension(cert, signer, NID_subject_alt_name, altNames);
+        if (!altNames.empty()) AddExtension(cert, signer, NID_subject_alt_name, altNames);
         AddExtension(cert, signer, NID_ext_key_usage, "serverAuth");
     }
-    X509_sign(cert, issuerKey ? issuerKey : key, EVP_sha256());
+    if (X509_sign(cert, issuerKey ? issuerKey : key, digest) <= 0)
+        throw std::runtime_error("test certificates: cannot sign " + name);
     return cert;
 }
 
@@ -66,9 +68,9 @@ void WritePem(const std::string& path, X509* cert, EVP_PKEY* key) {
 
 TestCertificates::TestCertificates() : keys_(new Keys) {
     keys_->caKey = EVP_EC_gen("P-256");
-    keys_->ca = Certificate(keys_->caKey, "MR561 test CA", nullptr, nullptr, keys_->serial++, -1, 30, "");
+    keys_->ca = Certificate(keys_->caKey, "MR561 test CA", nullptr, nullptr, keys_->serial++, -1, 30, "", true);
     keys_->strangerKey = EVP_EC_gen("P-256");
-    keys_->stranger = Certificate(keys_->strangerKey, "Stranger CA", nullptr, nullptr, keys_->serial++, -1, 30, "");
+    keys_->stranger = Certificate(keys_->strangerKey, "Stranger CA", nullptr, nullptr, keys_->serial++, -1, 30, "", true);
     caFile_ = dir_.file("ca.pem");
     WritePem(caFile_, keys_->ca, nullptr);
 }
@@ -86,7 +88,7 @@ TestCertificates::Pair TestCertificates::Make(const std::string& name, const std
     EVP_PKEY* key = EVP_EC_gen("P-256");
     X509* issuer = stranger ? keys_->stranger : keys_->ca;
     EVP_PKEY* issuerKey = stranger ? keys_->strangerKey : keys_->caKey;
-    X509* cert = Certificate(key, name, issuer, issuerKey, keys_->serial++, fromDays, toDays, altNames);
+    X509* cert = Certificate(key, name, issuer, issuerKey, keys_->serial++, fromDays, toDays, altNames, false);
     Pair p{dir_.file(name + ".pem"), dir_.file(name + ".key")};
     WritePem(p.cert, cert, nullptr);
     WritePem(p.key, nullptr, key);
@@ -102,4 +104,18 @@ TestCertificates::Pair TestCertificates::Expired() {
 TestCertificates::Pair TestCertificates::OtherHost() { return Make("other", "DNS:service.example", -1, 30, false); }
 TestCertificates::Pair TestCertificates::UnknownIssuer() {
     return Make("unknown", "IP:127.0.0.1,DNS:localhost", -1, 30, true);
+}
+
+TestCertificates::Pair TestCertificates::Leaf(const std::string& file, const std::string& commonName,
+                                              const std::string& altNames, int rsaBits, const std::string& digest) {
+    EVP_PKEY* key = rsaBits > 0 ? EVP_RSA_gen(static_cast<unsigned>(rsaBits)) : EVP_EC_gen("P-256");
+    const EVP_MD* md = EVP_get_digestbyname(digest.c_str());
+    if (!key || !md) throw std::runtime_error("test certificates: cannot make " + file);
+    X509* cert = Certificate(key, commonName, keys_->ca, keys_->caKey, keys_->serial++, -1, 30, altNames, false, md);
+    Pair p{dir_.file(file + ".pem"), dir_.file(file + ".key")};
+    WritePem(p.cert, cert, nullptr);
+    WritePem(p.key, nullptr, key);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return p;
 }

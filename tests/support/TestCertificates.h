@@ -29,6 +29,12 @@ public:
     // For 127.0.0.1, signed by a CA the client does not know.
     Pair UnknownIssuer();
 
+    // Signed by the CA, valid now, with the given subject common name and
+    // subjectAltNames ("" for none), an RSA key of rsaBits (0: EC P-256) and
+    // a signature with digest ("sha256", "sha1"): for the strength and name checks.
+    Pair Leaf(const std::string& file, const std::string& commonName, const std::string& altNames, int rsaBits,
+              const std::string& digest);
+
 private:
     Pair Make(const std::string& name, const std::string& altNames, long fromDays, long toDays, bool stranger);
 

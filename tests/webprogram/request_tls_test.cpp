@@ -153,6 +153,9 @@ TEST(RequestTls, RefusedCertificatesSendNothing) {
          "TLS handshake failed: certificate refused: wrong host, not issued for 127.0.0.1"},
         {"wrong host by name", Certificates().OtherHost(), "localhost", true,
          "TLS handshake failed: certificate refused: wrong host, not issued for localhost"},
+        // The subject's common name never stands in for a subjectAltName.
+        {"common name only", Certificates().Leaf("cn-only", "localhost", "", 0, "sha256"), "localhost", true,
+         "TLS handshake failed: certificate refused: wrong host, not issued for localhost"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,8 +253,13 @@ std::string Der(const std::string& pemFile) {
 }
 
 // The embedded browser asks about a chain its store refused: the CA file
-// of the settings vouches for it only when it is whole, valid and for the host.
+// of the settings vouches for it only when it is whole, valid, as strong as
+// the client asks, names the host in its subjectAltName, and the host is one
+// of the service's.
 TEST(RequestTls, TheCaFileVouchesForTheBrowsersChains) {
+    TestCertificates& certs = Certificates();
+    const std::vector<std::string> service = {"https://localhost:8443/RA5VUVUZ/api/", "HTTPS://127.0.0.1/page/",
+                                              "https://www.example.com/RA5VUVUZ/"};
     struct Case {
         const char* name;
         std::string cert;
@@ -259,18 +267,32 @@ TEST(RequestTls, TheCaFileVouchesForTheBrowsersChains) {
         std::string caFile;
         std::string why; // "": trusted
     } cases[] = {
-        {"good", Certificates().Good().cert, "127.0.0.1", Certificates().caFile(), ""},
-        {"good by name", Certificates().Good().cert, "localhost", Certificates().caFile(), ""},
-        {"expired", Certificates().Expired().cert, "127.0.0.1", Certificates().caFile(), "certificate has expired"},
-        {"wrong host", Certificates().OtherHost().cert, "localhost", Certificates().caFile(), "hostname mismatch"},
-        {"unknown issuer", Certificates().UnknownIssuer().cert, "127.0.0.1", Certificates().caFile(),
+        {"good", certs.Good().cert, "127.0.0.1", certs.caFile(), ""},
+        {"good by name", certs.Good().cert, "localhost", certs.caFile(), ""},
+        {"wildcard", certs.Leaf("wild", "x", "DNS:*.example.com", 0, "sha256").cert, "www.example.com",
+         certs.caFile(), ""},
+        {"expired", certs.Expired().cert, "127.0.0.1", certs.caFile(), "certificate has expired"},
+        {"wrong host", certs.OtherHost().cert, "localhost", certs.caFile(), "hostname mismatch"},
+        {"unknown issuer", certs.UnknownIssuer().cert, "127.0.0.1", certs.caFile(),
          "unable to get local issuer certificate"},
-        {"no CA file", Certificates().Good().cert, "127.0.0.1", "", "no CA file"},
+        {"no CA file", certs.Good().cert, "127.0.0.1", "", "no CA file"},
+        {"not a host of the service", certs.Leaf("other", "x", "DNS:other.example", 0, "sha256").cert,
+         "other.example", certs.caFile(), "not a host of the service: other.example"},
+        {"partial wildcard", certs.Leaf("partial", "x", "DNS:w*.example.com", 0, "sha256").cert, "www.example.com",
+         certs.caFile(), "hostname mismatch"},
+        {"common name only", certs.Leaf("cn", "localhost", "", 0, "sha256").cert, "localhost", certs.caFile(),
+         "hostname mismatch"},
+        {"RSA-1024 key", certs.Leaf("rsa1024", "x", "DNS:localhost", 1024, "sha256").cert, "localhost",
+         certs.caFile(), "EE certificate key too weak"},
+        {"RSA-512 key", certs.Leaf("rsa512", "x", "DNS:localhost", 512, "sha256").cert, "localhost",
+         certs.caFile(), "EE certificate key too weak"},
+        {"SHA-1 signature", certs.Leaf("sha1", "x", "DNS:localhost", 0, "sha1").cert, "localhost", certs.caFile(),
+         "CA signature digest algorithm too weak"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string why;
-        EXPECT_EQ(ChainTrustedByCaFile({Der(c.cert)}, c.host, c.caFile, why), c.why.empty());
+        EXPECT_EQ(ChainTrustedByCaFile({Der(c.cert)}, c.host, c.caFile, service, why), c.why.empty());
         EXPECT_EQ(why, c.why);
     }
 }

@@ -183,7 +183,21 @@ TEST_F(WebActionsTest, GetCanDeliversTheModelsCanTextInTwoLayers) {
     SvtRecordGuard guard;
     EXPECT_EQ(SvtParseCanText(can), 0);
     // Every getcan hands out a key of its own.
-    EXPECT_NE(ReplyAttr(Call(GetCanText(m.Code())), "candata", "accomplishkey"), key);
+    EXPECT_NE(ReplyAttr(Call(GetCanText(m.Code(), "33559093")), "candata", "accomplishkey"), key);
+}
+
+// A signed getcan read from a trace and sent again gets no fresh accomplish
+// key; the same action with other attributes in the same second is a request
+// of its own.
+TEST_F(WebActionsTest, ARequestSentAgainIsRefused) {
+    ModelRecord m = Model("Toyota", "");
+    const std::string getcan = GetCanText(m.Code());
+    ASSERT_NE(ReplyAttr(Call(getcan), "candata", "accomplishkey"), "<none>");
+    EXPECT_EQ(Message(Call(getcan)), WebActions::kReplayed);
+    HttpRequest unprefixed = ApiPost(getcan);
+    unprefixed.body = getcan; // sent in another form, the same request
+    EXPECT_EQ(Message(service.Handle(unprefixed).body), WebActions::kReplayed);
+    EXPECT_NE(ReplyAttr(Call(GetCanText(m.Code(), "33559093")), "candata", "accomplishkey"), "<none>");
 }
 
 TEST_F(WebActionsTest, EverySeededCanTextIsTakenExceptTheDeliberatelyBrokenOnes) {

@@ -2,6 +2,7 @@
 // how it copes with clients that stall or send too much, and how it delivers.
 #include "SocketClient.h"
 
+#include "support/TestCertificates.h"
 #include "webservice/HttpServer.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,71 @@ TEST_F(HttpServerTest, AStalledClientDoesNotHoldUpOthers) {
     EXPECT_EQ(BodyOf(response), "<root>GET /next []</root>");
     EXPECT_EQ(ReadAll(stalled).substr(0, 12), "HTTP/1.0 408");
     ::close(stalled);
+}
+
+// A TLS client that dribbles its handshake a byte at a time (each byte within
+// the quiet time) is dropped at the request's deadline, so two of them cannot
+// hold a two-worker service for longer.
+TEST_F(HttpServerTest, SlowTlsHandshakesEndAtTheRequestDeadline) {
+    TestCertificates certs;
+    const TestCertificates::Pair pair = certs.Good();
+    HttpServerLimits l = Limits();
+    l.receiveTimeoutMs = 500;
+    l.requestDeadlineMs = 1000;
+    server = std::make_unique<HttpServer>(l);
+    std::string error;
+    ASSERT_TRUE(server->UseTls(pair.cert, pair.key, error)) << error;
+    ASSERT_TRUE(server->Start(0, [this](const HttpRequest& r) { return Answer(r); }, error)) << error;
+
+    // Seconds until the server closed the connection, or the whole dribble.
+    auto dribble = [port = server->Port()]() -> double {
+        const auto t0 = std::chrono::steady_clock::now();
+        int fd = Connect(port);
+        if (fd < 0) return 0;
+        // A handshake record that announces 16 KiB and never gets there.
+        Send(fd, std::string("\x16\x03\x01\x40\x00", 5));
+        for (int i = 0; i < 80; ++i) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0) {
+                char c;
+                if (::recv(fd, &c, 1, 0) <= 0) break;
+            }
+            if (::send(fd, "\x01", 1, MSG_NOSIGNAL) != 1) break;
+        }
+        ::close(fd);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    double held[2] = {};
+    std::thread a([&] { held[0] = dribble(); });
+    std::thread b([&] { held[1] = dribble(); });
+    a.join();
+    b.join();
+    for (double h : held) {
+        EXPECT_GE(h, 0.9);
+        EXPECT_LT(h, 5.0); // the dribble itself goes on for 8 s
+    }
+}
+
+// One address holds at most its share of connections, waiting or served; a
+// connection beyond it is closed unanswered, and a freed place is taken again.
+TEST_F(HttpServerTest, OneAddressGetsAtMostItsShareOfConnections) {
+    HttpServerLimits l = Limits();
+    l.workers = 1;
+    l.maxPerPeer = 2;
+    Start(l);
+    int held[2];
+    for (int& fd : held) {
+        fd = Connect(server->Port());
+        Send(fd, "GET / HTTP/1.0\r\n"); // and nothing more
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Exchange(server->Port(), "GET /third HTTP/1.0\r\n\r\n"), "");
+    for (int fd : held) {
+        EXPECT_EQ(ReadAll(fd).substr(0, 12), "HTTP/1.0 408");
+        ::close(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the worker's linger
+    EXPECT_EQ(BodyOf(Exchange(server->Port(), "GET /again HTTP/1.0\r\n\r\n")), "<root>GET /again []</root>");
 }
 
 TEST_F(HttpServerTest, DeliveryCanBeCutOrDribbled) {
