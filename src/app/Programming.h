@@ -34,6 +34,11 @@ struct HistoryCar {
 void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
                  const uint8_t* before, const std::string& backup = "");
 
+struct WriteReport;
+// What a window says after a parameter set went into the module: written,
+// read back when the read-back is on, and where the earlier set was kept.
+std::string WriteDoneText(const WriteReport& report);
+
 enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Success };
 
 // The programming (everything after the "Next" dialogue). On Success the

@@ -30,6 +30,10 @@ public:
     // the two-letter code of the windows' language.
     virtual void SetLanguage(const QString& code) { language = code; }
     QString language = "en";
+    // What an empty address shows instead of a blank page: a short local
+    // page that says what to do. Shown at once when the empty page is up.
+    virtual void SetIdleText(const QString& text) { idleText = text; }
+    QString idleText;
 
 signals:
     // A navigation finished (also a failed one); the address is the current one.
@@ -47,8 +51,11 @@ public:
     QString CurrentAddress() const override;
     void Prepare() override;
     void SetLanguage(const QString& code) override;
+    void SetIdleText(const QString& text) override;
 
 private:
+    void ShowIdlePage();
+    bool idleShown_ = false;
     // Building the engine's view takes a good part of the program's start:
     // it is built on first need, in a holder that the window lays out at once.
     QWebEngineView* View();
@@ -65,6 +72,9 @@ public:
     void Back() override;
     void Forward() override;
     QString CurrentAddress() const override;
+    void SetIdleText(const QString& text) override;
+    // What the page area shows now.
+    QString shownText() const;
 
     // Every address given to Navigate, in order.
     QStringList navigations;
@@ -75,3 +85,10 @@ private:
     QStringList history_;
     int position_ = -1;
 };
+
+// An address the browser fetches from a web server (http or https), not an
+// empty page or a page of the program's own.
+bool IsWebAddress(const QString& address);
+// The address with the language asked for in its "lang=" parameter, when it
+// has one; otherwise unchanged (the request's Accept-Language speaks then).
+QString WithLanguage(const QString& address, const QString& code);

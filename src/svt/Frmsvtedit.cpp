@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "app/QtControls.h"
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -437,6 +438,10 @@ void TfrmSVT::BuildControls() {
     bottom->addWidget(gbAnalysis, 0, Qt::AlignTop);
     root->addLayout(bottom);
 
+    lb_outcome = new TElidedLabel;
+    lb_outcome->setObjectName("lb_outcome");
+    root->addWidget(lb_outcome);
+
     connect(btn_loadSVT, &QPushButton::clicked, this, &TfrmSVT::btn_loadSVTClick);
     connect(btn_SaveModel, &QPushButton::clicked, this, &TfrmSVT::btn_SaveModelClick);
     connect(btn_toWeb, &QPushButton::clicked, this, &TfrmSVT::btn_toWebClick);
@@ -466,7 +471,10 @@ void TfrmSVT::changeEvent(QEvent* event) {
 void TfrmSVT::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window brought back from minimised keeps what was typed into it.
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    // The same place at every showing: over the middle of its owner.
+    CentreOn(this, parentWidget() ? parentWidget()->window() : nullptr);
+    FormShow();
 }
 
 void TfrmSVT::keyPressEvent(QKeyEvent* event) {

@@ -362,6 +362,10 @@ private slots:
         e.btn_ToECU->click();
         QVERIFY(!firstWritePending);
         QVERIFY(dialogs().shown.empty());
+        // Said in the window, not silent: the set came back and where the old one went.
+        QVERIFY2(e.lb_outcome->text().startsWith("Parameter set written and read back; backup: " +
+                                                 QString::fromStdString(ProgramFolder()) + "backups/"),
+                 qPrintable(e.lb_outcome->text()));
         QCOMPARE(Image(EditorRig::Current()), Bytes(rig->bench.module.svt(), kSvtSize));
         const T_SVT_REC& stored = svtRecord;
         QCOMPARE(int(stored.speedSignal().res()), 0);
@@ -423,6 +427,7 @@ private slots:
         const std::string text = dialogs().shown[0].text;
         QVERIFY2(text.find("(Fail:" + std::to_string(VHApi.errorCode) + ")") != std::string::npos, text.c_str());
         QVERIFY(VHApi.errorCode != 0);
+        QCOMPARE(e.lb_outcome->text().toStdString(), text); // the line does not claim a success
         QCOMPARE(int(svtRecord.gain()), 12); // the window's values stay in the record
         std::vector<HistoryEntry> rows;
         std::string why;
