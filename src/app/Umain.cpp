@@ -273,8 +273,9 @@ void TForm1::BuildControls() {
         StatusBar1->addWidget(l, i == 6 ? 1 : 0);
         panels[i] = l;
     }
-    progressText_ = new QLabel(StatusBar1);
-    // A long step text must not widen the window past the screen.
+    // A step text takes the room left beside the panels and never widens the
+    // window: the panels and the bar already fill most of its width.
+    progressText_ = new TElidedLabel(StatusBar1);
     progressText_->setMaximumWidth(240);
     progress_ = new QProgressBar(StatusBar1);
     progress_->setRange(0, 0); // busy, no known end
@@ -425,7 +426,14 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (!(windowState() & Qt::WindowMaximized)) FitScreen();
+    if (!(windowState() & Qt::WindowMaximized)) {
+        FitScreen();
+        // Under a window manager the frame is known only once the window is
+        // on the screen: centred again by its real outer size.
+        QTimer::singleShot(250, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) FitScreen();
+        });
+    }
     // The start-up runs once the window is on the screen and painted. The
     // browser builds itself after it is queued, so that happens during the
     // start-up's first wait on the module rather than before it.

@@ -159,7 +159,7 @@ private:
     std::function<void(TfmHistory&)> runHistory_;
     std::function<void()> settingsHandler_;
     QProgressBar* progress_;
-    QLabel* progressText_;
+    TElidedLabel* progressText_;
     int handlerDepth_ = 0;
     bool closePending_ = false;
     bool navigatedPending_ = false; // a page finished loading during a handler

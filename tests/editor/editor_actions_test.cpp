@@ -64,10 +64,11 @@ class EditorActionsTest : public QObject {
     ScriptedDialogs& dialogs() { return rig->bench.dialogs; }
 
     // Shows the editor through the main window's "Edit" on "Make A", "Car B".
-    void EditModelC(const std::function<void(TfrmSVT&)>& user) {
+    // Returns what the main window is to tell afterwards.
+    std::string EditModelC(const std::function<void(TfrmSVT&)>& user) {
         EditorRig::FillCatalogue();
         rig->user = [&](QDialog&) { user(*rig->editor); };
-        rig->Editor().EditFromMainWindow(Choose(2, "Make A", 1, Label(1, 0)), dialogs());
+        return rig->Editor().EditFromMainWindow(Choose(2, "Make A", 1, Label(1, 0)), dialogs());
     }
 
     // Opens a plain file of CAN data and answers Yes to the override.
@@ -94,7 +95,7 @@ private slots:
 
     void acceptedEditKeepsTheCanSectionButItsFunctionBits() {
         const T_SVT_REC before = Taken(PlainRecord());
-        EditModelC([](TfrmSVT& e) {
+        const std::string told = EditModelC([](TfrmSVT& e) {
             QCOMPARE(e.windowTitle(), QString(" Edit SVT "));
             QCOMPARE(e.groupIndex, 1);
             QCOMPARE(e.modelIndex, 0);
@@ -114,6 +115,9 @@ private slots:
         QCOMPARE(int(svtRecord.checkValue()), int(SvtCrc16(svtRecord.image, kSvtCheckOffset)));
         QVERIFY(FileExists(VHApi.svtFolder + "Make A_Car B_Model C.svt"));
         QCOMPARE(dialogs().Count("Confirm selection"), 0);
+        // "Save Default" closes the editor: the main window says where the file went.
+        QCOMPARE(told, "Parameter set saved as " + VHApi.svtFolder + "Make A_Car B_Model C.svt");
+        QCOMPARE(EditModelC([](TfrmSVT&) {}), std::string()); // closed without saving: nothing to tell
     }
 
     void canOverride_data() {

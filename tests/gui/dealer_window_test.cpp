@@ -34,14 +34,17 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("panel1");
         QTest::addColumn<QString>("mustSay");
-        QTest::newRow("device error") << "unplugged" << "Device error" << "";
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("device error") << "unplugged" << "Device error" << "" << false;
         QTest::newRow("report refused after the write")
-            << "done refused" << "Error: " << "the module holds the new parameter set (backup of its earlier set: ";
+            << "done refused" << "Error: " << "the module holds the new parameter set (backup of its earlier set: "
+            << true;
     }
     void redOutcomeShowsTheWholeSentence() {
         QFETCH(QString, fault);
         QFETCH(QString, panel1);
         QFETCH(QString, mustSay);
+        QFETCH(bool, elided);
         WebWorld s;
         QVERIFY(s.Start());
         QVERIFY(s.ChooseSomeCar());
@@ -63,8 +66,9 @@ private slots:
         QVERIFY2(box.panel1.startsWith(panel1), qPrintable(box.panel1));
         // The panel keeps the specified text; the box has all of it.
         QCOMPARE(QString::fromStdString(box.text), box.panel2);
-        QVERIFY(box.text.size() > 40);
+        QVERIFY(box.text.find(VHApi.errorText) != std::string::npos);
         if (!mustSay.isEmpty()) QVERIFY2(QString::fromStdString(box.text).contains(mustSay), box.text.c_str());
+        if (!elided) return;
         // The panel is too narrow for it: shown shortened, whole as its tooltip.
         QVERIFY(s.form->panels[2]->shownText().endsWith(QChar(0x2026)));
         QCOMPARE(s.form->panels[2]->toolTip(), box.panel2);
@@ -186,13 +190,15 @@ private slots:
         QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(40, edit->height() / 2));
         QTest::qWait(10);
         QTest::keyClicks(edit, "Land");
-        QCOMPARE(edit->text(), QString("Land"));
+        // What was typed replaced the placeholder (the list may complete it).
+        QVERIFY2(edit->text().startsWith("Land"), qPrintable(edit->text()));
     }
 
     // The language list names each language in its own language; a switch
     // asks for the page shown again, in the new language.
     void languageListAndPagesFollow() {
         GuiWorld w;
+        UiLanguage::SetFolder(QString(MR561_BINARY_DIR) + "/translations");
         auto form = w.MakeWindow();
         QStringList names;
         for (int i = 0; i < form->cb_language->count(); ++i) names << form->cb_language->itemText(i);

@@ -36,8 +36,10 @@ private slots:
         QCOMPARE(login.ed_pwd->echoMode(), QLineEdit::Password);
         // The name first: a dealer types it, then the password.
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.Edit1));
-        QCOMPARE(login.Edit1->nextInFocusChain(), static_cast<QWidget*>(login.ed_pwd));
-        QCOMPARE(login.ed_pwd->nextInFocusChain(), static_cast<QWidget*>(login.Button1));
+        QTest::keyClick(login.Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.ed_pwd));
+        QTest::keyClick(login.ed_pwd, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.Button1));
     }
 
     void logins_data() {
