@@ -33,7 +33,7 @@ void TShape::paintEvent(QPaintEvent*) {
 TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText); // texts from the module or the service are never markup
     setWordWrap(false);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void TElidedLabel::setText(const QString& text) {

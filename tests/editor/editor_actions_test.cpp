@@ -1,6 +1,7 @@
 // The editor's actions: the main window's "Edit" with its result handling,
 // files, the module and the web service.
 #include "EditorRig.h"
+#include "app/QtControls.h"
 #include "QtTestMain.h"
 
 #include "app/CarLists.h"
