@@ -232,7 +232,7 @@ void TForm1::BuildControls() {
     // Each language is named in its own language, as language pickers do:
     // a dealer finds theirs whatever the windows speak now.
     cb_language->addItems(LanguageNames());
-    place(cb_language, 608, 32, 89, 24);
+    place(cb_language, 608, 32, 104, 24); // room for "Nederlands" before the next button
 
     btn_download = button("btn_download", QT_TRANSLATE_NOOP("TForm1", "Download"));
     place(btn_download, 712, 32, 89, 33);

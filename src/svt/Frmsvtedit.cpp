@@ -472,9 +472,10 @@ void TfrmSVT::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window brought back from minimised keeps what was typed into it.
     if (event->spontaneous()) return;
-    // The same place at every showing: over the middle of its owner.
-    CentreOn(this, parentWidget() ? parentWidget()->window() : nullptr);
     FormShow();
+    // The same place at every showing: over the middle of its owner, by the
+    // size the showing gave it.
+    CentreOn(this, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 void TfrmSVT::keyPressEvent(QKeyEvent* event) {

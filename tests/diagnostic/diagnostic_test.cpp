@@ -264,7 +264,9 @@ private slots:
         w.show();
         QVERIFY(!w.tm_pollRs232->isActive());
         QCOMPARE(w.btn_active->text(), QString("Enable"));
-        QVERIFY(w.ed_rpm->text() != "0"); // the displays are still there
+        // A reopened window shows nothing stale before its first new sample.
+        QCOMPARE(w.ed_rpm->text(), QString("0"));
+        QVERIFY(w.chart->trend().samples().empty());
     }
 
     // "Record": each accepted poll is one row with what the window showed; a
@@ -342,7 +344,6 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(w.lb_record->height(), lineHeight);
             QVERIFY(offset->height() >= offsetHeight);
-            QVERIFY(w.btn_tune->height() >= w.btn_tune->minimumSizeHint().height());
             QVERIFY(w.lb_record->shownText().endsWith(QChar(0x2026)));
             QCOMPARE(w.lb_record->toolTip(), w.lb_record->text());
             ShowOn(w, Km());

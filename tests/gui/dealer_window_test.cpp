@@ -82,6 +82,12 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const int width = form->width();
+        // Side by side at their widths, none on top of another.
+        const int widths[] = {100, 100, 200, 150, 150, 150};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(form->panels[i]->width(), widths[i]);
+            QVERIFY(form->panels[i]->geometry().right() < form->panels[i + 1]->geometry().left());
+        }
         const std::string longText(400, 'x');
         for (int i : {2, 6}) {
             form->SetPanel(i, "Cause: " + longText);

@@ -247,6 +247,7 @@ private slots:
             if (i == 0) QCOMPARE(box.text, QString(kSelectionHintBox));
             else QVERIFY(box.text != QString(kSelectionHintBox));
             // The login: no dealer matches.
+            all.login->Edit1->setText("NOBODY"); // a name, but no such dealer
             box = NextBox([&] { all.login->Button1Click(); });
             QCOMPARE(box.text, QString(e.invalidUser));
             // A question: Qt's own button texts follow too.
