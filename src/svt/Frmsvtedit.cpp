@@ -24,6 +24,7 @@
 #include <QShowEvent>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace svtedit;
@@ -475,7 +476,10 @@ void TfrmSVT::showEvent(QShowEvent* event) {
     FormShow();
     // The same place at every showing: over the middle of its owner, by the
     // size the showing gave it.
-    CentreOn(this, parentWidget() ? parentWidget()->window() : nullptr);
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    CentreOn(this, owner);
+    // Once more after the first layout pass, which may still grow it.
+    QTimer::singleShot(0, this, [this, owner] { CentreOn(this, owner); });
 }
 
 void TfrmSVT::keyPressEvent(QKeyEvent* event) {

@@ -64,6 +64,7 @@ private slots:
         for (int showing = 0; showing < 3; ++showing) {
             e.show();
             QVERIFY(QTest::qWaitForWindowExposed(&e));
+            QTest::qWait(50); // the first layout pass is done
             places << e.frameGeometry().center();
             e.move(e.pos() + QPoint(37, 23)); // dragged away before it closes
             e.hide();

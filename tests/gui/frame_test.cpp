@@ -18,23 +18,35 @@
 
 namespace {
 
-// The window's outer frame as the X server has it (xwininfo -frame).
-QRect FrameOnScreen(const QWidget& w) {
+QString Run(const QString& program, const QStringList& args) {
     QProcess p;
-    p.start("xwininfo", {"-frame", "-id", QString::number(w.winId())});
+    p.start(program, args);
     if (!p.waitForFinished(5000)) return {};
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    auto value = [&out](const char* key) {
-        const QRegularExpressionMatch m = QRegularExpression(QString(key) + ":\\s*(-?\\d+)").match(out);
-        return m.hasMatch() ? m.captured(1).toInt() : -100000;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The window's outer rectangle on the screen, frame and title bar included:
+// where the X server has the window (xwininfo) widened by the frame the
+// window manager drew around it (_NET_FRAME_EXTENTS); empty while unframed.
+QRect FrameOnScreen(const QWidget& w) {
+    const QString id = QString::number(w.winId());
+    const QString info = Run("xwininfo", {"-id", id});
+    auto value = [&info](const char* key) {
+        const QRegularExpressionMatch m = QRegularExpression(QString(key) + ":\\s*(-?\\d+)").match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
     };
-    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+    const QRegularExpressionMatch e = QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
+                                          .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    if (!e.hasMatch()) return {};
+    const int left = e.captured(1).toInt(), right = e.captured(2).toInt(), top = e.captured(3).toInt(),
+              bottom = e.captured(4).toInt();
+    return {value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
+            value("Width") + left + right, value("Height") + top + bottom};
 }
 
 // Waits until the window manager has framed and placed the window.
 bool Framed(const QWidget& w) {
-    return QTest::qWaitFor([&] { return FrameOnScreen(w).size() != w.size() && FrameOnScreen(w).x() > -100000; },
-                           5000);
+    return QTest::qWaitFor([&] { return FrameOnScreen(w).height() > w.height(); }, 5000);
 }
 
 QString Show(const QRect& r) { return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
