@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -105,8 +104,6 @@ void FitPopupWidth(QComboBox* combo) {
 
 void CentreOn(QWidget* window, const QWidget* over) {
     if (!over) return;
-    // Controls shown or hidden just now count for the size.
-    if (window->layout()) window->layout()->activate();
     const QRect target = over->frameGeometry();
     const QSize frame = window->frameGeometry().size() - window->size();
     QRect r(QPoint(0, 0), window->size() + frame);

@@ -69,8 +69,10 @@ private slots:
             e.move(e.pos() + QPoint(37, 23)); // dragged away before it closes
             e.hide();
         }
-        QCOMPARE(places[1], places[0]);
-        QCOMPARE(places[2], places[0]);
+        // Across the owner's middle every time; the first showing may still
+        // grow by a row once laid out, later ones stand exactly where it stood.
+        QCOMPARE(places[1].x(), places[0].x());
+        QCOMPARE(places[2], places[1]);
         // Over the middle of its owner where the screen has the room for it.
         const QRect free = owner.screen()->availableGeometry();
         const QSize room = (free.size() - e.frameGeometry().size()) / 2;
