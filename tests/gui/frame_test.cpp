@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 QString Run(const QString& program, const QStringList& args) {
@@ -93,6 +96,10 @@ private slots:
                                   ".local/share/mr561ci/backups/02859011/20261216T152901Z.svt)";
         for (int panel = 0; panel < 7; ++panel) form->SetPanel(panel, cause);
         onScreen("after long panel texts");
+        // A wait shows its step text and bar beside the panels: the window
+        // does not grow past the screen for it (nor shrink back after).
+        form->RunBlocking("Asking the web service", [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
+        onScreen("after a wait with its progress shown");
         for (int lang : {1, 3, 5}) {
             form->cb_languageChange(lang);
             onScreen(qPrintable("in language " + QString::number(lang)));
