@@ -76,7 +76,7 @@ private slots:
         // Over the middle of its owner where the screen has the room for it.
         const QRect free = owner.screen()->availableGeometry();
         const QSize room = (free.size() - e.frameGeometry().size()) / 2;
-        const QPoint off = places[0] - owner.frameGeometry().center();
+        const QPoint off = places[1] - owner.frameGeometry().center();
         if (room.width() >= std::abs(off.x()) + 4) QVERIFY2(std::abs(off.x()) <= 2, qPrintable(QString::number(off.x())));
         if (room.height() >= std::abs(off.y()) + 4) QVERIFY2(std::abs(off.y()) <= 2, qPrintable(QString::number(off.y())));
         QVERIFY(free.contains(e.frameGeometry().topLeft()));
