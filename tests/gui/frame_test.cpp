@@ -98,7 +98,7 @@ private slots:
         onScreen("after long panel texts");
         // A wait shows its step text and bar beside the panels: the window
         // does not grow past the screen for it (nor shrink back after).
-        form->RunBlocking("Asking the web service", [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
+        form->RunBlocking("Asking the module for its parameter set", [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
         onScreen("after a wait with its progress shown");
         for (int lang : {1, 3, 5}) {
             form->cb_languageChange(lang);
