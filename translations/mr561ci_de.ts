@@ -467,6 +467,42 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
         <translation>SVT-Schreibfehler: das Schreiben wurde bestätigt, aber nicht geprüft: das Steuergerät hat auf das Zurücklesen nicht geantwortet</translation>
     </message>
+    <message>
+        <source>Enter your dealer name.</source>
+        <translation>Bitte den Händlernamen eingeben.</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back</source>
+        <translation>Parametersatz geschrieben und zurückgelesen</translation>
+    </message>
+    <message>
+        <source>Parameter set written</source>
+        <translation>Parametersatz geschrieben</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back; backup: %1</source>
+        <translation>Parametersatz geschrieben und zurückgelesen; Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set written; backup: %1</source>
+        <translation>Parametersatz geschrieben; Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set saved as %1</source>
+        <translation>Parametersatz gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Lists refreshed</source>
+        <translation>Listen aktualisiert</translation>
+    </message>
+    <message>
+        <source> Settings...: check the web service address.</source>
+        <translation> Einstellungen...: die Adresse des Webdienstes prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>
@@ -546,30 +582,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>SCAN</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italienisch</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Niederländisch</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Download</translation>
     </message>
@@ -612,6 +624,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Web service address, serial ports, trace, language</source>
         <translation>Webdienst-Adresse, serielle Schnittstellen, Protokoll, Sprache</translation>
+    </message>
+    <message>
+        <source>The web service cannot be reached, so no car can be programmed now. &quot;Edit&quot; changes the module&apos;s parameter set; &quot;Reflash_List&quot; asks the web service again.</source>
+        <translation>Der Webdienst ist nicht erreichbar, daher kann jetzt kein Fahrzeug aufgespielt werden. „Ändern“ bearbeitet den Parametersatz des Moduls; „Liste neu“ fragt den Webdienst erneut.</translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
+        <translation>Hersteller und Fahrzeugmodell wählen, dann „Aufspielen“ drücken.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +796,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Chart saved as %1</source>
         <translation>Diagramm gespeichert als %1</translation>
     </message>
+    <message>
+        <source>Save the chart as a PNG picture in the program folder</source>
+        <translation>Das Diagramm als PNG-Bild im Programmordner speichern</translation>
+    </message>
 </context>
 <context>
     <name>TfmHistory</name>
@@ -836,16 +860,64 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <source>%1 entries</source>
-        <translation>%1 Einträge</translation>
-    </message>
-    <message>
         <source>Could not save %1</source>
         <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>%1 rows exported to %2</source>
-        <translation>%1 Zeilen nach %2 exportiert</translation>
+        <source>programming</source>
+        <translation>Aufspielen</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>Modul schreiben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FEHLGESCHLAGEN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row exported to %1</source>
+        <translation>
+            <numerusform>%n Zeile nach %1 exportiert</numerusform>
+            <numerusform>%n Zeilen nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows exported to %1</source>
+        <translation>
+            <numerusform>%n Zeile nach %1 exportiert</numerusform>
+            <numerusform>%n Zeilen nach %1 exportiert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

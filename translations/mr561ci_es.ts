@@ -467,6 +467,42 @@ Please learn pedal before operation!</source>
         <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
         <translation>Error de escritura SVT: la escritura fue confirmada pero no verificada: el módulo no respondió a la relectura</translation>
     </message>
+    <message>
+        <source>Enter your dealer name.</source>
+        <translation>Introduzca su nombre de distribuidor.</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back</source>
+        <translation>Juego de parámetros escrito y releído</translation>
+    </message>
+    <message>
+        <source>Parameter set written</source>
+        <translation>Juego de parámetros escrito</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back; backup: %1</source>
+        <translation>Juego de parámetros escrito y releído; copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set written; backup: %1</source>
+        <translation>Juego de parámetros escrito; copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set saved as %1</source>
+        <translation>Juego de parámetros guardado como %1</translation>
+    </message>
+    <message>
+        <source>Lists refreshed</source>
+        <translation>Listas actualizadas</translation>
+    </message>
+    <message>
+        <source> Settings...: check the web service address.</source>
+        <translation> Ajustes...: compruebe la dirección del servicio web.</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>
@@ -546,30 +582,6 @@ Please learn pedal before operation!</source>
         <translation>SCAN</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Alemán</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Neerlandés</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
@@ -612,6 +624,14 @@ Please learn pedal before operation!</source>
     <message>
         <source>Web service address, serial ports, trace, language</source>
         <translation>Dirección del servicio web, puertos serie, traza, idioma</translation>
+    </message>
+    <message>
+        <source>The web service cannot be reached, so no car can be programmed now. &quot;Edit&quot; changes the module&apos;s parameter set; &quot;Reflash_List&quot; asks the web service again.</source>
+        <translation>No se puede acceder al servicio web, así que ahora no se puede programar ningún vehículo. «Editar» cambia el juego de parámetros del módulo; «Actualizar» vuelve a consultar el servicio web.</translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
+        <translation>Elija el fabricante y el modelo de vehículo y pulse «Programar».</translation>
     </message>
 </context>
 <context>
@@ -776,6 +796,10 @@ Please learn pedal before operation!</source>
         <source>Chart saved as %1</source>
         <translation>Gráfico guardado como %1</translation>
     </message>
+    <message>
+        <source>Save the chart as a PNG picture in the program folder</source>
+        <translation>Guardar el gráfico como imagen PNG en la carpeta del programa</translation>
+    </message>
 </context>
 <context>
     <name>TfmHistory</name>
@@ -836,16 +860,64 @@ Please learn pedal before operation!</source>
         <translation>No se puede leer %1</translation>
     </message>
     <message>
-        <source>%1 entries</source>
-        <translation>%1 entradas</translation>
-    </message>
-    <message>
         <source>Could not save %1</source>
         <translation>No se pudo guardar %1</translation>
     </message>
     <message>
-        <source>%1 rows exported to %2</source>
-        <translation>%1 filas exportadas a %2</translation>
+        <source>programming</source>
+        <translation>programación</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>escritura</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>restauración</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>escritura en el módulo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALLIDO</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrada</numerusform>
+            <numerusform>%n entradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row exported to %1</source>
+        <translation>
+            <numerusform>%n fila exportada a %1</numerusform>
+            <numerusform>%n filas exportadas a %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows exported to %1</source>
+        <translation>
+            <numerusform>%n fila exportada a %1</numerusform>
+            <numerusform>%n filas exportadas a %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

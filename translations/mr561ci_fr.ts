@@ -389,15 +389,15 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Write SVT Error: the module did not keep the parameter set</source>
-        <translation>Erreur d'écriture SVT : le module n'a pas conservé le jeu de paramètres</translation>
+        <translation>Erreur d&apos;écriture SVT : le module n&apos;a pas conservé le jeu de paramètres</translation>
     </message>
     <message>
         <source>Write SVT Error: the module&apos;s parameter set could not be kept first:</source>
-        <translation>Erreur d'écriture SVT : le jeu de paramètres du module n'a pas pu être sauvegardé avant :</translation>
+        <translation>Erreur d&apos;écriture SVT : le jeu de paramètres du module n&apos;a pas pu être sauvegardé avant :</translation>
     </message>
     <message>
         <source>nothing was written to the module: it keeps its parameter set</source>
-        <translation>rien n'a été écrit dans le module : il garde son jeu de paramètres</translation>
+        <translation>rien n&apos;a été écrit dans le module : il garde son jeu de paramètres</translation>
     </message>
     <message>
         <source>the module cannot be asked which parameter set it holds</source>
@@ -429,15 +429,15 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>it could not be read first</source>
-        <translation>il n'a pas pu être lu avant</translation>
+        <translation>il n&apos;a pas pu être lu avant</translation>
     </message>
     <message>
         <source>the module did not confirm it</source>
-        <translation>le module ne l'a pas confirmé</translation>
+        <translation>le module ne l&apos;a pas confirmé</translation>
     </message>
     <message>
         <source>keeps no record</source>
-        <translation>ne garde pas d'enregistrement</translation>
+        <translation>ne garde pas d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Trouble codes not cleared:</source>
@@ -445,11 +445,11 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>cannot clear them; nothing was sent.</source>
-        <translation>ne peut pas les effacer ; rien n'a été envoyé.</translation>
+        <translation>ne peut pas les effacer ; rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>the module did not confirm the cleared counters</source>
-        <translation>le module n'a pas confirmé les compteurs effacés</translation>
+        <translation>le module n&apos;a pas confirmé les compteurs effacés</translation>
     </message>
     <message>
         <source>Trouble codes not read:</source>
@@ -461,7 +461,43 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>The scan stopped:</source>
-        <translation>L'analyse s'est arrêtée :</translation>
+        <translation>L&apos;analyse s&apos;est arrêtée :</translation>
+    </message>
+    <message>
+        <source>Enter your dealer name.</source>
+        <translation>Saisissez votre nom de revendeur.</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back</source>
+        <translation>Jeu de paramètres écrit et relu</translation>
+    </message>
+    <message>
+        <source>Parameter set written</source>
+        <translation>Jeu de paramètres écrit</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back; backup: %1</source>
+        <translation>Jeu de paramètres écrit et relu ; sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Parameter set written; backup: %1</source>
+        <translation>Jeu de paramètres écrit ; sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Parameter set saved as %1</source>
+        <translation>Jeu de paramètres enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Lists refreshed</source>
+        <translation>Listes actualisées</translation>
+    </message>
+    <message>
+        <source> Settings...: check the web service address.</source>
+        <translation> Paramètres... : vérifiez l&apos;adresse du service web.</translation>
     </message>
     <message>
         <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
@@ -546,30 +582,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>SCAN</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Néerlandais</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>
@@ -612,6 +624,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Web service address, serial ports, trace, language</source>
         <translation>Adresse du service web, ports série, trace, langue</translation>
+    </message>
+    <message>
+        <source>The web service cannot be reached, so no car can be programmed now. &quot;Edit&quot; changes the module&apos;s parameter set; &quot;Reflash_List&quot; asks the web service again.</source>
+        <translation>Le service web est injoignable : aucun véhicule ne peut être programmé pour l&apos;instant. « Modifier » change le jeu de paramètres du module ; « Actualiser » interroge à nouveau le service web.</translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
+        <translation>Choisissez la marque et le modèle du véhicule, puis appuyez sur « Programmer ».</translation>
     </message>
 </context>
 <context>
@@ -754,7 +774,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Capturer</translation>
     </message>
     <message>
         <source>Write every sample to a CSV file in the program folder</source>
@@ -762,7 +782,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Save chart</source>
-        <translation>Enregistrer le graphique</translation>
+        <translation>Sauver le graphique</translation>
     </message>
     <message>
         <source>Recording to %1</source>
@@ -775,6 +795,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Chart saved as %1</source>
         <translation>Graphique enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture in the program folder</source>
+        <translation>Enregistrer le graphique comme image PNG dans le dossier du programme</translation>
     </message>
 </context>
 <context>
@@ -836,16 +860,64 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Impossible de lire %1</translation>
     </message>
     <message>
-        <source>%1 entries</source>
-        <translation>%1 entrées</translation>
-    </message>
-    <message>
         <source>Could not save %1</source>
         <translation>Impossible d&apos;enregistrer %1</translation>
     </message>
     <message>
-        <source>%1 rows exported to %2</source>
-        <translation>%1 lignes exportées vers %2</translation>
+        <source>programming</source>
+        <translation>programmation</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>restauration</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>écriture du module</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row exported to %1</source>
+        <translation>
+            <numerusform>%n ligne exportée vers %1</numerusform>
+            <numerusform>%n lignes exportées vers %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows exported to %1</source>
+        <translation>
+            <numerusform>%n ligne exportée vers %1</numerusform>
+            <numerusform>%n lignes exportées vers %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

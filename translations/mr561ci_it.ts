@@ -433,7 +433,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>the module did not confirm it</source>
-        <translation>il modulo non l'ha confermato</translation>
+        <translation>il modulo non l&apos;ha confermato</translation>
     </message>
     <message>
         <source>keeps no record</source>
@@ -457,7 +457,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>The list shows the counters as they were last read.</source>
-        <translation>L'elenco mostra i contatori dell'ultima lettura.</translation>
+        <translation>L&apos;elenco mostra i contatori dell&apos;ultima lettura.</translation>
     </message>
     <message>
         <source>The scan stopped:</source>
@@ -466,6 +466,42 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
         <translation>Errore di scrittura SVT: la scrittura è stata confermata ma non verificata: il modulo non ha risposto alla rilettura</translation>
+    </message>
+    <message>
+        <source>Enter your dealer name.</source>
+        <translation>Inserire il nome del rivenditore.</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back</source>
+        <translation>Set di parametri scritto e riletto</translation>
+    </message>
+    <message>
+        <source>Parameter set written</source>
+        <translation>Set di parametri scritto</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back; backup: %1</source>
+        <translation>Set di parametri scritto e riletto; backup: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set written; backup: %1</source>
+        <translation>Set di parametri scritto; backup: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set saved as %1</source>
+        <translation>Set di parametri salvato come %1</translation>
+    </message>
+    <message>
+        <source>Lists refreshed</source>
+        <translation>Elenchi aggiornati</translation>
+    </message>
+    <message>
+        <source> Settings...: check the web service address.</source>
+        <translation> Impostazioni...: controllare l&apos;indirizzo del servizio web.</translation>
     </message>
 </context>
 <context>
@@ -546,30 +582,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>SCAN</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglese</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Tedesco</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spagnolo</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francese</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Olandese</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Scarica</translation>
     </message>
@@ -612,6 +624,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Web service address, serial ports, trace, language</source>
         <translation>Indirizzo del servizio web, porte seriali, traccia, lingua</translation>
+    </message>
+    <message>
+        <source>The web service cannot be reached, so no car can be programmed now. &quot;Edit&quot; changes the module&apos;s parameter set; &quot;Reflash_List&quot; asks the web service again.</source>
+        <translation>Il servizio web non è raggiungibile, quindi ora non si può programmare alcun veicolo. «Modifica» cambia il set di parametri del modulo; «Aggiorna» interroga di nuovo il servizio web.</translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
+        <translation>Scegliere la marca e il modello del veicolo, poi premere «Programma».</translation>
     </message>
 </context>
 <context>
@@ -776,6 +796,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Chart saved as %1</source>
         <translation>Grafico salvato come %1</translation>
     </message>
+    <message>
+        <source>Save the chart as a PNG picture in the program folder</source>
+        <translation>Salva il grafico come immagine PNG nella cartella del programma</translation>
+    </message>
 </context>
 <context>
     <name>TfmHistory</name>
@@ -836,16 +860,64 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Impossibile leggere %1</translation>
     </message>
     <message>
-        <source>%1 entries</source>
-        <translation>%1 voci</translation>
-    </message>
-    <message>
         <source>Could not save %1</source>
         <translation>Impossibile salvare %1</translation>
     </message>
     <message>
-        <source>%1 rows exported to %2</source>
-        <translation>%1 righe esportate in %2</translation>
+        <source>programming</source>
+        <translation>programmazione</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>scrittura</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>ripristino</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>scrittura modulo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Riuscito</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>NON RIUSCITO</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry</source>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row exported to %1</source>
+        <translation>
+            <numerusform>%n riga esportata in %1</numerusform>
+            <numerusform>%n righe esportate in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows exported to %1</source>
+        <translation>
+            <numerusform>%n riga esportata in %1</numerusform>
+            <numerusform>%n righe esportate in %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,42 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
         <translation>SVT-schrijffout: het schrijven is bevestigd maar niet gecontroleerd: de module antwoordde niet op het teruglezen</translation>
     </message>
+    <message>
+        <source>Enter your dealer name.</source>
+        <translation>Voer uw dealernaam in.</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back</source>
+        <translation>Parameterset geschreven en teruggelezen</translation>
+    </message>
+    <message>
+        <source>Parameter set written</source>
+        <translation>Parameterset geschreven</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
+    </message>
+    <message>
+        <source>Parameter set written and read back; backup: %1</source>
+        <translation>Parameterset geschreven en teruggelezen; reservekopie: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set written; backup: %1</source>
+        <translation>Parameterset geschreven; reservekopie: %1</translation>
+    </message>
+    <message>
+        <source>Parameter set saved as %1</source>
+        <translation>Parameterset opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Lists refreshed</source>
+        <translation>Lijsten vernieuwd</translation>
+    </message>
+    <message>
+        <source> Settings...: check the web service address.</source>
+        <translation> Instellingen...: controleer het adres van de webdienst.</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>
@@ -546,30 +582,6 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>SCAN</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Engels</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Duits</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spaans</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Frans</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiaans</translation>
-    </message>
-    <message>
-        <source>Netherlands</source>
-        <translation>Nederl.</translation>
-    </message>
-    <message>
         <source>Download</source>
         <translation>Download</translation>
     </message>
@@ -612,6 +624,14 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Web service address, serial ports, trace, language</source>
         <translation>Adres van de webdienst, seriële poorten, tracering, taal</translation>
+    </message>
+    <message>
+        <source>The web service cannot be reached, so no car can be programmed now. &quot;Edit&quot; changes the module&apos;s parameter set; &quot;Reflash_List&quot; asks the web service again.</source>
+        <translation>De webdienst is niet bereikbaar, dus er kan nu geen auto worden geprogrammeerd. &apos;Bewerken&apos; wijzigt de parameterset van de module; &apos;Vernieuwen&apos; vraagt de webdienst opnieuw.</translation>
+    </message>
+    <message>
+        <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
+        <translation>Kies het merk en het automodel en druk dan op &apos;Programmeer&apos;.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +796,10 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Chart saved as %1</source>
         <translation>Grafiek opgeslagen als %1</translation>
     </message>
+    <message>
+        <source>Save the chart as a PNG picture in the program folder</source>
+        <translation>De grafiek als PNG-afbeelding in de programmamap opslaan</translation>
+    </message>
 </context>
 <context>
     <name>TfmHistory</name>
@@ -836,16 +860,64 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>%1 kan niet worden gelezen</translation>
     </message>
     <message>
-        <source>%1 entries</source>
-        <translation>%1 items</translation>
-    </message>
-    <message>
         <source>Could not save %1</source>
         <translation>Kan %1 niet opslaan</translation>
     </message>
     <message>
-        <source>%1 rows exported to %2</source>
-        <translation>%1 rijen geëxporteerd naar %2</translation>
+        <source>programming</source>
+        <translation>programmering</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>schrijven</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>herstel</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>module schrijven</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Gelukt</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>MISLUKT</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry</source>
+        <translation>
+            <numerusform>%n regel</numerusform>
+            <numerusform>%n regels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n regel</numerusform>
+            <numerusform>%n regels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row exported to %1</source>
+        <translation>
+            <numerusform>%n regel geëxporteerd naar %1</numerusform>
+            <numerusform>%n regels geëxporteerd naar %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows exported to %1</source>
+        <translation>
+            <numerusform>%n regel geëxporteerd naar %1</numerusform>
+            <numerusform>%n regels geëxporteerd naar %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

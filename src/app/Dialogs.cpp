@@ -2,7 +2,7 @@
 
 DlgAnswer ScriptedDialogs::Message(const std::string& text, const std::string& title, DlgButtons buttons) {
     DlgAnswer a = DlgAnswer::Ok;
-    if (buttons == DlgButtons::YesNo) {
+    if (buttons != DlgButtons::Ok) {
         a = answerFor ? answerFor(text, title) : DlgAnswer::Cancel;
         if (a == DlgAnswer::Cancel) {
             if (answers.empty()) {

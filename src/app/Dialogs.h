@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-enum class DlgButtons { Ok, YesNo };
-enum class DlgAnswer { Ok, Yes, No, Cancel };
+// YesNoSettings: a question that also offers the settings (answer Settings).
+enum class DlgButtons { Ok, YesNo, YesNoSettings };
+enum class DlgAnswer { Ok, Yes, No, Cancel, Settings };
 
 class Dialogs {
 public:

@@ -5,7 +5,10 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +18,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -28,7 +32,16 @@ const QStringList kColumns = {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The history's action names as the window shows them.
+[[maybe_unused]] const char* const kActions[] = {
+    QT_TRANSLATE_NOOP("TfmHistory", "programming"), QT_TRANSLATE_NOOP("TfmHistory", "write"),
+    QT_TRANSLATE_NOOP("TfmHistory", "restore"),     QT_TRANSLATE_NOOP("TfmHistory", "module write"),
+    QT_TRANSLATE_NOOP("TfmHistory", "OK"),          QT_TRANSLATE_NOOP("TfmHistory", "FAILED"),
+};
+
 } // namespace
+
+const QColor TfmHistory::kFailedRow(255, 220, 220);
 
 TfmHistory::TfmHistory(QWidget* owner) : QDialog(owner) {
     setObjectName("fmHistory");
@@ -90,7 +103,8 @@ void TfmHistory::Reload() {
         shown_.clear();
         lb_state->setText(tr("Cannot read %1").arg(Q(why)));
     } else {
-        lb_state->setText(tr("%1 entries").arg(shown_.size()));
+        const int n = static_cast<int>(shown_.size());
+        lb_state->setText(n == 1 ? tr("%n entry", nullptr, n) : tr("%n entries", nullptr, n));
     }
     grid->setRowCount(static_cast<int>(shown_.size()));
     for (int r = 0; r < grid->rowCount(); ++r) {
@@ -98,28 +112,55 @@ void TfmHistory::Reload() {
         char module[9], firmware[5];
         std::snprintf(module, sizeof module, "%08X", e.moduleId);
         std::snprintf(firmware, sizeof firmware, "%04X", static_cast<unsigned>(e.firmware) & 0xFFFF);
-        const QString cells[] = {Q(e.time),   Q(e.action), module, firmware,
+        const QString cells[] = {Q(e.time), tr(e.action.c_str()), module, firmware,
                                  Q(e.manufacturer + " " + e.carName + " " + e.modelText + (e.modelCode.empty() ? "" : " (" + e.modelCode + ")")),
-                                 Q(e.result), Q(e.errorText), Q(e.backup)};
-        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+                                 tr(e.result.c_str()), Q(e.errorText), Q(e.backup)};
+        const bool failed = e.result != "OK";
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (failed) {
+                // A failure is seen at a glance, and read whole on the row.
+                item->setBackground(kFailedRow);
+                item->setToolTip(Q(e.errorText));
+                QFont bold = item->font();
+                bold.setBold(c == 5);
+                item->setFont(bold);
+            }
+            grid->setItem(r, c, item);
+        }
     }
+    // The error column shows its start; the tooltip has the rest.
+    grid->setWordWrap(false);
     grid->resizeColumnsToContents();
+    grid->setColumnWidth(6, std::min(grid->columnWidth(6), 320));
 }
 
 std::string TfmHistory::ExportCsv() {
     std::string name = LiveRecordFileName(0, LiveWallClockMs());
     name = "history" + name.substr(name.find('_', 5)); // history_<UTC time>.csv
-    const std::string path = ProgramFolder() + name;
+    // The user's documents, not the program folder that a user never sees.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(Q(name));
+    const QString chosen = chooseExportFile
+                               ? chooseExportFile(suggested)
+                               : QFileDialog::getSaveFileName(this, tr("Export CSV"), suggested, tr("CSV files (*.csv)"));
+    if (chosen.isEmpty()) return {};
+    const std::string path = chosen.toStdString();
     std::string why;
     if (!ReplaceFileAtomically(path, HistoryCsv(shown_), &why)) {
         lb_state->setText(tr("Could not save %1").arg(Q(path + ": " + why)));
         return {};
     }
-    lb_state->setText(tr("%1 rows exported to %2").arg(shown_.size()).arg(Q(path)));
+    const int n = static_cast<int>(shown_.size());
+    lb_state->setText((n == 1 ? tr("%n row exported to %1", nullptr, n) : tr("%n rows exported to %1", nullptr, n)).arg(Q(path)));
     return path;
 }
 
 void TfmHistory::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateTree(this);
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTree(this);
+        Reload(); // action names and the count in the new language
+    }
     QDialog::changeEvent(event);
 }

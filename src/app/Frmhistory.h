@@ -1,9 +1,14 @@
 #pragma once
 // TfmHistory: the programming history, newest first, filtered by module ID
-// or car; "Export CSV" writes the shown rows into the program folder.
+// or car; failed rows stand out and carry their whole error text as a
+// tooltip; "Export CSV" writes the shown rows to a file the user chooses.
 #include "service/History.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QString>
+
+#include <functional>
 
 #include <vector>
 
@@ -25,8 +30,14 @@ public:
     QLabel* lb_state;
 
     const std::vector<HistoryEntry>& shown() const { return shown_; }
-    // Exports the shown rows; the file's path, or empty when it could not be written.
+    // Exports the shown rows to the file the user chooses; the file's path,
+    // or empty when cancelled or it could not be written.
     std::string ExportCsv();
+    // Asks where the export goes, starting from suggested (in the user's
+    // documents folder); empty: cancelled. Unset: the save dialog.
+    std::function<QString(const QString& suggested)> chooseExportFile;
+    // Colour of a failed row.
+    static const QColor kFailedRow;
 
 public slots:
     void Reload();

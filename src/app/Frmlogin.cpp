@@ -74,10 +74,11 @@ void TfmLogin::Build() {
     // Escape is the same as "Cancel" (QDialog's reject), and the button says so.
     TrTip(Button2, "TfmLogin", QT_TRANSLATE_NOOP("TfmLogin", "Cancel (Esc): end without logging in"));
 
+    // The name comes first, then the password.
+    setTabOrder(Edit1, ed_pwd);
     setTabOrder(ed_pwd, Button1);
     setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Edit1);
-    ed_pwd->setFocus();
+    Edit1->setFocus();
     FitLabels();
 
     connect(Button1, &QPushButton::clicked, this, &TfmLogin::Button1Click);
@@ -88,6 +89,12 @@ void TfmLogin::Button1Click() {
     const std::string name = UpperText(Edit1->text().toUtf8().toStdString());
     const std::string pwd = UpperText(ed_pwd->text().toUtf8().toStdString());
     tag_ = 0;
+    if (Edit1->text().trimmed().isEmpty()) {
+        // No dealer has an empty name: say what is missing, not that it is wrong.
+        dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Enter your dealer name."), QT_TRANSLATE_NOOP("Messages", "INFO"));
+        Edit1->setFocus();
+        return;
+    }
     const int customer = FindDealer(table_, name, pwd);
     if (customer != 0) {
         tag_ = customer;

@@ -108,6 +108,13 @@ void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bo
     if (!problem.empty()) dialogs.Tell("Could not save " + problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
 }
 
+std::string WriteDoneText(const WriteReport& report) {
+    const std::string done = VerifyWritesOn() ? QT_TRANSLATE_NOOP("Messages", "Parameter set written and read back")
+                                              : QT_TRANSLATE_NOOP("Messages", "Parameter set written");
+    if (report.backup.empty()) return done;
+    return done + "; backup: " + report.backup;
+}
+
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note) {
     if (car.manufacturerIndex < 1 || car.modelIndex < 1) {
         ShowSelectionHint(view);

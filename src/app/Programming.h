@@ -37,6 +37,11 @@ void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bo
                  const uint8_t* before, const std::string& backup = "",
                  std::optional<uint32_t> moduleId = std::nullopt);
 
+struct WriteReport;
+// What a window says after a parameter set went into the module: written,
+// read back when the read-back is on, and where the earlier set was kept.
+std::string WriteDoneText(const WriteReport& report);
+
 enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Success };
 
 // The programming (everything after the "Next" dialogue). On Success the

@@ -5,6 +5,7 @@
 #include "webprogram/TlsTrust.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -69,8 +70,22 @@ void WebEngineBrowser::Navigate(const QString& address) {
         pending_ = address.isNull() ? QString("") : address;
         return;
     }
-    // An empty address shows an empty page.
-    View()->setUrl(address.isEmpty() ? QUrl("about:blank") : QUrl::fromUserInput(address));
+    // An empty address shows the local page that says what to do next.
+    idleShown_ = address.isEmpty();
+    if (idleShown_) ShowIdlePage();
+    else View()->setUrl(QUrl::fromUserInput(address));
+}
+
+void WebEngineBrowser::SetIdleText(const QString& text) {
+    Browser::SetIdleText(text);
+    if (idleShown_ && view_) ShowIdlePage();
+}
+
+void WebEngineBrowser::ShowIdlePage() {
+    const QString page = "<html><body style=\"font-family: sans-serif; color: #444; margin: 3em;\">"
+                         "<p style=\"font-size: 15px;\">" +
+                         idleText.toHtmlEscaped() + "</p></body></html>";
+    View()->setHtml(page, QUrl("about:blank"));
 }
 
 void WebEngineBrowser::Back() { View()->back(); }
@@ -108,8 +123,26 @@ void RecordingBrowser::Forward() {
 
 QString RecordingBrowser::CurrentAddress() const { return position_ >= 0 ? history_[position_] : QString(); }
 
+void RecordingBrowser::SetIdleText(const QString& text) {
+    Browser::SetIdleText(text);
+    if (position_ >= 0 && CurrentAddress().isEmpty()) label_->setText(idleText);
+}
+
+QString RecordingBrowser::shownText() const { return label_->text(); }
+
 void RecordingBrowser::Show() {
-    label_->setText(CurrentAddress());
+    label_->setText(CurrentAddress().isEmpty() ? idleText : CurrentAddress());
     // Completion comes later, as a real page load's does.
     QTimer::singleShot(0, this, [this] { emit navigateComplete(CurrentAddress()); });
+}
+
+bool IsWebAddress(const QString& address) {
+    return address.startsWith("http://", Qt::CaseInsensitive) || address.startsWith("https://", Qt::CaseInsensitive);
+}
+
+QString WithLanguage(const QString& address, const QString& code) {
+    static const QRegularExpression lang("([?&]lang=)[^&#]*", QRegularExpression::CaseInsensitiveOption);
+    QString out = address;
+    out.replace(lang, "\\1" + code);
+    return out;
 }

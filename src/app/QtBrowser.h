@@ -29,6 +29,10 @@ public:
     // the two-letter code of the windows' language.
     virtual void SetLanguage(const QString& code) { language = code; }
     QString language = "en";
+    // What an empty address shows instead of a blank page: a short local
+    // page that says what to do. Shown at once when the empty page is up.
+    virtual void SetIdleText(const QString& text) { idleText = text; }
+    QString idleText;
 
 signals:
     // A navigation finished (also a failed one); the address is the current one.
@@ -46,8 +50,11 @@ public:
     QString CurrentAddress() const override;
     void Prepare() override;
     void SetLanguage(const QString& code) override;
+    void SetIdleText(const QString& text) override;
 
 private:
+    void ShowIdlePage();
+    bool idleShown_ = false;
     // Building the engine's view (and its page process) takes a good part of
     // the program's start: it is built once the window is usable (Prepare),
     // in a holder that the window lays out at once; an address given before
@@ -68,6 +75,9 @@ public:
     void Back() override;
     void Forward() override;
     QString CurrentAddress() const override;
+    void SetIdleText(const QString& text) override;
+    // What the page area shows now.
+    QString shownText() const;
 
     // Every address given to Navigate, in order.
     QStringList navigations;
@@ -78,3 +88,10 @@ private:
     QStringList history_;
     int position_ = -1;
 };
+
+// An address the browser fetches from a web server (http or https), not an
+// empty page or a page of the program's own.
+bool IsWebAddress(const QString& address);
+// The address with the language asked for in its "lang=" parameter, when it
+// has one; otherwise unchanged (the request's Accept-Language speaks then).
+QString WithLanguage(const QString& address, const QString& code);

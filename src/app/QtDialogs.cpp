@@ -1,10 +1,12 @@
 #include "app/QtDialogs.h"
 
 #include "app/QtLanguage.h"
+#include "app/UiText.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 DlgAnswer QtDialogs::Message(const std::string& text, const std::string& title, DlgButtons buttons) {
@@ -15,8 +17,12 @@ DlgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
     QMessageBox box(buttons == DlgButtons::Ok ? QMessageBox::Information : QMessageBox::Question, t, m,
                     buttons == DlgButtons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), owner_);
     box.setTextFormat(Qt::PlainText);
+    QPushButton* settings = nullptr;
+    if (buttons == DlgButtons::YesNoSettings)
+        settings = box.addButton(TrMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Settings..."))), QMessageBox::ActionRole);
     const int r = box.exec();
     if (buttons == DlgButtons::Ok) return DlgAnswer::Ok;
+    if (settings && box.clickedButton() == settings) return DlgAnswer::Settings;
     return r == QMessageBox::Yes ? DlgAnswer::Yes : DlgAnswer::No;
 }
 

@@ -1,5 +1,6 @@
 #include "app/QtLanguage.h"
 
+#include "app/QtControls.h"
 #include "platform/ProgramFolder.h"
 
 #include <QAbstractButton>
@@ -51,7 +52,8 @@ void ApplyText(QWidget* w) {
     const QVariant v = w->property(kTextProperty);
     if (!v.isValid()) return;
     const QString t = Tr(Context(w), v.toString());
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(l->property(kOneLineProperty).toBool() ? OneLine(t) : t);
+    if (auto* e = qobject_cast<TElidedLabel*>(w)) e->setText(e->property(kOneLineProperty).toBool() ? OneLine(t) : t);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(l->property(kOneLineProperty).toBool() ? OneLine(t) : t);
     else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
 }
@@ -106,6 +108,9 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "Edit :%1"),
     QT_TRANSLATE_NOOP("Messages", " MR561Ci DOWNLOAD PROGRAM  VER:%1"),
     QT_TRANSLATE_NOOP("Messages", "(%1)"),
+    QT_TRANSLATE_NOOP("Messages", "Parameter set written and read back; backup: %1"),
+    QT_TRANSLATE_NOOP("Messages", "Parameter set written; backup: %1"),
+    QT_TRANSLATE_NOOP("Messages", "Parameter set saved as %1"),
     // Errors of the module and the service: the fixed start is translated,
     // whatever cause follows it stays as it came.
     QT_TRANSLATE_NOOP("Messages", "MR561Ci not found%1"),
@@ -318,5 +323,10 @@ QString TrMessageText(const QString& text) {
 }
 
 } // namespace
+
+QStringList LanguageNames() {
+    return {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Español"),
+            QStringLiteral("Français"), QStringLiteral("Italiano"), QStringLiteral("Nederlands")};
+}
 
 QString TrMessage(const std::string& text) { return TrMessage(QString::fromStdString(text)); }

@@ -31,6 +31,10 @@ QString FileName(const std::string& code);
 
 } // namespace UiLanguage
 
+// The entries of the language list, in the order of its codes, each named in
+// its own language ("Deutsch", "Français"): never translated.
+QStringList LanguageNames();
+
 // Gives a control (label, button, check box, group box) its English text,
 // shown translated in context, and keeps it for a later switch.
 void TrText(QWidget* w, const char* context, const char* source);

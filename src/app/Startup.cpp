@@ -32,6 +32,17 @@ std::string WebErrorQuestion(const std::string& ending) {
            VHApi.errorText + ")" + ending;
 }
 
+// The web question; where the program has a settings window it is offered
+// beside Yes and No, and the web check runs again once it is closed.
+bool AskWebRetry(WorkflowView& view, const std::string& ending) {
+    if (!view.CanOpenSettings()) return view.dialogs().Ask(WebErrorQuestion(ending), kStartupTitle);
+    const DlgAnswer a = view.dialogs().Message(WebErrorQuestion(ending) + "\n\n" + kSettingsOffer, kStartupTitle,
+                                               DlgButtons::YesNoSettings);
+    if (a != DlgAnswer::Settings) return a == DlgAnswer::Yes;
+    view.OpenSettings();
+    return true;
+}
+
 } // namespace
 
 void StartupSequence::ConnectWithRetries() {
@@ -108,9 +119,9 @@ int StartupSequence::Run() {
         view_.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Server link"));
         view_.SetPanel(2, VHApi.errorText);
         const bool serial = SerialNumber() != 0;
-        const std::string text = WebErrorQuestion(serial ? "\n\n Yes: Retry\n\n No: Maintain SVT only."
-                                                         : "\n\n Yes: Retry\n\n No: Exit this program.");
-        if (view_.dialogs().Ask(text, kStartupTitle)) continue;
+        if (AskWebRetry(view_, serial ? "\n\n Yes: Retry\n\n No: Maintain SVT only."
+                                      : "\n\n Yes: Retry\n\n No: Exit this program."))
+            continue;
         if (!serial) return kStartupNoWeb;
         view_.EnterSvtOnlyMode();
         return kStartupGoOn;
@@ -142,14 +153,14 @@ void StartupSequence::Refresh() {
         if (VHApi.errorCode == 0) break;
         view_.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Server link"));
         view_.SetPanel(2, VHApi.errorText);
-        if (!view_.dialogs().Ask(WebErrorQuestion("\n\n Yes: Retry\n\n No: Keep the lists as they are."),
-                                 kStartupTitle))
-            return;
+        if (!AskWebRetry(view_, "\n\n Yes: Retry\n\n No: Keep the lists as they are.")) return;
     }
     if (ValidGroupCount(VHApi) > 0) {
         view_.ShowManufacturers(ManufacturerEntries(VHApi));
         view_.ResetModelList();
     }
     ShowStartPage();
+    // Said, not only done: the user sees the refresh came through.
+    view_.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Lists refreshed"));
     view_.SetPanel(2, "ID=" + Hex(VHApi.moduleId, 8));
 }

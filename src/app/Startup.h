@@ -45,5 +45,7 @@ private:
 
 // Texts of the start-up that tests look for.
 inline constexpr const char* kStartupTitle = QT_TRANSLATE_NOOP("Messages", "MR561Ci CAN downloader");
+inline constexpr const char* kSettingsOffer =
+    QT_TRANSLATE_NOOP("Messages", " Settings...: check the web service address.");
 inline constexpr const char* kNoDriverQuestion =
     QT_TRANSLATE_NOOP("Messages", "There is no data link driver present\n Would you like to install the driver?");

@@ -45,22 +45,6 @@ constexpr int kPanelWidths[7] = {100, 100, 200, 150, 150, 150, 150};
 
 } // namespace
 
-TShape::TShape(QWidget* parent) : QWidget(parent) {}
-
-void TShape::setFill(const QColor& c) {
-    fill_ = c;
-    update();
-}
-
-void TShape::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill_);
-    const int d = std::min(width(), height()) - 2;
-    p.drawEllipse(QRect((width() - d) / 2, (height() - d) / 2, d, d));
-}
-
 // Marks a running handler: a second click while one runs is dropped, and a
 // close asked for meanwhile happens when the handler has ended.
 class TForm1::HandlerScope {
@@ -193,6 +177,8 @@ void TForm1::BuildControls() {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMaxVisibleItems(30);
+        // Typing replaces "Select ..." instead of editing it.
+        SelectAllOnEntry(c);
     }
     ResetManufacturerList();
     ResetModelList();
@@ -245,12 +231,10 @@ void TForm1::BuildControls() {
 
     cb_language = new QComboBox(Panel1);
     cb_language->setObjectName("cb_language");
-    // Each language is named in the language of the windows.
-    TrItems(cb_language, "TForm1",
-            {QT_TRANSLATE_NOOP("TForm1", "English"), QT_TRANSLATE_NOOP("TForm1", "German"),
-             QT_TRANSLATE_NOOP("TForm1", "Spanish"), QT_TRANSLATE_NOOP("TForm1", "French"),
-             QT_TRANSLATE_NOOP("TForm1", "Italian"), QT_TRANSLATE_NOOP("TForm1", "Netherlands")});
-    place(cb_language, 608, 32, 89, 24);
+    // Each language is named in its own language, as language pickers do:
+    // a dealer finds theirs whatever the windows speak now.
+    cb_language->addItems(LanguageNames());
+    place(cb_language, 608, 32, 104, 24); // room for "Nederlands" before the next button
 
     btn_download = button("btn_download", QT_TRANSLATE_NOOP("TForm1", "Download"));
     place(btn_download, 712, 32, 89, 33);
@@ -285,8 +269,8 @@ void TForm1::BuildControls() {
     StatusBar1->setFixedHeight(38);
     StatusBar1->setSizeGripEnabled(false);
     for (int i = 0; i < 7; ++i) {
-        auto* l = new QLabel(StatusBar1);
-        l->setTextFormat(Qt::PlainText); // error texts are never markup
+        // A text too long for its panel ends in "…" and is whole in the tooltip.
+        auto* l = new TElidedLabel(StatusBar1);
         KeepOneLine(l); // a panel is one line high
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setMinimumWidth(kPanelWidths[i]);
@@ -294,8 +278,9 @@ void TForm1::BuildControls() {
         StatusBar1->addWidget(l, i == 6 ? 1 : 0);
         panels[i] = l;
     }
-    progressText_ = new QLabel(StatusBar1);
-    // A long step text must not widen the window past the screen.
+    // A step text takes the room left beside the panels and never widens the
+    // window: the panels and the bar already fill most of its width.
+    progressText_ = new TElidedLabel(StatusBar1);
     progressText_->setMaximumWidth(240);
     progress_ = new QProgressBar(StatusBar1);
     progress_->setRange(0, 0); // busy, no known end
@@ -375,6 +360,7 @@ void TForm1::ShowManufacturers(const std::vector<std::string>& entries) {
     ResetManufacturerList();
     for (const std::string& e : entries) ComboBox1->addItem(Q(e));
     ComboBox1->setCurrentIndex(0);
+    FitPopupWidth(ComboBox1);
 }
 
 void TForm1::ResetModelList() {
@@ -394,6 +380,22 @@ void TForm1::EnterSvtOnlyMode() {
     btn_editSVT->setEnabled(true);
     btn_Programming->setEnabled(false);
     btn_GetInstruction->setEnabled(false);
+    svtOnly_ = true;
+    ShowIdleText();
+    Navigate("");
+}
+
+void TForm1::OpenSettings() {
+    if (settingsHandler_) settingsHandler_();
+    else ShowSettingsWindow();
+}
+
+// What the page area says when no page is shown.
+void TForm1::ShowIdleText() {
+    CppWebBrowser1->SetIdleText(
+        svtOnly_ ? tr("The web service cannot be reached, so no car can be programmed now. \"Edit\" changes the "
+                      "module's parameter set; \"Reflash_List\" asks the web service again.")
+                 : tr("Choose the manufacturer and the car model, then press \"Programming\"."));
 }
 
 void TForm1::SetEngineeringButtons(bool engineering) {
@@ -431,7 +433,14 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    if (!(windowState() & Qt::WindowMaximized)) FitScreen();
+    if (!(windowState() & Qt::WindowMaximized)) {
+        FitScreen();
+        // Under a window manager the frame is known only once the window is
+        // on the screen: centred again by its real outer size.
+        QTimer::singleShot(250, this, [this] {
+            if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) FitScreen();
+        });
+    }
     // The start-up runs once the window is on the screen and painted; the
     // browser builds itself when the start-up is over (FormShow).
     QTimer::singleShot(0, this, &TForm1::FormShow);
@@ -495,6 +504,7 @@ void TForm1::ComboBox1Select(int index) {
     ResetModelList();
     for (const std::string& e : entries) ComboBox2->addItem(Q(e));
     ComboBox2->setCurrentIndex(0);
+    FitPopupWidth(ComboBox2);
     btn_Programming->setEnabled(false);
     btn_editSVT->setEnabled(false);
 }
@@ -509,8 +519,12 @@ void TForm1::cb_languageChange(int index) {
     if (index < 0 || index >= 6) return;
     VHApi.language = kLanguageCodes[index];
     // Every open window follows at once (LanguageChange).
-    // The browser asks for the next pages in it too.
-    CppWebBrowser1->SetLanguage(QString::fromStdString(UiLanguage::Select(VHApi.language)));
+    // The browser asks for the next pages in it too, and the page shown now
+    // (start page, instruction) comes again in the new language.
+    const QString code = QString::fromStdString(UiLanguage::Select(VHApi.language));
+    CppWebBrowser1->SetLanguage(code);
+    const QString shown = CppWebBrowser1->CurrentAddress();
+    if (IsWebAddress(shown)) CppWebBrowser1->Navigate(WithLanguage(shown, code));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -520,6 +534,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::Retranslate() {
     RetranslateTree(this);
+    ShowIdleText();
     // Labels and radio buttons size themselves to their text, within the room
     // up to the next control on their row.
     const std::pair<QWidget*, int> fitted[] = {
@@ -549,11 +564,18 @@ void TForm1::btn_ProgrammingClick() {
         ResetProgramming();
         return;
     }
-    if (ProgramCar(*this, Selection(), rb_manual->isChecked()) == ProgramOutcome::Success)
+    const ProgramOutcome outcome = ProgramCar(*this, Selection(), rb_manual->isChecked());
+    if (outcome == ProgramOutcome::Success) {
         TrText(btn_Programming, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Next"));
+    } else if (outcome == ProgramOutcome::DeviceError || outcome == ProgramOutcome::CanError) {
+        // The panels keep their short texts; the whole sentence (what the
+        // module holds now, where its backup is) is read here.
+        dialogs().Tell(S(TrSource(panels[2])), QT_TRANSLATE_NOOP("Messages", "Error Report"));
+    }
 }
 
 void TForm1::ResetProgramming() {
+    SetIndicator(Indicator::White);
     ComboBox1->setCurrentIndex(0);
     ComboBox2->setCurrentIndex(0);
     InstructionClick(*this, Selection());
@@ -572,6 +594,10 @@ void TForm1::btn_ReflashClick() {
     HandlerScope scope(*this);
     if (!scope.entered()) return;
     StartupSequence(*this).Refresh();
+    if (VHApi.errorCode == 0 && svtOnly_) {
+        svtOnly_ = false;
+        ShowIdleText();
+    }
 }
 
 void TForm1::btn_editSVTClick() {
@@ -613,7 +639,7 @@ void TForm1::btn_historyClick() {
     else history.exec();
 }
 
-void TForm1::OpenSettings() {
+void TForm1::ShowSettingsWindow() {
     TfmSettings settings(this);
     if (runSettings_) runSettings_(settings);
     else settings.exec();

@@ -5,6 +5,7 @@
 // the workflows of Programming.h and Startup.h (core), and write the controls;
 // waits on the module or the web service run through QtBusy.
 #include "app/Programming.h"
+#include "app/QtControls.h"
 #include "app/WorkflowView.h"
 
 #include <QColor>
@@ -25,21 +26,6 @@ class QRadioButton;
 class QStatusBar;
 class QToolButton;
 class TfmLogin;
-
-// The round outcome indicator.
-class TShape final : public QWidget {
-    Q_OBJECT
-public:
-    explicit TShape(QWidget* parent = nullptr);
-    QColor fill() const { return fill_; }
-    void setFill(const QColor& c);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QColor fill_{Qt::white};
-};
 
 class TfmHistory;
 class TfmSettings;
@@ -71,6 +57,10 @@ public:
     // The "Edit" button opens the SVT editor through this hook; the editor's
     // unit installs it. It receives the lists' selection when pressed.
     void SetEditHandler(std::function<void(const CarSelection&)> handler) { editHandler_ = std::move(handler); }
+    // The settings window, when the program has one: offered by the
+    // start-up's and the refresh's question when the web service cannot be
+    // reached, and shown by OpenSettings.
+    void SetSettingsHandler(std::function<void()> handler) { settingsHandler_ = std::move(handler); }
 
     // What the lists show now.
     CarSelection Selection() const;
@@ -96,6 +86,9 @@ public:
     void ShowDownloadButton() override;
     void EnterSvtOnlyMode() override;
     void SetEngineeringButtons(bool engineering) override;
+    bool CanOpenSettings() const override { return static_cast<bool>(settingsHandler_); }
+    // "Settings": the handler when one is set, else the settings window.
+    void OpenSettings() override;
 
     // Controls, named as the system knows them.
     QWidget* Panel1;
@@ -121,7 +114,7 @@ public:
     QPushButton* btn_GetInstruction;
     QWidget* Image1;
     QStatusBar* StatusBar1;
-    std::array<QLabel*, 7> panels;
+    std::array<TElidedLabel*, 7> panels;
     Browser* CppWebBrowser1;
 
     QString panelText(int index) const;
@@ -139,9 +132,10 @@ public slots:
     void btn_downloadClick();
     void btn_ReflashClick();
     void btn_historyClick();
-    // Opens the settings window ("Settings", and the start-up's offer when
-    // the web service cannot be reached); a saved language is switched to.
-    void OpenSettings();
+    // The settings window itself; a saved language is switched to. The
+    // program installs it as the settings handler, so that the start-up's
+    // question offers it too.
+    void ShowSettingsWindow();
     void btn_editSVTClick();
     void btn_ScanClick();
     void btn_scansvtClick();
@@ -162,6 +156,7 @@ private:
     void ResetManufacturerList();
     void FitScreen();
     void Retranslate();
+    void ShowIdleText();
     void FormClose();
     void ResetProgramming();
     bool EngineeringMode() const;
@@ -172,8 +167,9 @@ private:
     std::function<void(const CarSelection&)> editHandler_;
     std::function<void(TfmHistory&)> runHistory_;
     std::function<void(TfmSettings&)> runSettings_;
+    std::function<void()> settingsHandler_;
     QProgressBar* progress_;
-    QLabel* progressText_;
+    TElidedLabel* progressText_;
     int handlerDepth_ = 0;
     bool closePending_ = false;
     bool navigatedPending_ = false; // a page finished loading during a handler
@@ -181,4 +177,5 @@ private:
     bool shown_ = false;
     bool startupDone_ = false;
     bool closedAtConstruction_ = false;
+    bool svtOnly_ = false; // the web service did not answer at start
 };

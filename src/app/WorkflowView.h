@@ -51,4 +51,8 @@ public:
     // Engineering mode: true shows "SCAN", "SCAN_SVT" and "Instruction";
     // false hides the two scan buttons.
     virtual void SetEngineeringButtons(bool engineering) { (void)engineering; }
+    // A settings window the user can be offered when the web service cannot
+    // be reached; OpenSettings shows it and returns when it is closed.
+    virtual bool CanOpenSettings() const { return false; }
+    virtual void OpenSettings() {}
 };

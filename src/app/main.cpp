@@ -176,7 +176,12 @@ int main(int argc, char** argv) {
         SvtEditorOptions editorOptions;
         editorOptions.dialogs = options.dialogs;
         TfrmSVT editor(&diagnostic, editorOptions, &form);
-        form.SetEditHandler([&](const CarSelection& car) { editor.EditFromMainWindow(car, form.dialogs()); });
+        form.SetSettingsHandler([&form] { form.ShowSettingsWindow(); });
+        form.SetEditHandler([&](const CarSelection& car) {
+            // A model file saved on the way out is told in the main window.
+            const std::string note = editor.EditFromMainWindow(car, form.dialogs());
+            if (!note.empty()) form.SetPanel(2, note);
+        });
         if (demo) {
             QObject::connect(
                 &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);

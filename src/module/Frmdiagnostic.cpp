@@ -5,7 +5,8 @@
 #include "app/QtBusy.h"
 #include "app/QtDialogs.h"
 #include "app/QtLanguage.h"
-#include "app/Umain.h"
+#include "app/QtControls.h"
+#include "app/Programming.h"
 #include "module/QtSpeedChart.h"
 #include "module/Udiagnostic.h"
 #include "platform/Interrupt.h"
@@ -188,13 +189,13 @@ void TfmDiagnostic::BuildControls() {
     btn_record->setCheckable(true);
     TrTip(btn_record, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Write every sample to a CSV file in the program folder"));
     btn_saveChart = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Save chart"), "btn_saveChart");
+    TrTip(btn_saveChart, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Save the chart as a PNG picture in the program folder"));
     recordRow->addWidget(btn_record);
     recordRow->addWidget(btn_saveChart);
     controls->addLayout(recordRow);
-    lb_record = new QLabel;
+    // One line whatever the path: the offset controls below keep their room.
+    lb_record = new TElidedLabel;
     lb_record->setObjectName("lb_record");
-    lb_record->setWordWrap(true);
-    lb_record->setTextFormat(Qt::PlainText);
     controls->addWidget(lb_record);
     auto* gbOffset = new QGroupBox;
     TrText(gbOffset, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Speed Offset"));
@@ -263,6 +264,7 @@ QString TfmDiagnostic::DtcCaption(int index) { return QString::number(index) + "
 void TfmDiagnostic::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateTree(this);
+        ShowNote();
         chart->update();
         for (int row = 0; row < ValueListEditor1->rowCount(); ++row)
             if (QTableWidgetItem* item = ValueListEditor1->item(row, 0))
@@ -289,7 +291,17 @@ void TfmDiagnostic::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
+void TfmDiagnostic::ClearLiveDisplays() {
+    for (QCheckBox* c : checkBoxes()) c->setChecked(false);
+    for (QLineEdit* e : {ed_speed, ed_rpm, ed_tps, ed_EP, ed_SPL, ed_errorcode}) e->setText("0");
+}
+
 void TfmDiagnostic::FormShow() {
+    // What the last showing received is not the module's state now.
+    ClearLiveDisplays();
+    lb_p1->clear();
+    lb_p2->clear();
+    chart->Clear();
     speedOffset = 0;
     offsetTextInvalid_ = false;
     ShowOffset();
@@ -363,8 +375,7 @@ void TfmDiagnostic::PollDone(LivePoll outcome) {
     ++missedPolls;
     if (missedPolls < kMissedPollLimit) return;
     Shape1->setFill(kPollWhite);
-    for (QCheckBox* c : checkBoxes()) c->setChecked(false);
-    for (QLineEdit* e : {ed_speed, ed_rpm, ed_tps, ed_EP, ed_SPL, ed_errorcode}) e->setText("0");
+    ClearLiveDisplays();
 }
 
 void TfmDiagnostic::ShowReply(const uint8_t* frame) {
@@ -488,7 +499,11 @@ void TfmDiagnostic::btn_tuneClick() {
         WriteShield shield;
         RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report); });
     }
-    if (!ok)
-        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")" + report.Note(),
-                       QT_TRANSLATE_NOOP("Messages", "Error Report"));
+    if (ok) {
+        ShowMessageNote(WriteDoneText(report));
+        return;
+    }
+    const std::string failure = VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")" + report.Note();
+    ShowMessageNote(failure);
+    dialogs_->Tell(failure, QT_TRANSLATE_NOOP("Messages", "Error Report"));
 }

@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QtSpeedChart;
+class TElidedLabel;
 class TShape;
 
 struct DiagnosticOptions {
@@ -90,7 +91,7 @@ public:
     QtSpeedChart* chart;
     QPushButton* btn_record;     // checkable: accepted samples go to a CSV file
     QPushButton* btn_saveChart;  // the chart as a PNG file
-    QLabel* lb_record;           // where the recording or the picture went
+    TElidedLabel* lb_record;     // one line: where the recording or the picture went, what TUNE did
 
     const LiveRecorder& recorder() const { return recorder_; }
 
@@ -128,6 +129,14 @@ private:
     int64_t NowMs() const;
     void StopRecording();
     void RecordSample(const LiveDataValues& v);
+    // The outcome line in the language of the windows: a text marked with
+    // QT_TR_NOOP and its changing parts, kept for a later language switch.
+    void ShowNote(const char* source, const QString& a1 = QString(), const QString& a2 = QString());
+    void ShowNote();
+    // The same with a text of the workflows (context "Messages").
+    void ShowMessageNote(const std::string& message);
+    // Live displays back to their resting values (no sample yet).
+    void ClearLiveDisplays();
 
     DiagnosticOptions options_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -138,6 +147,11 @@ private:
     bool offsetTextInvalid_ = false;
     LiveRecorder recorder_;
     LiveUnit unit_{227.5f, "km/h"};
+    struct Note {
+        const char* source = nullptr;
+        QString a1, a2;
+        std::string message;
+    } note_;
 };
 
 inline constexpr int kPollIntervalMs = 200;

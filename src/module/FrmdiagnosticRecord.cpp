@@ -3,6 +3,7 @@
 // "Save chart" keeps the chart as a PNG file beside it.
 #include "module/Frmdiagnostic.h"
 
+#include "app/QtControls.h"
 #include "app/QtLanguage.h"
 #include "module/QtSpeedChart.h"
 #include "platform/ProgramFolder.h"
@@ -45,7 +46,7 @@ void TfmDiagnostic::btn_recordClick(bool on) {
         dialogs_->Tell("Could not save " + error, QT_TRANSLATE_NOOP("Messages", "Error"));
         return;
     }
-    lb_record->setText(tr("Recording to %1").arg(QString::fromStdString(path)));
+    ShowNote(QT_TR_NOOP("Recording to %1"), QString::fromStdString(path));
 }
 
 void TfmDiagnostic::RecordSample(const LiveDataValues& v) {
@@ -59,9 +60,8 @@ void TfmDiagnostic::RecordSample(const LiveDataValues& v) {
 
 void TfmDiagnostic::StopRecording() {
     if (recorder_.IsOpen()) {
-        lb_record->setText(tr("%1 samples recorded in %2")
-                               .arg(recorder_.rows())
-                               .arg(QString::fromStdString(recorder_.path())));
+        ShowNote(QT_TR_NOOP("%1 samples recorded in %2"), QString::number(recorder_.rows()),
+                 QString::fromStdString(recorder_.path()));
         recorder_.Close();
     }
     const QSignalBlocker quiet(btn_record);
@@ -81,5 +81,25 @@ void TfmDiagnostic::btn_saveChartClick() {
         dialogs_->Tell("Could not save " + path, QT_TRANSLATE_NOOP("Messages", "Error"));
         return;
     }
-    lb_record->setText(tr("Chart saved as %1").arg(QString::fromStdString(path)));
+    ShowNote(QT_TR_NOOP("Chart saved as %1"), QString::fromStdString(path));
+}
+
+void TfmDiagnostic::ShowNote(const char* source, const QString& a1, const QString& a2) {
+    note_ = {source, a1, a2, {}};
+    ShowNote();
+}
+
+void TfmDiagnostic::ShowMessageNote(const std::string& message) {
+    note_ = {nullptr, {}, {}, message};
+    ShowNote();
+}
+
+void TfmDiagnostic::ShowNote() {
+    if (!note_.source) {
+        lb_record->setText(TrMessage(note_.message));
+        return;
+    }
+    QString t = tr(note_.source);
+    if (!note_.a1.isNull()) t = note_.a2.isNull() ? t.arg(note_.a1) : t.arg(note_.a1, note_.a2);
+    lb_record->setText(t);
 }

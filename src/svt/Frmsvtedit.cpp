@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "app/QtControls.h"
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QShowEvent>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace svtedit;
@@ -437,6 +439,10 @@ void TfrmSVT::BuildControls() {
     bottom->addWidget(gbAnalysis, 0, Qt::AlignTop);
     root->addLayout(bottom);
 
+    lb_outcome = new TElidedLabel;
+    lb_outcome->setObjectName("lb_outcome");
+    root->addWidget(lb_outcome);
+
     connect(btn_loadSVT, &QPushButton::clicked, this, &TfrmSVT::btn_loadSVTClick);
     connect(btn_SaveModel, &QPushButton::clicked, this, &TfrmSVT::btn_SaveModelClick);
     connect(btn_toWeb, &QPushButton::clicked, this, &TfrmSVT::btn_toWebClick);
@@ -466,7 +472,14 @@ void TfrmSVT::changeEvent(QEvent* event) {
 void TfrmSVT::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // A window brought back from minimised keeps what was typed into it.
-    if (!event->spontaneous()) FormShow();
+    if (event->spontaneous()) return;
+    FormShow();
+    // The same place at every showing: over the middle of its owner, by the
+    // size the showing gave it.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    CentreOn(this, owner);
+    // Once more after the first layout pass, which may still grow it.
+    QTimer::singleShot(0, this, [this, owner] { CentreOn(this, owner); });
 }
 
 void TfrmSVT::keyPressEvent(QKeyEvent* event) {

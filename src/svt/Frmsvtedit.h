@@ -27,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class TElidedLabel;
 class TfmDiagnostic;
 
 // The pedal graph: an image drawn by RecordToControls and painted as it is.
@@ -77,7 +78,9 @@ public:
     // selection, shows the editor modally on svtRecord and decides from the
     // result which parts of the edit remain. ownerDialogs asks the main
     // window's question (the CAN override).
-    void EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDialogs);
+    // Returns what the main window tells afterwards (a saved model file), or
+    // an empty text.
+    std::string EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDialogs);
 
     // Fills every control from svtRecord.
     void RecordToControls();
@@ -103,6 +106,7 @@ public:
     QPushButton* btn_FromWeb;
     QPushButton* btn_connect;
     QPushButton* btn_diagnostic;
+    TElidedLabel* lb_outcome; // what the last write did
 
     QComboBox* cb_PedalType;
     TPedalImage* im_tps;
@@ -198,6 +202,7 @@ private:
     QLabel* lb_RPMLopt_;
     QWidget* onOff2Row_[2];
     QWidget* tolWidgets_[7];
+    std::string savedNote_; // "Save Default" wrote the model file
 };
 
 // Texts of the editor that tests look for.

@@ -5,6 +5,7 @@
 
 #include "app/CarLists.h"
 #include "app/QtBusy.h"
+#include "app/QtControls.h"
 #include "app/QtLanguage.h"
 #include "app/UiText.h"
 #include "module/Frmdiagnostic.h"
@@ -60,7 +61,7 @@ bool TfrmSVT::ChosenCar(std::string& manufacturer, std::string& carName, std::st
 
 // --- the main window's "Edit" ------------------------------------------------------
 
-void TfrmSVT::EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDialogs) {
+std::string TfrmSVT::EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDialogs) {
     groupIndex = selection.manufacturerIndex - 1;
     modelIndex = selection.modelIndex - 1;
     // A filtered list's positions are not catalogue indices: find the entries by name.
@@ -75,6 +76,8 @@ void TfrmSVT::EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDi
 
     uint8_t before[kSvtSize];
     SvtGetImage(before);
+    savedNote_.clear();
+    TrText(lb_outcome, "Messages", QString());
     const int result = RunModal(*this);
     if (result == QDialog::Accepted) {
         const bool overrideCan =
@@ -83,6 +86,7 @@ void TfrmSVT::EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDi
     } else {
         SvtFinishEdit(before, false, false);
     }
+    return savedNote_;
 }
 
 // --- buttons -------------------------------------------------------------------------
@@ -117,6 +121,7 @@ void TfrmSVT::btn_SaveModelClick() {
         if (FileExists(path) && !dialogs_->Ask(QT_TRANSLATE_NOOP("Messages", "Already exists! Overwrite?"), QT_TRANSLATE_NOOP("Messages", "Confirm override"))) return;
         // A model file that did not get written is worth a word before the window closes.
         if (!SvtSaveFile(path)) dialogs_->Tell("Could not save " + path, QT_TRANSLATE_NOOP("Messages", "Warning"));
+        else savedNote_ = "Parameter set saved as " + path;
     });
     if (converted) done(QDialog::Accepted);
 }
@@ -173,9 +178,11 @@ void TfrmSVT::btn_ToECUClick() {
                         report.Before(), report.backup);
         }
         if (!ok) {
+            TrText(lb_outcome, "Messages", Q(VHApi.errorText + fail + report.Note()));
             dialogs_->Tell(VHApi.errorText + fail + report.Note(), QT_TRANSLATE_NOOP("Messages", "Error Report"));
             return;
         }
+        TrText(lb_outcome, "Messages", Q(WriteDoneText(report)));
         if (SvtOrigin != 5) return;
         // Record in the module where its CAN data came from.
         for (int n = 0; n < kProgramInfoAttempts; ++n) {

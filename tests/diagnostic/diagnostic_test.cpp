@@ -5,7 +5,7 @@
 
 #include "app/Programming.h"
 #include "app/QtBusy.h"
-#include "app/Umain.h"
+#include "app/QtControls.h"
 #include "module/Frmdiagnostic.h"
 #include "module/QtSpeedChart.h"
 #include "platform/Bytes.h"
@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -263,7 +264,9 @@ private slots:
         w.show();
         QVERIFY(!w.tm_pollRs232->isActive());
         QCOMPARE(w.btn_active->text(), QString("Enable"));
-        QVERIFY(w.ed_rpm->text() != "0"); // the displays are still there
+        // A reopened window shows nothing stale before its first new sample.
+        QCOMPARE(w.ed_rpm->text(), QString("0"));
+        QVERIFY(w.chart->trend().samples().empty());
     }
 
     // "Record": each accepted poll is one row with what the window showed; a
@@ -327,6 +330,46 @@ private slots:
         QVERIFY(FileExists(chart + ".png"));
         w.btn_saveChart->click();
         QVERIFY(FileExists(chart + "-2.png"));
+    }
+
+    // The outcome line is one line whatever the path: the offset controls
+    // keep their room, at the first showing and after a reopening; the whole
+    // path is in the tooltip. A reopened window shows nothing of the last
+    // showing's samples until the first new one.
+    void recordLineAndReopening() {
+        TfmDiagnostic& w = ShowOn(Window(), Km());
+        w.resize(675, 640);
+        QGroupBox* offset = qobject_cast<QGroupBox*>(w.ed_speed_offset->parentWidget());
+        QVERIFY(offset);
+        QCoreApplication::processEvents();
+        const int offsetHeight = offset->height();
+        const int lineHeight = w.lb_record->height();
+        w.btn_saveChart->click();
+        QVERIFY(w.lb_record->text().endsWith(".png"));
+        for (int showing = 0; showing < 2; ++showing) {
+            QCoreApplication::processEvents();
+            QCOMPARE(w.lb_record->height(), lineHeight);
+            QVERIFY(offset->height() >= offsetHeight);
+            QVERIFY(w.lb_record->shownText().endsWith(QChar(0x2026)));
+            QCOMPARE(w.lb_record->toolTip(), w.lb_record->text());
+            ShowOn(w, Km());
+        }
+
+        QVERIFY(bench->Connect());
+        w.btn_active->click();
+        bench->clock.Advance(200);
+        w.tm_pollRs232Timer();
+        auto anyShown = [&w] {
+            for (QLineEdit* e : {w.ed_speed, w.ed_rpm, w.ed_tps, w.ed_EP, w.ed_SPL, w.ed_errorcode})
+                if (e->text() != "0") return true;
+            for (QCheckBox* c : w.checkBoxes())
+                if (c->isChecked()) return true;
+            return false;
+        };
+        QVERIFY(anyShown()); // the fixture: a sample arrived
+        w.btn_active->click();
+        ShowOn(w, Km());
+        QVERIFY(!anyShown());
     }
 
     void chartKeepsTheLastMinute() {
@@ -405,6 +448,8 @@ private slots:
         QCOMPARE(w.speedOffset, offset);
         w.btn_tuneClick();
         QVERIFY(bench->dialogs.shown.empty());
+        QVERIFY2(w.lb_record->text().startsWith("Parameter set written and read back; backup: "),
+                 qPrintable(w.lb_record->text()));
         T_SVT_REC stored;
         std::memcpy(stored.image, bench->module.svt(), kSvtSize);
         QVERIFY(stored.speedOffsetValid());

@@ -416,13 +416,12 @@ TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
     EXPECT_NE(written, before);
 
     // At a terminal the restore asks first; anything but yes keeps the module's set.
-    const std::string written = ReadFile(home.file("sim.state"));
     Pty terminal;
     terminal.Send({'n', '\n'});
     r = RunCli(home.path(), "module restore latest < " + terminal.slavePath());
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_NE(r.err.find("replacing its parameter set? [y/N] restore cancelled"), std::string::npos) << r.err;
-    EXPECT_EQ(Parts(ReadFile(home.file("sim.state"))).svt, Parts(written).svt);
+    EXPECT_EQ(Parts(ReadFile(home.file("sim.state"))).svt, written);
 
     // --yes asks nothing (the terminal's "n" stays unread).
     terminal.Send({'n', '\n'});

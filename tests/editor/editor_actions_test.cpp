@@ -1,6 +1,7 @@
 // The editor's actions: the main window's "Edit" with its result handling,
 // files, the module and the web service.
 #include "EditorRig.h"
+#include "app/QtControls.h"
 #include "QtTestMain.h"
 
 #include "app/CarLists.h"
@@ -64,10 +65,11 @@ class EditorActionsTest : public QObject {
     ScriptedDialogs& dialogs() { return rig->bench.dialogs; }
 
     // Shows the editor through the main window's "Edit" on "Make A", "Car B".
-    void EditModelC(const std::function<void(TfrmSVT&)>& user) {
+    // Returns what the main window is to tell afterwards.
+    std::string EditModelC(const std::function<void(TfrmSVT&)>& user) {
         EditorRig::FillCatalogue();
         rig->user = [&](QDialog&) { user(*rig->editor); };
-        rig->Editor().EditFromMainWindow(Choose(2, "Make A", 1, Label(1, 0)), dialogs());
+        return rig->Editor().EditFromMainWindow(Choose(2, "Make A", 1, Label(1, 0)), dialogs());
     }
 
     // Opens a plain file of CAN data and answers Yes to the override.
@@ -94,7 +96,7 @@ private slots:
 
     void acceptedEditKeepsTheCanSectionButItsFunctionBits() {
         const T_SVT_REC before = Taken(PlainRecord());
-        EditModelC([](TfrmSVT& e) {
+        const std::string told = EditModelC([](TfrmSVT& e) {
             QCOMPARE(e.windowTitle(), QString(" Edit SVT "));
             QCOMPARE(e.groupIndex, 1);
             QCOMPARE(e.modelIndex, 0);
@@ -114,6 +116,9 @@ private slots:
         QCOMPARE(int(svtRecord.checkValue()), int(SvtCrc16(svtRecord.image, kSvtCheckOffset)));
         QVERIFY(FileExists(VHApi.svtFolder + "Make A_Car B_Model C.svt"));
         QCOMPARE(dialogs().Count("Confirm selection"), 0);
+        // "Save Default" closes the editor: the main window says where the file went.
+        QCOMPARE(told, "Parameter set saved as " + VHApi.svtFolder + "Make A_Car B_Model C.svt");
+        QCOMPARE(EditModelC([](TfrmSVT&) {}), std::string()); // closed without saving: nothing to tell
     }
 
     void canOverride_data() {
@@ -362,6 +367,10 @@ private slots:
         e.btn_ToECU->click();
         QVERIFY(!firstWritePending);
         QVERIFY(dialogs().shown.empty());
+        // Said in the window, not silent: the set came back and where the old one went.
+        QVERIFY2(e.lb_outcome->text().startsWith("Parameter set written and read back; backup: " +
+                                                 QString::fromStdString(ProgramFolder()) + "backups/"),
+                 qPrintable(e.lb_outcome->text()));
         QCOMPARE(Image(EditorRig::Current()), Bytes(rig->bench.module.svt(), kSvtSize));
         const T_SVT_REC& stored = svtRecord;
         QCOMPARE(int(stored.speedSignal().res()), 0);
@@ -423,6 +432,7 @@ private slots:
         const std::string text = dialogs().shown[0].text;
         QVERIFY2(text.find("(Fail:" + std::to_string(VHApi.errorCode) + ")") != std::string::npos, text.c_str());
         QVERIFY(VHApi.errorCode != 0);
+        QCOMPARE(e.lb_outcome->text().toStdString(), text); // the line does not claim a success
         QCOMPARE(int(svtRecord.gain()), 12); // the window's values stay in the record
         std::vector<HistoryEntry> rows;
         std::string why;

@@ -5,6 +5,7 @@
 #include "QtTestMain.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +47,39 @@ private slots:
         QVERIFY(e.isVisible());
         QCOMPARE(rig->bench.dialogs.shown.size(), size_t(0)); // no file dialog, no box
         qDeleteAll(spies);
+    }
+
+    // The editor opens centred on its owner at every showing, wherever it
+    // was left.
+    void editorOpensAtOnePlace() {
+        QWidget owner;
+        owner.setGeometry(100, 80, 1200, 760);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        SvtEditorOptions o;
+        o.dialogs = &rig->bench.dialogs;
+        o.runBlocking = rig->bench.Inline();
+        TfrmSVT e(nullptr, o, &owner);
+        QList<QPoint> places;
+        for (int showing = 0; showing < 3; ++showing) {
+            e.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&e));
+            QTest::qWait(50); // the first layout pass is done
+            places << e.frameGeometry().center();
+            e.move(e.pos() + QPoint(37, 23)); // dragged away before it closes
+            e.hide();
+        }
+        // Across the owner's middle every time; the first showing may still
+        // grow by a row once laid out, later ones stand exactly where it stood.
+        QCOMPARE(places[1].x(), places[0].x());
+        QCOMPARE(places[2], places[1]);
+        // Over the middle of its owner where the screen has the room for it.
+        const QRect free = owner.screen()->availableGeometry();
+        const QSize room = (free.size() - e.frameGeometry().size()) / 2;
+        const QPoint off = places[1] - owner.frameGeometry().center();
+        if (room.width() >= std::abs(off.x()) + 4) QVERIFY2(std::abs(off.x()) <= 2, qPrintable(QString::number(off.x())));
+        if (room.height() >= std::abs(off.y()) + 4) QVERIFY2(std::abs(off.y()) <= 2, qPrintable(QString::number(off.y())));
+        QVERIFY(free.contains(e.frameGeometry().topLeft()));
     }
 
     void escapeKeepsTheEditorOpen() {

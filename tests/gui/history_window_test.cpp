@@ -6,13 +6,18 @@
 
 #include "app/CarLists.h"
 #include "app/Frmhistory.h"
+#include "app/QtLanguage.h"
 #include "module/ModuleFrame.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "svt/Usvt.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -115,21 +120,66 @@ private slots:
         TfmHistory w;
         QCOMPARE(w.grid->rowCount(), 2);
         QCOMPARE(w.grid->item(0, 2)->text(), QString("0312AB00")); // newest first
+        QCOMPARE(w.lb_state->text(), QString("2 entries"));
+        // The failed row stands out and carries its whole error text.
+        for (int c = 0; c < w.grid->columnCount(); ++c) {
+            QCOMPARE(w.grid->item(0, c)->background().color(), TfmHistory::kFailedRow);
+            QCOMPARE(w.grid->item(0, c)->toolTip(), QString::fromStdString(b.errorText));
+            QVERIFY(w.grid->item(1, c)->background().style() == Qt::NoBrush);
+        }
         w.ed_module->setText("0285");
         QCOMPARE(w.grid->rowCount(), 1);
+        QCOMPARE(w.lb_state->text(), QString("1 entry"));
         QCOMPARE(w.grid->item(0, 0)->text(), QString("2026-12-15T08:00:00Z"));
         w.ed_module->clear();
         w.ed_car->setText("c4");
         QCOMPARE(w.grid->rowCount(), 1);
 
+        // The export is offered in the user's documents, never the hidden program folder.
+        QString suggested;
+        w.chooseExportFile = [&](const QString& s) {
+            suggested = s;
+            return QString::fromStdString(home.file("chosen.csv"));
+        };
         const std::string path = w.ExportCsv();
-        QVERIFY(!path.empty());
+        QCOMPARE(path, home.file("chosen.csv"));
+        QVERIFY2(suggested.startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) ||
+                     suggested.startsWith(QDir::homePath()),
+                 qPrintable(suggested));
+        QVERIFY(!suggested.startsWith(QString::fromStdString(ProgramFolder())));
+        QVERIFY(QFileInfo(suggested).fileName().startsWith("history_"));
+        QCOMPARE(w.lb_state->text(), "1 row exported to " + QString::fromStdString(path));
         std::vector<HistoryEntry> back;
         QVERIFY(ParseHistoryCsv(ReadFile(path), back));
         QCOMPARE(back.size(), size_t(1));
         QCOMPARE(back[0].errorText, b.errorText);
         QCOMPARE(back[0].manufacturer, b.manufacturer);
         QCOMPARE(back[0].moduleId, b.moduleId);
+
+        w.chooseExportFile = [](const QString&) { return QString(); }; // cancelled
+        QVERIFY(w.ExportCsv().empty());
+    }
+
+    // Action and result names are shown in the language of the windows.
+    void actionNamesAreTranslated() {
+        TempProgramFolder home;
+        std::string why;
+        HistoryEntry a;
+        a.time = "2026-12-15T08:00:00Z";
+        a.action = "programming";
+        a.result = "FAILED";
+        QVERIFY(AddHistory(HistoryPath(), a, why));
+        UiLanguage::SetFolder(QString(MR561_BINARY_DIR) + "/translations");
+        UiLanguage::Select("de");
+        TfmHistory w;
+        const QString action = w.grid->item(0, 1)->text();
+        const QString result = w.grid->item(0, 5)->text();
+        UiLanguage::Select("en");
+        QCoreApplication::processEvents();
+        QVERIFY2(action != "programming" && !action.isEmpty(), qPrintable(action));
+        QVERIFY2(result != "FAILED" && !result.isEmpty(), qPrintable(result));
+        // Back in English once the language switches back.
+        QCOMPARE(w.grid->item(0, 1)->text(), QString("programming"));
     }
 };
 

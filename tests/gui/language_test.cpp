@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("fr") << "fr" << "Marque" << "Français" << "fr";
-        QTest::newRow("nl") << "nl" << "Merk" << "Nederl." << "nl";
+        QTest::newRow("nl") << "nl" << "Merk" << "Nederlands" << "nl";
         QTest::newRow("unknown") << "xx" << "Manufacture" << "English" << "en";
         QTest::newRow("en") << "en" << "Manufacture" << "English" << "en";
     }
@@ -214,7 +214,7 @@ private slots:
              "'x1' n'est pas un nombre entier valide", "Non|Oui"},
             {"Marca", "Programma", "Italiano", "Diagnosi", "Attiva", "Apri", "Modifica SVT", "Accedi",
              "Conferma selezione", "Utente non valido, reinserire", "'x1' non è un numero intero valido", "No|Sì"},
-            {"Merk", "Programmeer", "Nederl.", "Diagnose", "Inschakelen", "Openen", "SVT bewerken", "Inloggen",
+            {"Merk", "Programmeer", "Nederlands", "Diagnose", "Inschakelen", "Openen", "SVT bewerken", "Inloggen",
              "Keuze bevestigen", "Ongeldige gebruiker, opnieuw invoeren", "'x1' is geen geldig geheel getal", "Ja|Nee"},
         };
         GuiWorld w;
@@ -247,6 +247,7 @@ private slots:
             if (i == 0) QCOMPARE(box.text, QString(kSelectionHintBox));
             else QVERIFY(box.text != QString(kSelectionHintBox));
             // The login: no dealer matches.
+            all.login->Edit1->setText("NOBODY"); // a name, but no such dealer
             box = NextBox([&] { all.login->Button1Click(); });
             QCOMPARE(box.text, QString(e.invalidUser));
             // A question: Qt's own button texts follow too.

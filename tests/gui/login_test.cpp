@@ -34,26 +34,36 @@ private slots:
         QCOMPARE(login.windowTitle(), QString("CustomerID Installation"));
         QCOMPARE(login.size(), QSize(305, 202));
         QCOMPARE(login.ed_pwd->echoMode(), QLineEdit::Password);
+        // The name first: a dealer types it, then the password.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.Edit1));
+        QTest::keyClick(login.Edit1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.ed_pwd));
-        QCOMPARE(login.ed_pwd->nextInFocusChain(), static_cast<QWidget*>(login.Button1));
+        QTest::keyClick(login.ed_pwd, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.Button1));
     }
 
     void logins_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("customer");
-        QTest::newRow("lower case matches") << "alpha" << "one" << 7;
-        QTest::newRow("second entry, same number") << "Bravo" << "tWo" << 7;
-        QTest::newRow("other number") << "CHARLIE" << "THREE" << 12;
-        QTest::newRow("name of one, password of another") << "ALPHA" << "TWO" << 0;
-        QTest::newRow("empty fields") << "" << "" << 0;
-        QTest::newRow("trailing blank counts") << "ALPHA " << "ONE" << 0;
-        QTest::newRow("leading blank in the table") << " spaced" << "pw" << 4;
+        QTest::addColumn<QString>("message");
+        const QString wrong = "Invalid user, input again";
+        const QString noName = "Enter your dealer name.";
+        QTest::newRow("lower case matches") << "alpha" << "one" << 7 << "";
+        QTest::newRow("second entry, same number") << "Bravo" << "tWo" << 7 << "";
+        QTest::newRow("other number") << "CHARLIE" << "THREE" << 12 << "";
+        QTest::newRow("name of one, password of another") << "ALPHA" << "TWO" << 0 << wrong;
+        QTest::newRow("empty fields") << "" << "" << 0 << noName;
+        QTest::newRow("empty name") << "" << "ONE" << 0 << noName;
+        QTest::newRow("blank name") << "  " << "ONE" << 0 << noName;
+        QTest::newRow("trailing blank counts") << "ALPHA " << "ONE" << 0 << wrong;
+        QTest::newRow("leading blank in the table") << " spaced" << "pw" << 4 << "";
     }
     void logins() {
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(int, customer);
+        QFETCH(QString, message);
         ScriptedDialogs d;
         TfmLogin login(nullptr, &d, Table());
         login.Edit1->setText(name);
@@ -62,7 +72,7 @@ private slots:
         QCOMPARE(login.Tag(), customer);
         if (customer == 0) {
             QCOMPARE(d.Count("INFO"), 1);
-            QCOMPARE(QString::fromStdString(d.shown[0].text), QString("Invalid user, input again"));
+            QCOMPARE(QString::fromStdString(d.shown[0].text), message);
             QCOMPARE(login.Edit1->text(), name); // stays with the typed texts
             QCOMPARE(login.result(), 0);
         } else {

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(!form->btn_download->isVisibleTo(form.get()));
         QVERIFY(!form->btn_GetInstruction->isVisibleTo(form.get()));
         QCOMPARE(Items(form->cb_language),
-                 QStringList({"English", "German", "Spanish", "French", "Italian", "Netherlands"}));
+                 QStringList({"English", "Deutsch", "Español", "Français", "Italiano", "Nederlands"}));
         QCOMPARE(form->sh_indication->fill(), QColor(Qt::white));
     }
 

@@ -14,12 +14,14 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 struct Message {
     std::string translation;
     std::string type; // "unfinished", "vanished", "obsolete" or empty
+    std::vector<std::string> forms; // a text with a count (%n): one translation per plural form
 };
 using Catalogue = std::map<std::pair<std::string, std::string>, Message>;
 
@@ -41,7 +43,15 @@ Catalogue ReadTs(const std::string& path) {
         else if (xml.name() == u"source") source = xml.readElementText().toStdString();
         else if (xml.name() == u"translation") {
             m.type = xml.attributes().value("type").toString().toStdString();
-            m.translation = xml.readElementText().toStdString();
+            std::string text;
+            while (!xml.atEnd() && !(xml.isEndElement() && xml.name() == u"translation")) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    m.forms.push_back(xml.readElementText().toStdString());
+                else if (xml.isCharacters())
+                    text += xml.text().toString().toStdString();
+            }
+            m.translation = m.forms.empty() ? text : m.forms.front();
         }
     }
     EXPECT_FALSE(xml.hasError()) << path << ": " << xml.errorString().toStdString();
@@ -86,6 +96,10 @@ TEST(Translations, EveryLanguageHasEverySourceTextFinished) {
                 << code << ": unfinished " << context << " \"" << source << "\" (" << m.type << ")";
             EXPECT_EQ(Placeholders(m.translation), Placeholders(source))
                 << code << ": changing parts differ in " << context << " \"" << source << "\"";
+            for (const std::string& form : m.forms)
+                EXPECT_TRUE(!form.empty() && Placeholders(form) == Placeholders(source) &&
+                            QString::fromStdString(form).contains("%n") == QString::fromStdString(source).contains("%n"))
+                    << code << ": a plural form of " << context << " \"" << source << "\" is empty or differs";
             // A line of a message is translated on its own where the pieces are put together.
             EXPECT_EQ(Lines(m.translation), Lines(source)) << code << ": lines differ in \"" << source << "\"";
         }

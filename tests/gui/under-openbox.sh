@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a window test under a real X server with a window manager: Xvfb at
+# 1400x900 with openbox, so that windows get frames and are placed as on a
+# dealer's desktop. Exits 77 (skipped) when either cannot be started.
+# Usage: under-openbox.sh PROGRAM ARGS...
+set -u
+for tool in Xvfb openbox xwininfo; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (scripts/setup installs it); no window-manager test run"
+    exit 77
+  fi
+done
+
+display=""
+xvfb=""
+for n in $(seq 91 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; xvfb=""
+done
+if [ -z "$display" ]; then
+  echo "SKIP: no X server could be started (Xvfb)"
+  exit 77
+fi
+
+home=$(mktemp -d)
+DISPLAY=$display HOME=$home openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+# openbox announces itself on the root window once it manages windows.
+for _ in $(seq 50); do
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+if ! kill -0 "$wm" 2>/dev/null; then
+  kill "$xvfb" 2>/dev/null
+  echo "SKIP: openbox could not be started"
+  exit 77
+fi
+
+DISPLAY=$display QT_QPA_PLATFORM=xcb MR561_WINDOW_MANAGER=openbox "$@"
+rc=$?
+kill "$wm" "$xvfb" 2>/dev/null
+wait "$wm" "$xvfb" 2>/dev/null
+rm -rf "$home"
+exit $rc
