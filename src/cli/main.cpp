@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "module/Udump.h"
 #include "platform/Deployment.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
 #include "platform/Version.h"
@@ -10,6 +11,7 @@
 #include "service/ModuleRetry.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 
@@ -59,6 +61,16 @@ bool AnswerInfoOption(int argc, char** argv) {
     return false;
 }
 
+// What was printed must have reached standard output (a full disk, a closed
+// pipe): otherwise the run fails with the cause, whatever the command said.
+int OutputChecked(int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    const int err = errno ? errno : EIO;
+    std::fprintf(stderr, "mr561ci-cli: the output could not be written: %s\n", ErrorWords(err).c_str());
+    return status == 0 ? 1 : status;
+}
+
 } // namespace
 
 CliRegistrar::CliRegistrar(const char* name, const char* usage, CliRun run) {
@@ -97,7 +109,9 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
     return true;
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     Utf8CommandLine(argc, argv);
     // Help and version need no program folder.
     if (AnswerInfoOption(argc, argv)) return 0;
@@ -116,3 +130,7 @@ int main(int argc, char** argv) {
     CliArgs args(argv + 2, argv + argc);
     return it->second.run(args);
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return OutputChecked(Run(argc, argv)); }

@@ -38,3 +38,8 @@ bool StartProgram(const std::string& path, std::string* why);
 // arguments in the ANSI code page; POSIX ones stay as they are) and, on
 // Windows, makes the console show UTF-8 output.
 void Utf8CommandLine(int& argc, char**& argv);
+
+// Reads one line that must not be seen (a password): from the terminal
+// without echo, after prompt on standard error, or from standard input as it
+// is when that is no terminal. False at the end of input.
+bool ReadSecretLine(const std::string& prompt, std::string& line);

@@ -12,6 +12,7 @@
 #include "service/History.h"
 #include "svt/Usvt.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -130,6 +131,17 @@ private slots:
         QCOMPARE(back[0].errorText, b.errorText);
         QCOMPARE(back[0].manufacturer, b.manufacturer);
         QCOMPARE(back[0].moduleId, b.moduleId);
+
+        // An export that cannot be written says where and why, and keeps the rows shown.
+        WriteFile(home.file("not-a-folder"), "a file where the program folder should be");
+        SetProgramFolder(home.file("not-a-folder"));
+        QCOMPARE(w.ExportCsv(), std::string());
+        const QString state = w.lb_state->text();
+        QVERIFY2(state.startsWith("Could not save " + QString::fromStdString(home.file("not-a-folder/history_"))),
+                 qPrintable(state));
+        QVERIFY2(state.endsWith(": not a directory"), qPrintable(state));
+        QCOMPARE(w.grid->rowCount(), 1);
+        SetProgramFolder(home.path());
     }
 };
 
