@@ -31,7 +31,8 @@ TEST(CliOutput, AFullOutputFailsWithTheCause) {
     ASSERT_TRUE(AddHistory(home.file("history.db"), Row(0x02859011, "A4"), why)) << why;
     svtRecord = T_SVT_REC{};
     ASSERT_TRUE(SvtSaveFile(home.file("a.svt")));
-    for (const std::string args : {"history", "history --csv", "svt show '" + home.file("a.svt") + "'"}) {
+    for (const std::string& args :
+         std::vector<std::string>{"history", "history --csv", "svt show '" + home.file("a.svt") + "'"}) {
         SCOPED_TRACE(args);
         const CliResult ok = RunCli(home.path(), args);
         EXPECT_EQ(ok.status, 0) << ok.err;

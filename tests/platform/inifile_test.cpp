@@ -187,10 +187,13 @@ TEST(Files, ReplaceNeverWritesThroughAPlantedLink) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    // Nothing of the save is left beside the target.
-    size_t files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(files, 2u);
+    // Nothing of the save is left beside the target and the planted link.
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 3u);
 }
 
 // Appended and created files refuse a link in their place.
