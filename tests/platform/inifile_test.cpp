@@ -213,6 +213,10 @@ TEST(Files, AppendAndCreateRefuseALinkInTheFilesPlace) {
         if (f) std::fclose(f);
     }
     EXPECT_EQ(ReadFile(victim), "kept\n");
+
+    // A full disk shows when the text is written or the file closed.
+    EXPECT_FALSE(AppendToFile("/dev/full", "line\n", &why));
+    EXPECT_EQ(why, "no space left on device");
 }
 
 // New files follow the umask, private ones are the owner's alone.
