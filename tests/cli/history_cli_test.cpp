@@ -43,6 +43,18 @@ TEST(CliOutput, AFullOutputFailsWithTheCause) {
     }
 }
 
+// A save to a file that is there but whose folder takes no new files says so,
+// not "no such file".
+TEST(CliOutput, ASaveIntoASystemFolderNamesTheRealCause) {
+    TempDir home;
+    svtRecord = T_SVT_REC{};
+    ASSERT_TRUE(SvtSaveFile(home.file("a.svt")));
+    const CliResult r = RunCli(home.path(), "svt save '" + home.file("a.svt") + "' /proc/version");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write /proc/version: the folder /proc/ takes no new files"), std::string::npos)
+        << r.err;
+}
+
 TEST(CliHistory, ModuleWithoutLeadingZeroAndNoControlCharactersOnTheTerminal) {
     TempDir home;
     std::string why;
