@@ -3,6 +3,7 @@
 #include "platform/Deployment.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TerminalText.h"
 #include "module/Uxtea.h"
 #include "webservice/LocalWebService.h"
 #include "webservice/ServiceCommandLine.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     if (!cmd.quiet)
         service.Engine().SetLog([&logMutex](const std::string& line) {
             std::lock_guard<std::mutex> lock(logMutex);
-            std::cerr << line << std::endl;
+            std::cerr << TerminalText(line) << std::endl; // names and texts from the requests
         });
     if (!cmd.tlsCert.empty() && !service.UseTls(cmd.tlsCert, cmd.tlsKey, error)) {
         std::cerr << "mr561-webservice: " << error << "\n";

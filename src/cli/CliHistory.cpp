@@ -2,12 +2,19 @@
 // from the program folder's history.db; --csv prints the window's export.
 #include "cli/Cli.h"
 
+#include "platform/TerminalText.h"
 #include "service/History.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
+
+std::string Hex(unsigned value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*X", digits, value);
+    return text;
+}
 
 int Usage() {
     std::fprintf(stderr, "usage: mr561ci-cli [--home DIR] history [--module ID] [--csv]\n");
@@ -40,10 +47,14 @@ int RunHistory(const CliArgs& input) {
     }
     if (entries.empty()) std::printf("no entries\n");
     for (const HistoryEntry& e : entries) {
-        std::printf("%s  %-12s %08X  fw %04X  %s  %s %s %s%s%s%s\n", e.time.c_str(), e.action.c_str(), e.moduleId,
-                    static_cast<unsigned>(e.firmware), e.result.c_str(), e.manufacturer.c_str(), e.carName.c_str(),
-                    e.modelText.c_str(), e.backup.empty() ? "" : ("  backup " + e.backup).c_str(),
-                    e.errorText.empty() ? "" : "  error: ", e.errorText.c_str());
+        // The texts came from the service or the module: no control
+        // character of theirs reaches the terminal.
+        const std::string line =
+            e.time + "  " + e.action + std::string(e.action.size() < 12 ? 12 - e.action.size() : 0, ' ') + " " +
+            Hex(e.moduleId, 8) + "  fw " + Hex(static_cast<unsigned>(e.firmware) & 0xFFFF, 4) + "  " + e.result +
+            "  " + e.manufacturer + " " + e.carName + " " + e.modelText +
+            (e.backup.empty() ? "" : "  backup " + e.backup) + (e.errorText.empty() ? "" : "  error: " + e.errorText);
+        std::printf("%s\n", TerminalText(line).c_str());
     }
     return 0;
 }

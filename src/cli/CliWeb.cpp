@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 
 #include "platform/Deployment.h"
+#include "platform/TerminalText.h"
 #include "service/Ctl_harlin.h"
 #include "svt/Usvt.h"
 #include "tools/Uscancandata.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,13 +28,20 @@ void LoadDefaultSvt() {
     SvtLoadFile(VHApi.svtFolder + "default.svt", false);
 }
 
+// Tab-separated fields from the service: a tab or line break inside a field
+// would shift the columns, other controls would reach the terminal.
+std::string Printable(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + TerminalText(fields[i]);
+    return line;
+}
+
 int Search() {
     if (VHApi.Search("") != 0) return CliFail();
     for (int g = 0; g < VHApi.groupCount; ++g) {
         const T_CarGroups& group = VHApi.carGroups[g];
         for (const T_CarModels& m : group.models)
-            std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", group.id.c_str(), group.name.c_str(), m.id.c_str(),
-                        m.name.c_str(), m.model.c_str(), m.bustype.c_str());
+            std::printf("%s\n", Printable({group.id, group.name, m.id, m.name, m.model, m.bustype}).c_str());
     }
     for (const std::string& w : VHApi.searchWarnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
     // A catalogue whose entries lack their names or lists is not whole.
@@ -42,7 +51,7 @@ int Search() {
 int Version() {
     VHApi.GetVersionRecord();
     if (VHApi.errorCode != 0) return CliFail();
-    std::printf("version: %s\n", VHApi.resultText.c_str());
+    std::printf("version: %s\n", TerminalText(VHApi.resultText).c_str());
     return 0;
 }
 
@@ -76,7 +85,7 @@ int GetCan(const CliArgs& a) {
 int Instruction(const CliArgs& a) {
     if (!CliConnectModule()) return CliFail();
     if (VHApi.GetInstruction(a[1]) != 0) return CliFail();
-    std::printf("link: %s\n", VHApi.instructionLink.c_str());
+    std::printf("link: %s\n", TerminalText(VHApi.instructionLink).c_str());
     return 0;
 }
 

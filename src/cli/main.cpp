@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "module/Udump.h"
 #include "platform/Deployment.h"
+#include "platform/Files.h"
 #include "platform/Interrupt.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
@@ -11,6 +12,7 @@
 #include "service/ModuleRetry.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 
@@ -58,6 +60,16 @@ bool AnswerInfoOption(int argc, char** argv) {
         return true;
     }
     return false;
+}
+
+// What was printed must have reached standard output (a full disk, a closed
+// pipe): otherwise the run fails with the cause, whatever the command said.
+int OutputChecked(int status) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    const int err = errno ? errno : EIO;
+    std::fprintf(stderr, "mr561ci-cli: the output could not be written: %s\n", ErrorWords(err).c_str());
+    return status == 0 ? 1 : status;
 }
 
 } // namespace
@@ -109,8 +121,9 @@ bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {
     return true;
 }
 
-int main(int argc, char** argv) {
-    RestrictLibrarySearch();
+namespace {
+
+int Run(int argc, char** argv) {
     Utf8CommandLine(argc, argv);
     InstallInterruptHandlers();
     // Help and version need no program folder.
@@ -131,4 +144,11 @@ int main(int argc, char** argv) {
     }
     CliArgs args(argv + 2, argv + argc);
     return it->second.run(args);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RestrictLibrarySearch();
+    return OutputChecked(Run(argc, argv));
 }

@@ -14,7 +14,7 @@ namespace {
 const char* Bit(bool on) { return on ? "1" : "0"; }
 
 std::string Failure(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+    return what + " " + path + ": " + ErrorWords(errno);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ std::string LiveRecordFileName(uint32_t moduleId, int64_t ms) {
 
 bool LiveRecorder::Open(const std::string& path, const LiveUnit& unit, bool exclusive, std::string& error) {
     Close();
-    std::FILE* f = OpenFile(path, exclusive ? "wbx" : "wb");
+    std::FILE* f = CreateFileForWriting(path, exclusive, NewFileAccess::OwnerOnly);
     if (!f) {
         error = Failure("cannot create", path);
         return false;

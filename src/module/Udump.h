@@ -5,6 +5,11 @@
 #include <string>
 
 void SetDumpEnabled(bool enabled);
+// Security keys and passwords in a trace line (attributes named *key or
+// password, the securitykey element's var, plain or percent-encoded) keep
+// their length and first characters; the rest becomes '*'. The trace file
+// itself is created for its owner alone.
+std::string MaskTraceSecrets(const std::string& text);
 bool DumpEnabled();
 void Dump(const std::string& text);
 

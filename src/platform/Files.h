@@ -7,22 +7,37 @@
 // a directory, no right).
 bool ReadWholeFile(const std::string& path, std::string& data);
 
+// Who may read a file the program creates. Shared files (settings, parameter
+// files, exports) follow the user's umask; private ones (the history, the
+// trace, backups, recordings) are for the owner alone. An existing file keeps
+// its own access rights.
+enum class NewFileAccess { FollowUmask, OwnerOnly };
+
 // Writes data beside path and renames it over path, so a failure midway never
-// destroys the file being replaced. False when the new file cannot be written;
-// error, when given, then says why.
-bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error = nullptr);
+// destroys the file being replaced. The file beside it gets a fresh random
+// name and is created exclusively (never through a link someone put there).
+// False when the new file cannot be written; error, when given, then says why.
+bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error = nullptr,
+                           NewFileAccess access = NewFileAccess::FollowUmask);
 
 // Appends text to a file, opening and closing it; false when it cannot be
-// opened or the text did not reach it whole (a full disk shows at the close);
-// error, when given, then says why.
-bool AppendToFile(const std::string& path, const std::string& text, std::string* error = nullptr);
+// opened (a link in its place is not followed) or the text did not reach it
+// whole (a full disk shows at the close); error, when given, then says why.
+bool AppendToFile(const std::string& path, const std::string& text, std::string* error = nullptr,
+                  NewFileAccess access = NewFileAccess::FollowUmask);
+
+// Creates path for writing ("wb"), never through a link in its place:
+// exclusive leaves an existing file alone and fails, otherwise an existing
+// file is emptied. Null with errno set when it cannot be created.
+std::FILE* CreateFileForWriting(const std::string& path, bool exclusive, NewFileAccess access);
 
 // Why a file that exists cannot be read ("<path>: is a directory",
 // "<path>: permission denied"); empty when it can be read or does not exist.
 std::string FileReadProblem(const std::string& path);
 
 // A system error number in the words of a message: "no such file",
-// "permission denied", "no space left on device".
+// "permission denied", "no space left on device"; a refused link (ELOOP)
+// as "a link stands in the file's place and is not followed".
 std::string ErrorWords(int err);
 
 // std::fopen for a UTF-8 path (Windows takes it in UTF-16).

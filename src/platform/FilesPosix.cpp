@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,9 +33,25 @@ bool Fail(std::string* error, int err) {
     return false;
 }
 
+// The rights a new file gets: private ones the owner's alone, others as the
+// umask leaves them (the umask is read back at once; nothing else in the
+// program sets it).
+mode_t NewFileMode(NewFileAccess access) {
+    static std::mutex lock;
+    std::lock_guard<std::mutex> hold(lock);
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return (access == NewFileAccess::OwnerOnly ? 0600 : 0666) & ~mask;
+}
+
+int OpenNoFollow(const std::string& path, int flags, NewFileAccess access) {
+    return ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, NewFileMode(access));
+}
+
 } // namespace
 
-bool ReplaceFileAtomically(const std::string& requested, const std::string& data, std::string* error) {
+bool ReplaceFileAtomically(const std::string& requested, const std::string& data, std::string* error,
+                           NewFileAccess access) {
     // Replace the file a link points at, not the link, and keep the file's
     // access rights (a settings file kept private stays private).
     std::string path = requested;
@@ -42,30 +59,37 @@ bool ReplaceFileAtomically(const std::string& requested, const std::string& data
         path = real;
         free(real);
     }
-    mode_t mode = 0644;
+    mode_t mode = NewFileMode(access);
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
-    std::string tmp = path + ".tmp" + std::to_string(getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return Fail(error, errno);
-    ::fchmod(fd, mode);
-    size_t off = 0;
-    while (off < data.size()) {
-        ssize_t w = ::write(fd, data.data() + off, data.size() - off);
-        if (w <= 0) {
-            const int err = w < 0 ? errno : ENOSPC;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return Fail(error, err);
-        }
-        off += static_cast<size_t>(w);
-    }
-    if (::fsync(fd) != 0) {
+    // A random name made exclusively: a link planted beside the target
+    // under a name we would pick is never written through.
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
         const int err = errno;
+        // "No such file" for a file that is there: the folder is missing, or
+        // takes no new files (a system folder such as /proc).
+        const size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+        if (err == ENOENT && error)
+            *error = DirectoryExists(folder) ? "the folder " + folder + " takes no new files"
+                                             : "no such folder: " + folder;
+        return err == ENOENT ? false : Fail(error, err);
+    }
+    const auto drop = [&](int err) {
         ::close(fd);
         ::unlink(tmp.c_str());
         return Fail(error, err);
+    };
+    if (::fchmod(fd, mode) != 0) return drop(errno);
+    size_t off = 0;
+    while (off < data.size()) {
+        ssize_t w = ::write(fd, data.data() + off, data.size() - off);
+        if (w <= 0) return drop(w < 0 ? errno : ENOSPC);
+        off += static_cast<size_t>(w);
     }
+    if (::fsync(fd) != 0) return drop(errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
@@ -79,14 +103,32 @@ bool ReplaceFileAtomically(const std::string& requested, const std::string& data
     return true;
 }
 
-bool AppendToFile(const std::string& path, const std::string& text, std::string* error) {
-    FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) return Fail(error, errno);
-    const size_t written = std::fwrite(text.data(), 1, text.size(), f);
-    int err = written == text.size() ? 0 : errno;
-    if (std::fclose(f) != 0 && err == 0) err = errno;
-    if (err != 0 || written != text.size()) return Fail(error, err ? err : EIO);
+bool AppendToFile(const std::string& path, const std::string& text, std::string* error, NewFileAccess access) {
+    const int fd = OpenNoFollow(path, O_WRONLY | O_APPEND | O_CREAT, access);
+    if (fd < 0) return Fail(error, errno);
+    size_t off = 0;
+    int err = 0;
+    while (off < text.size() && err == 0) {
+        const ssize_t w = ::write(fd, text.data() + off, text.size() - off);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) err = w < 0 ? errno : ENOSPC;
+        else off += static_cast<size_t>(w);
+    }
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) return Fail(error, err);
     return true;
+}
+
+std::FILE* CreateFileForWriting(const std::string& path, bool exclusive, NewFileAccess access) {
+    const int fd = OpenNoFollow(path, O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC), access);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+    }
+    return f;
 }
 
 bool FileExists(const std::string& path) {

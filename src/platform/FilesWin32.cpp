@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cwchar>
+#include <random>
 
 namespace {
 
@@ -45,10 +47,20 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
     return ok;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error, NewFileAccess) {
     const std::wstring target = WindowsPath(path);
-    const std::wstring tmp = target + L".tmp" + std::to_wstring(GetCurrentProcessId());
-    HANDLE h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // A fresh random name, created only when nothing is there: a link or
+    // file planted under a name we would pick is never written through.
+    static std::random_device random;
+    std::wstring tmp;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
+        wchar_t suffix[32];
+        swprintf(suffix, 32, L".%08x%08x", random(), random());
+        tmp = target + suffix;
+        h = CreateFileW(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
     if (h == INVALID_HANDLE_VALUE) return Fail(error, GetLastError());
     size_t off = 0;
     while (off < data.size()) {
@@ -78,7 +90,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& data, std
     return true;
 }
 
-bool AppendToFile(const std::string& path, const std::string& text, std::string* error) {
+bool AppendToFile(const std::string& path, const std::string& text, std::string* error, NewFileAccess) {
     FILE* f = OpenFile(path, "ab");
     if (!f) {
         if (error) *error = ErrorWords(errno);
@@ -135,4 +147,9 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
         return f;
     }
     return _wfopen(WindowsPath(path).c_str(), Utf16(mode).c_str());
+}
+
+std::FILE* CreateFileForWriting(const std::string& path, bool exclusive, NewFileAccess) {
+    // Access rights of a new file come from its folder (the user's profile).
+    return OpenFile(path, exclusive ? "wbx" : "wb");
 }

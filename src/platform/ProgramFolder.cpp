@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -55,8 +56,9 @@ bool SeedFiles(const fs::path& from, const fs::path& to, std::string& error) {
             error = "cannot read " + it->path().string() + ": " + std::strerror(errno);
             return false;
         }
-        if (!ReplaceFileAtomically(target.string(), data)) {
-            error = "cannot write " + target.string() + ": " + std::strerror(errno);
+        std::string why;
+        if (!ReplaceFileAtomically(target.string(), data, &why)) {
+            error = "cannot write " + target.string() + ": " + why;
             return false;
         }
     }
@@ -112,9 +114,29 @@ ProgramFolderPlace ThisProgramPlace() {
     return p;
 }
 
+// Makes folder and any missing parent. Each folder made here is the user's
+// alone (the base directory rules ask 0700 of a data folder the program makes);
+// folders that exist keep their rights.
+static void MakePrivateFolders(const fs::path& folder, std::error_code& ec) {
+    std::vector<fs::path> missing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    ec.clear();
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (!fs::create_directory(*it, ec) && ec) return;
+        fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, ec);
+        if (ec) return;
+    }
+}
+
 bool PrepareUserFolder(const std::string& folder, const std::string& seedFrom, std::string& error) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    // "a/b/" names the folder b: without the trailing slash its parent is a.
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    MakePrivateFolders(name, ec);
     if (ec || !DirectoryExists(folder)) {
         error = "cannot make the program folder " + folder + ": " +
                 (ec ? ec.message() : std::string("not a folder"));

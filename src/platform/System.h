@@ -46,3 +46,8 @@ bool StandardInputIsTerminal();
 // system's only, never from the current folder or PATH (a planted DLL beside
 // a document would run otherwise). Called first in main; nothing on POSIX.
 void RestrictLibrarySearch();
+
+// Reads one line that must not be seen (a password): from the terminal
+// without echo, after prompt on standard error, or from standard input as it
+// is when that is no terminal. False at the end of input.
+bool ReadSecretLine(const std::string& prompt, std::string& line);

@@ -8,7 +8,11 @@
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/utsname.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 
 extern char** environ;
 
@@ -72,3 +76,22 @@ void Utf8CommandLine(int&, char**&) {}
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
 void RestrictLibrarySearch() {}
+
+bool ReadSecretLine(const std::string& prompt, std::string& line) {
+    termios saved{};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        std::fprintf(stderr, "%s", prompt.c_str());
+        std::fflush(stderr);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fprintf(stderr, "\n");
+    }
+    if (got && !line.empty() && line.back() == '\r') line.pop_back();
+    return got;
+}

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <io.h>
+#include <iostream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -176,4 +177,22 @@ void RestrictLibrarySearch() {
             set(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
     }
     SetDllDirectoryW(L""); // the current folder out of the search
+}
+
+bool ReadSecretLine(const std::string& prompt, std::string& line) {
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD saved = 0;
+    const bool console = GetConsoleMode(in, &saved) != 0;
+    if (console) {
+        std::fprintf(stderr, "%s", prompt.c_str());
+        std::fflush(stderr);
+        SetConsoleMode(in, saved & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+    }
+    const bool got = static_cast<bool>(std::getline(std::cin, line));
+    if (console) {
+        SetConsoleMode(in, saved);
+        std::fprintf(stderr, "\n");
+    }
+    if (got && !line.empty() && line.back() == '\r') line.pop_back();
+    return got;
 }

@@ -1,6 +1,7 @@
 #include "service/History.h"
 
 #include "platform/Calendar.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleWriteCheck.h"
@@ -11,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -37,7 +39,37 @@ std::string Cause(const std::string& path, sqlite3* db) {
     return path + ": " + (db ? sqlite3_errmsg(db) : "cannot open");
 }
 
+// What stands in the history file's place when it is not a file.
+std::string PlaceProblem(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::is_directory(st)) return path + ": is a folder, not the history file";
+    if (std::filesystem::is_symlink(st) && !std::filesystem::exists(path, ec))
+        return path + ": is a link to a file that does not exist";
+    return {};
+}
+
+// A new history file is the user's alone (it names modules and cars); made
+// here so that SQLite, which would make it readable for all, finds it.
+bool CreatePrivate(const std::string& path, bool& created, std::string& why) {
+    created = false;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
+    std::FILE* f = CreateFileForWriting(path, true, NewFileAccess::OwnerOnly);
+    if (!f) {
+        why = path + ": " + ErrorWords(errno);
+        return false;
+    }
+    std::fclose(f);
+    created = true;
+    return true;
+}
+
 bool Open(const std::string& path, bool create, Db& db, std::string& why) {
+    why = PlaceProblem(path);
+    if (!why.empty()) return false;
+    bool created = false;
+    if (create && !CreatePrivate(path, created, why)) return false;
     sqlite3* raw = nullptr;
     const int flags = create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
@@ -54,9 +86,24 @@ bool Open(const std::string& path, bool create, Db& db, std::string& why) {
         "model TEXT, model_code TEXT, result TEXT, error TEXT, backup TEXT, before TEXT, after TEXT)";
     if (sqlite3_exec(raw, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         why = Cause(path, raw);
+        // A file made here that could not take its table (a full disk) is
+        // not left behind as a history without one.
+        db.reset();
+        std::error_code ignored;
+        if (created) std::filesystem::remove(path, ignored);
         return false;
     }
     return true;
+}
+
+// True when the history file holds no table yet (made but never written).
+bool WithoutTable(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='history'", -1, &raw,
+                           nullptr) != SQLITE_OK)
+        return false;
+    Stmt stmt(raw);
+    return sqlite3_step(raw) == SQLITE_DONE;
 }
 #endif
 
@@ -79,18 +126,56 @@ std::string NowUtc() {
     return text;
 }
 
-std::string Quote(const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-    std::string out = "\"";
+// A text a spreadsheet would take for a formula.
+bool StartsLikeFormula(const std::string& text) {
+    return !text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos;
+}
+
+// A formula, or a text that looks neutralised already ("'=..."), so that
+// taking one "'" off when reading restores exactly what was written.
+bool NeedsMark(const std::string& text) {
+    const size_t k = text.find_first_not_of('\'');
+    return k != std::string::npos && StartsLikeFormula(text.substr(k));
+}
+
+// One text field: quoted where needed, and a text from outside that starts
+// like a formula gets a leading "'" inside the quotes, so that a spreadsheet
+// shows it as text; ParseHistoryCsv takes the "'" off again.
+std::string TextField(const std::string& field) {
+    const bool neutralise = NeedsMark(field);
+    if (!neutralise && field.find_first_of(",\"\r\n") == std::string::npos) return field;
+    std::string out = neutralise ? "\"'" : "\"";
     for (char c : field) out += c == '"' ? std::string("\"\"") : std::string(1, c);
     return out + "\"";
 }
 
+std::string UntextField(const std::string& field) {
+    return !field.empty() && field[0] == '\'' && NeedsMark(field.substr(1)) ? field.substr(1) : field;
+}
+
+std::string FirmwareHex(int firmware) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(firmware) & 0xFFFF);
+    return text;
+}
+
+// The numbers are the program's own and written as shown elsewhere
+// (module and firmware in hex); every other field is text.
 std::vector<std::string> Fields(const HistoryEntry& e) {
-    return {e.time,         e.action,    std::to_string(e.customerId), ModuleHex(e.moduleId),
-            std::to_string(e.firmware), e.manufacturer, e.carName,     e.modelText,
-            e.modelCode,    e.result,    e.errorText,                  e.backup,
-            e.before,       e.after};
+    return {TextField(e.time),         TextField(e.action),    std::to_string(e.customerId),
+            ModuleHex(e.moduleId),     FirmwareHex(e.firmware), TextField(e.manufacturer),
+            TextField(e.carName),      TextField(e.modelText), TextField(e.modelCode),
+            TextField(e.result),       TextField(e.errorText), TextField(e.backup),
+            TextField(e.before),       TextField(e.after)};
+}
+
+// The module filter: a prefix of the eight hex digits, or of the ID written
+// without its leading zeros ("2859011" finds 02859011).
+bool ModuleMatches(uint32_t id, const std::string& filter) {
+    if (filter.empty()) return true;
+    const std::string hex = ModuleHex(id);
+    const std::string bare = hex.substr(std::min(hex.find_first_not_of('0'), hex.size() - 1));
+    return hex.rfind(filter, 0) == 0 || bare.rfind(filter, 0) == 0;
 }
 
 std::string pendingProblem;
@@ -132,9 +217,11 @@ bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
 bool ListHistory(const std::string& path, const std::string& moduleFilter, const std::string& carFilter,
                  std::vector<HistoryEntry>& out, std::string& why) {
     out.clear();
-    if (!std::filesystem::exists(path)) return true;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
     Db db;
     if (!Open(path, false, db, why)) return false;
+    if (WithoutTable(db.get())) return true;
     sqlite3_stmt* raw = nullptr;
     const char* sql =
         "SELECT id, time, action, customer, module, firmware, manufacturer, car, model, model_code, result, error, "
@@ -168,7 +255,7 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
         e.backup = text(12);
         e.before = text(13);
         e.after = text(14);
-        if (!module.empty() && ModuleHex(e.moduleId).rfind(module, 0) != 0) continue;
+        if (!ModuleMatches(e.moduleId, module)) continue;
         if (!car.empty() && Upper(e.manufacturer + " " + e.carName + " " + e.modelText).find(car) == std::string::npos)
             continue;
         out.push_back(e);
@@ -201,7 +288,7 @@ std::string HistoryCsv(const std::vector<HistoryEntry>& entries) {
     out += "\n";
     for (const HistoryEntry& e : entries) {
         const std::vector<std::string> f = Fields(e);
-        for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + Quote(f[i]);
+        for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
         out += "\n";
     }
     return out;
@@ -236,20 +323,20 @@ bool ParseHistoryCsv(const std::string& text, std::vector<HistoryEntry>& out) {
         const std::vector<std::string>& f = rows[r];
         if (f.size() != std::size(kColumns)) return false;
         HistoryEntry e;
-        e.time = f[0];
-        e.action = f[1];
+        e.time = UntextField(f[0]);
+        e.action = UntextField(f[1]);
         e.customerId = std::atoi(f[2].c_str());
         e.moduleId = static_cast<uint32_t>(std::strtoul(f[3].c_str(), nullptr, 16));
-        e.firmware = std::atoi(f[4].c_str());
-        e.manufacturer = f[5];
-        e.carName = f[6];
-        e.modelText = f[7];
-        e.modelCode = f[8];
-        e.result = f[9];
-        e.errorText = f[10];
-        e.backup = f[11];
-        e.before = f[12];
-        e.after = f[13];
+        e.firmware = static_cast<int>(std::strtoul(f[4].c_str(), nullptr, 16));
+        e.manufacturer = UntextField(f[5]);
+        e.carName = UntextField(f[6]);
+        e.modelText = UntextField(f[7]);
+        e.modelCode = UntextField(f[8]);
+        e.result = UntextField(f[9]);
+        e.errorText = UntextField(f[10]);
+        e.backup = UntextField(f[11]);
+        e.before = UntextField(f[12]);
+        e.after = UntextField(f[13]);
         out.push_back(e);
     }
     return true;

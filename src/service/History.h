@@ -29,13 +29,16 @@ std::string HistoryPath();
 // Adds one entry (id and time are filled in when empty). False with the cause in why.
 bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why);
 // Entries newest first. moduleFilter matches the module ID's hex digits as a
-// prefix (case ignored); carFilter a part of manufacturer, car name or model
+// prefix (case ignored), with or without its leading zeros; carFilter a part of manufacturer, car name or model
 // text (case ignored). Empty filters match all. False with why when the
 // history cannot be read (a missing file is an empty history).
 bool ListHistory(const std::string& path, const std::string& moduleFilter, const std::string& carFilter,
                  std::vector<HistoryEntry>& out, std::string& why);
 
-// The entries as CSV (a header line, then one line each; fields quoted where needed).
+// The entries as CSV (a header line, then one line each; fields quoted where
+// needed; module and firmware in hex as shown elsewhere). A text starting
+// with "=", "+", "-", "@", TAB or CR is written as "'<text>" in quotes, so a
+// spreadsheet never runs it as a formula.
 std::string HistoryCsv(const std::vector<HistoryEntry>& entries);
 // Reads what HistoryCsv wrote. False when the text is not such a table.
 bool ParseHistoryCsv(const std::string& text, std::vector<HistoryEntry>& out);

@@ -50,6 +50,24 @@ bool RoundTrip(const std::string& folder, const uint8_t* image, uint8_t* out) {
     return loaded;
 }
 
+// Why folder (under the program folder) is not a folder that takes files:
+// the first of its parts that is a file, a link to nowhere or cannot be made.
+std::string FolderProblem(const std::string& folder, const std::error_code& made) {
+    namespace fs = std::filesystem;
+    const fs::path base = ProgramFolder();
+    fs::path p = base;
+    for (const fs::path& part : fs::path(folder).lexically_relative(base)) {
+        if (part.empty() || part == ".") continue;
+        p /= part;
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (fs::is_symlink(st) && !fs::exists(p, ec))
+            return p.string() + ": is a link to " + fs::read_symlink(p, ec).string() + ", which does not exist";
+        if (fs::exists(st) && !fs::is_directory(fs::status(p, ec))) return p.string() + ": is a file, not a folder";
+    }
+    return folder + ": " + (made ? ErrorWords(made.value()) : std::string("cannot be made"));
+}
+
 std::string UtcStamp() {
     const time_t t = CurrentClock().WallTime();
     const std::tm tm = UtcFields(t);
@@ -100,6 +118,10 @@ std::string KeepBackup(uint32_t moduleId, const uint8_t* image, std::string& why
     const std::string folder = BackupFolder(moduleId);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (!DirectoryExists(folder)) {
+        why = "no backup folder: " + FolderProblem(folder, ec);
+        return {};
+    }
     const std::vector<std::string> existing = ListBackups(moduleId);
     if (!existing.empty()) {
         uint8_t newest[kSvtSize], wanted[kSvtSize];
@@ -113,8 +135,9 @@ std::string KeepBackup(uint32_t moduleId, const uint8_t* image, std::string& why
     for (int n = 1; FileExists(path); ++n) path = folder + UtcStamp() + "_" + std::to_string(n) + ".svt";
     KeepCurrentSet keep;
     std::memcpy(svtRecord.image, image, kSvtSize);
-    if (!SvtSaveFile(path)) {
-        why = path + ": cannot be written" + (ec ? " (" + ec.message() + ")" : "");
+    std::string cause;
+    if (!SvtSaveFile(path, &cause, NewFileAccess::OwnerOnly)) {
+        why = path + ": cannot be written (" + cause + ")";
         return {};
     }
     return path;

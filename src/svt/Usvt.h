@@ -4,6 +4,7 @@
 // program's current record svtRecord, and the operations on it. Every path
 // that moves a parameter set takes an image, changes the copy and hands it back.
 #include "platform/Bytes.h"
+#include "platform/Files.h"
 
 #include <cstdint>
 #include <string>
@@ -211,12 +212,14 @@ void SvtSetSoftwareLock();
 bool SvtPedalIsSet();
 void SvtKeepCanSection(uint8_t* newImage, const uint8_t* oldImage);
 
-// Parameter files and the CAN message text.
+// Parameter files and the CAN message text. A file saved as OwnerOnly (a
+// backup) is for the user alone.
 bool SvtLoadFile(const std::string& path, bool keepCan);
 // The same, with why a file was refused in plain words (no such file,
 // permission denied, too short, not a parameter file, check value wrong).
 bool SvtLoadFile(const std::string& path, bool keepCan, std::string& cause);
-bool SvtSaveFile(const std::string& path, std::string* error = nullptr);
+bool SvtSaveFile(const std::string& path, std::string* error = nullptr,
+                 NewFileAccess access = NewFileAccess::FollowUmask);
 int SvtParseCanText(const std::string& text);
 
 // A file name built from catalogue texts, made safe to stand in the SVT

@@ -168,7 +168,7 @@ bool SvtLoadFile(const std::string& path, bool keepCan, std::string& cause) {
     return loaded;
 }
 
-bool SvtSaveFile(const std::string& path, std::string* error) {
+bool SvtSaveFile(const std::string& path, std::string* error, NewFileAccess access) {
     uint8_t file[kCurrentFileSize] = {0x08, 0x20, 0x28, 0x12, 0x00, 0x00, 0x4B};
     uint8_t* image = file + kHeaderSize;
     SvtGetImage(image);
@@ -179,7 +179,8 @@ bool SvtSaveFile(const std::string& path, std::string* error) {
     const size_t blockStart = headerEnd + 2;
     PutU16LE(file + blockStart + kReservedBlockSize, SvtCrc16(file + blockStart, kReservedBlockSize));
     // Written beside the old file and renamed over it: a failed save keeps the old one.
-    return ReplaceFileAtomically(path, std::string(reinterpret_cast<const char*>(file), sizeof file), error);
+    return ReplaceFileAtomically(path, std::string(reinterpret_cast<const char*>(file), sizeof file), error,
+                                 access);
 }
 
 std::string SvtSafeFileName(const std::string& name) {

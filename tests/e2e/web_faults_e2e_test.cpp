@@ -208,11 +208,11 @@ TEST_F(WebFaultsE2e, ScanStopsAtAFileItCannotWrite) {
     const ModelRecord m = FirstModel();
     const std::string firstSvt = home.file("SVT/" + ScanSvtFileName(m.manufacturer, m.model.name, m.model.model,
                                                                     m.model.bustype));
-    fs::create_symlink("/dev/full", home.file("svtout.txt"));
+    fs::create_directory(home.file("svtout.txt")); // report files follow no link, so a folder blocks it
     const auto before = StoredSets();
     CliResult r = Cli("scan-svt");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("scan stopped: cannot write " + home.file("svtout.txt") + ": no space left on device"),
+    EXPECT_NE(r.err.find("scan stopped: cannot write " + home.file("svtout.txt") + ": is a directory"),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.out.find("models: 1\n"), std::string::npos) << r.out;

@@ -156,6 +156,16 @@ private slots:
         QCOMPARE(back[0].manufacturer, b.manufacturer);
         QCOMPARE(back[0].moduleId, b.moduleId);
 
+        // An export that cannot be written says where and why, and keeps the rows shown.
+        WriteFile(home.file("not-a-folder"), "a file where a folder should be");
+        w.chooseExportFile = [&](const QString&) { return QString::fromStdString(home.file("not-a-folder/h.csv")); };
+        QCOMPARE(w.ExportCsv(), std::string());
+        const QString state = w.lb_state->text();
+        QVERIFY2(state.startsWith("Could not save " + QString::fromStdString(home.file("not-a-folder/h.csv"))),
+                 qPrintable(state));
+        QVERIFY2(state.endsWith(": not a directory"), qPrintable(state));
+        QCOMPARE(w.grid->rowCount(), 1);
+
         w.chooseExportFile = [](const QString&) { return QString(); }; // cancelled
         QVERIFY(w.ExportCsv().empty());
     }

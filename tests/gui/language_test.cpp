@@ -34,6 +34,31 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
+// The translation file's own text for source in language code (English:
+// the source), so that a missing or wrong translation fails the comparison.
+QString TsText(const char* code, const std::string& source) {
+    if (std::string(code) == "en") return QString::fromStdString(source);
+    const std::string ts = ReadFile(std::string(MR561_SOURCE_DIR) + "/translations/mr561ci_" + code + ".ts");
+    std::string escaped;
+    for (char c : source) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&apos;"; break;
+        default: escaped += c;
+        }
+    }
+    const size_t at = ts.find("<source>" + escaped + "</source>");
+    if (at == std::string::npos) return "no such source in the translation file: " + QString::fromStdString(source);
+    const size_t open = ts.find('>', ts.find("<translation", at));
+    const size_t close = ts.find("</translation>", open);
+    QString text = QString::fromStdString(ts.substr(open + 1, close - open - 1));
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+    return text;
+}
+
 struct Box {
     QString title;
     QString text;
@@ -243,7 +268,7 @@ private slots:
             // The main window: "Programming" with no car chosen.
             Box box = NextBox([&] { all.form->btn_ProgrammingClick(); });
             QCOMPARE(box.title, QString(e.confirmTitle));
-            QCOMPARE(box.text, TrMessage(std::string(kSelectionHintBox)));
+            QCOMPARE(box.text, TsText(kCodes[i], kSelectionHintBox));
             if (i == 0) QCOMPARE(box.text, QString(kSelectionHintBox));
             else QVERIFY(box.text != QString(kSelectionHintBox));
             // The login: no dealer matches.
@@ -253,7 +278,7 @@ private slots:
             // A question: Qt's own button texts follow too.
             QtDialogs questions(all.form.get());
             box = NextBox([&] { questions.Ask("Same car model?", kConfirmTitle); });
-            QCOMPARE(box.text, TrMessage(std::string("Same car model?")));
+            QCOMPARE(box.text, TsText(kCodes[i], "Same car model?"));
             box.buttons.sort();
             QCOMPARE(box.buttons.join('|'), QString(e.yesNo));
             // The diagnostics window: an offset that is no number.

@@ -159,13 +159,13 @@ private slots:
     void aFailedWriteIsToldInAnErrorReport() {
         ScanWorld sw;
         QVERIFY(sw.s.Start());
-        std::filesystem::create_symlink("/dev/full", sw.File("svtout.txt"));
+        std::filesystem::create_directory(sw.File("svtout.txt")); // report files follow no link, so a folder blocks it
         const size_t before = sw.s.w.dialogs.shown.size();
         QTest::mouseClick(sw.s.form->btn_scansvt, Qt::LeftButton);
         QCOMPARE(sw.s.w.dialogs.shown.size(), before + 1);
         QCOMPARE(QString::fromStdString(sw.s.w.dialogs.shown.back().text),
                  QString::fromStdString("The scan stopped: cannot write " + sw.File("svtout.txt") +
-                                        ": no space left on device"));
+                                        ": is a directory"));
         QCOMPARE(QString::fromStdString(sw.s.w.dialogs.shown.back().title), QString("Error Report"));
     }
 

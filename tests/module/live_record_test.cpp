@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -72,6 +73,28 @@ TEST(LiveRecord, WritesHeaderAndRowsAndNeverOverwritesWhenExclusive) {
     EXPECT_EQ(ReadFile(path), text);
     EXPECT_FALSE(again.Open(home.file("no/such/folder.csv"), LiveUnit{227.5f, "km/h"}, false, error));
     EXPECT_NE(error.find("no/such/folder.csv"), std::string::npos) << error;
+}
+
+// A recording is the user's alone, and a link in its place is not followed.
+TEST(LiveRecord, IsPrivateAndRefusesALinkInItsPlace) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX access rights and links";
+#else
+    TempProgramFolder home;
+    std::string error;
+    {
+        LiveRecorder rec;
+        ASSERT_TRUE(rec.Open(home.file("rec.csv"), LiveUnit{227.5f, "km/h"}, false, error)) << error;
+    }
+    EXPECT_EQ(std::filesystem::status(home.file("rec.csv")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    WriteFile(home.file("victim"), "kept");
+    std::filesystem::create_symlink(home.file("victim"), home.file("link.csv"));
+    LiveRecorder rec;
+    EXPECT_FALSE(rec.Open(home.file("link.csv"), LiveUnit{227.5f, "km/h"}, false, error));
+    EXPECT_NE(error.find("a link stands in the file's place"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(home.file("victim")), "kept");
+#endif
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 TEST(Trace, OffCreatesNothingOnAppendsLines) {
@@ -31,6 +33,46 @@ TEST(Trace, UnopenableFileLosesTheLineSilently) {
     SetDumpEnabled(false);
     SetDumpPath("");
     EXPECT_EQ(ReadFile(dir.file("trace.txt")), "kept\n");
+}
+
+TEST(Trace, IsPrivateAndMasksKeysAndPasswords) {
+    TempDir dir;
+    SetDumpPath(dir.file("trace.txt"));
+    SetDumpEnabled(true);
+    Dump("<root> <action var='search' keyword='A4'/> <unixtime var='1765900000' /> "
+         "<securitykey var='Zk3mQ9pL2xYvB7nR4tWs+a==' /> </root>");
+    SetDumpEnabled(false);
+    SetDumpPath("");
+    const std::string trace = ReadFile(dir.file("trace.txt"));
+    EXPECT_EQ(trace.find("Zk3mQ9pL2xYvB7nR4tWs"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("<securitykey var='Zk3m********************' />"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("keyword='A4'"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("<unixtime var='1765900000' />"), std::string::npos) << trace;
+#ifndef _WIN32
+    struct stat st;
+    ASSERT_EQ(stat(dir.file("trace.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
+}
+
+TEST(Trace, MaskingCoversEveryFormASecretTravelsIn) {
+    struct Case {
+        const char* line;
+        const char* masked;
+    } cases[] = {
+        // A GET request line: percent-encoded quotes and blanks.
+        {"http://h/api/?A=%3Croot%3E%3Csecuritykey%20var=%27AbCdEfGhIjKl%27%20/%3E",
+         "http://h/api/?A=%3Croot%3E%3Csecuritykey%20var=%27AbC*********%27%20/%3E"},
+        // The accomplish key in a reply and in the report, double quotes too.
+        {"<candata accomplishkey=\"Q1w2E3r4T5y6\">", "<candata accomplishkey=\"Q1w*********\">"},
+        {"<action var='accomplish' succeed='true' key='Q1w2E3r4T5y6'/>",
+         "<action var='accomplish' succeed='true' key='Q1w*********'/>"},
+        {"<action username='svc' password='plomin'/>", "<action username='svc' password='p*****'/>"},
+        // Only the key element's var: other vars stay.
+        {"<action var='getcan' carmodel='10-103'/>", "<action var='getcan' carmodel='10-103'/>"},
+        {"key without a value = nothing", "key without a value = nothing"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MaskTraceSecrets(c.line), c.masked);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "platform/IniFile.h"
+#include "platform/Files.h"
 
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,6 +203,92 @@ TEST(Files, ReplaceKeepsAccessRightsAndFollowsLinks) {
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(ReadFile(target), "[Form]\nTop=2\n");
+}
+
+// A link planted beside the target under any name the old saves used is
+// never written through, and the target's rights are kept.
+TEST(Files, ReplaceNeverWritesThroughAPlantedLink) {
+    TempDir dir;
+    const std::string victim = dir.file("victim.txt");
+    WriteFile(victim, "the dealer's own file\n");
+    ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
+    const std::string target = dir.file("mr561ci.INI");
+    WriteFile(target, "[Form]\nTop=1\n");
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(symlink(victim.c_str(), (target + ".tmp" + std::to_string(getpid())).c_str()), 0);
+
+    std::string why;
+    ASSERT_TRUE(ReplaceFileAtomically(target, "[Form]\nTop=2\n", &why)) << why;
+    EXPECT_EQ(ReadFile(target), "[Form]\nTop=2\n");
+    EXPECT_EQ(ReadFile(victim), "the dealer's own file\n");
+    struct stat st;
+    ASSERT_EQ(stat(victim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    // Nothing of the save is left beside the target and the planted link.
+    size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 3u);
+}
+
+// Appended and created files refuse a link in their place.
+TEST(Files, AppendAndCreateRefuseALinkInTheFilesPlace) {
+    TempDir dir;
+    const std::string victim = dir.file("victim.txt");
+    WriteFile(victim, "kept\n");
+    const std::string link = dir.file("trace.txt");
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+
+    std::string why;
+    EXPECT_FALSE(AppendToFile(link, "line\n", &why));
+    EXPECT_NE(why.find("link"), std::string::npos) << why;
+    for (bool exclusive : {false, true}) {
+        std::FILE* f = CreateFileForWriting(link, exclusive, NewFileAccess::OwnerOnly);
+        EXPECT_EQ(f, nullptr) << exclusive;
+        if (f) std::fclose(f);
+    }
+    EXPECT_EQ(ReadFile(victim), "kept\n");
+
+    // A full disk shows when the text is written or the file closed.
+    EXPECT_FALSE(AppendToFile("/dev/full", "line\n", &why));
+    EXPECT_EQ(why, "no space left on device");
+}
+
+// New files follow the umask, private ones are the owner's alone.
+TEST(Files, NewFilesFollowTheUmaskPrivateOnesAreTheOwners) {
+    TempDir dir;
+    struct Case {
+        mode_t umask;
+        NewFileAccess access;
+        mode_t mode;
+    } cases[] = {
+        {022, NewFileAccess::FollowUmask, 0644},
+        {077, NewFileAccess::FollowUmask, 0600},
+        {002, NewFileAccess::FollowUmask, 0664},
+        {022, NewFileAccess::OwnerOnly, 0600},
+    };
+    const mode_t saved = umask(022);
+    int n = 0;
+    for (const Case& c : cases) {
+        umask(c.umask);
+        const std::string base = dir.file(std::to_string(n++));
+        std::string why;
+        ASSERT_TRUE(ReplaceFileAtomically(base + ".replaced", "x", &why, c.access)) << why;
+        ASSERT_TRUE(AppendToFile(base + ".appended", "x", &why, c.access)) << why;
+        std::FILE* f = CreateFileForWriting(base + ".created", true, c.access);
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        for (const char* kind : {".replaced", ".appended", ".created"}) {
+            struct stat st;
+            ASSERT_EQ(stat((base + kind).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, c.mode) << kind << " umask " << std::oct << c.umask;
+        }
+    }
+    umask(saved);
 }
 
 } // namespace

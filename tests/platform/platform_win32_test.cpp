@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -48,9 +50,16 @@ TEST(Win32Platform, FilesWithNonAsciiNamesAreReplacedReadAndAppended) {
     FILE* f = OpenFile(path, "rb");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    // No temporary file stays behind the replacement.
-    std::string leftover;
-    EXPECT_FALSE(ReadWholeFile(path + ".tmp", leftover));
+    // No temporary file stays behind the replacement, and a file planted
+    // under the name the old saves used is never written.
+    const std::string planted = path + ".tmp" + std::to_string(GetCurrentProcessId());
+    ASSERT_TRUE(ReplaceFileAtomically(planted, "planted", &error)) << error;
+    ASSERT_TRUE(ReplaceFileAtomically(path, "third", &error)) << error;
+    ASSERT_TRUE(ReadWholeFile(planted, data));
+    EXPECT_EQ(data, "planted");
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::u8path(dir.path()))) files += e.is_regular_file();
+    EXPECT_EQ(files, 2u);
 }
 
 TEST(Win32Platform, FileFailuresSayWhy) {

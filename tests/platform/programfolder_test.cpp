@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -120,6 +121,31 @@ TEST_F(UserFolder, FirstStartMakesItWithTheShippedFiles) {
     EXPECT_EQ(ReadFile(user + "deployment.ini"), "[Deployment]\nKeyText=shipped\n");
     EXPECT_EQ(ReadFile(user + "dealers.ini"), "shipped dealers\n");
     EXPECT_EQ(ReadFile(user + "SVT/default.svt"), "shipped svt");
+}
+
+TEST_F(UserFolder, FoldersItMakesAreTheUsersAloneOthersKeepTheirRights) {
+    const mode_t saved = umask(022);
+    std::filesystem::create_directories(dir.file("home"));
+    ASSERT_EQ(chmod(dir.file("home").c_str(), 0755), 0);
+    std::string error;
+    ASSERT_TRUE(PrepareUserFolder(user, shipped, error)) << error;
+    umask(saved);
+    struct Case {
+        std::string folder;
+        mode_t mode;
+    } cases[] = {{dir.file("home"), 0755},
+                 {dir.file("home/.local"), 0700},
+                 {dir.file("home/.local/share"), 0700},
+                 {user, 0700}};
+    for (const Case& c : cases) {
+        struct stat st;
+        ASSERT_EQ(stat(c.folder.c_str(), &st), 0) << c.folder;
+        EXPECT_EQ(st.st_mode & 0777, c.mode) << c.folder;
+    }
+    // The shipped files follow the umask.
+    struct stat st;
+    ASSERT_EQ(stat((user + "dealers.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST_F(UserFolder, LaterStartsKeepTheUsersFilesAndAddMissingOnes) {

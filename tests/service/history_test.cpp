@@ -43,6 +43,10 @@ TEST(History, NewestFirstAndFilteredByModuleOrCar) {
         {"", "", {"A6", "Q5", "A4"}},
         {"02859011", "", {"A6", "A4"}},
         {"0312ab", "", {"Q5"}}, // a prefix, either case
+        {"2859011", "", {"A6", "A4"}}, // without the leading zero
+        {"312AB", "", {"Q5"}},
+        {"0", "", {"A6", "Q5", "A4"}},
+        {"28590110", "", {}},
         {"", "audi a", {"A6", "A4"}},
         {"02859011", "q5", {}},
     };
@@ -61,17 +65,31 @@ TEST(History, NewestFirstAndFilteredByModuleOrCar) {
 
 TEST(History, CsvExportReadsBackTheSameRows) {
     std::vector<HistoryEntry> rows = {Entry("2026-12-16T10:00:00Z", 0x02859011, "A4", "OK"),
-                                      Entry("2026-12-16T10:05:00Z", 0x0312AB00, "C4, \"Picasso\"", "FAILED")};
+                                      Entry("2026-12-16T10:05:00Z", 0x0312AB00, "C4, \"Picasso\"", "FAILED"),
+                                      Entry("2026-12-16T10:06:00Z", 0x00000001, ",", "OK")};
     rows[1].errorText = "Device Error:Timeout 3\n\nsecond line";
     rows[1].backup = "backups/0312AB00/20261216-100459.svt";
+    rows[1].action = "module write";
+    rows[1].customerId = 31000;
+    rows[1].manufacturer = "=HYPERLINK(\"http://x\")";
+    rows[1].modelText = "'-already marked";
+    rows[2].manufacturer = "Citro\u00ebn";
+    rows[2].modelText = "'quoted";
+    rows[2].modelCode = "-10";
+    rows[2].firmware = 0x1A0F;
     std::vector<HistoryEntry> back;
     ASSERT_TRUE(ParseHistoryCsv(HistoryCsv(rows), back));
     ASSERT_EQ(back.size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(back[i].time, rows[i].time);
+        EXPECT_EQ(back[i].action, rows[i].action);
+        EXPECT_EQ(back[i].customerId, rows[i].customerId);
         EXPECT_EQ(back[i].moduleId, rows[i].moduleId);
         EXPECT_EQ(back[i].firmware, rows[i].firmware);
+        EXPECT_EQ(back[i].manufacturer, rows[i].manufacturer);
         EXPECT_EQ(back[i].carName, rows[i].carName);
+        EXPECT_EQ(back[i].modelText, rows[i].modelText);
         EXPECT_EQ(back[i].modelCode, rows[i].modelCode);
         EXPECT_EQ(back[i].result, rows[i].result);
         EXPECT_EQ(back[i].errorText, rows[i].errorText);
@@ -82,13 +100,70 @@ TEST(History, CsvExportReadsBackTheSameRows) {
     EXPECT_FALSE(ParseHistoryCsv("time,action\n1,2\n", back));
 }
 
+// How single fields stand in the export: quoted where a reader would split
+// them, a leading "'" where a spreadsheet would compute them, the program's
+// own numbers as they are.
+TEST(History, CsvFieldsAreQuotedAndFormulasNeutralised) {
+    struct Case {
+        const char* car;
+        const char* field;
+    } cases[] = {
+        {",", "\",\""},
+        {"A4", "A4"},
+        {"=1+2", "\"'=1+2\""},
+        {"+49 123", "\"'+49 123\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"\rx", "\"'\rx\""},
+        {"'=x", "\"''=x\""},
+        {"'plain", "'plain"},
+        {"a=b", "a=b"},
+    };
+    for (const Case& c : cases) {
+        HistoryEntry e = Entry("2026-12-16T10:00:00Z", 0x02859011, c.car, "OK");
+        e.customerId = 7;
+        const std::string csv = HistoryCsv({e});
+        const std::string line = csv.substr(csv.find('\n') + 1);
+        EXPECT_EQ(line, "2026-12-16T10:00:00Z,programming,7,02859011,0204,Audi," + std::string(c.field) +
+                            ",2.0 TFSI 2011-2015,11-118,OK,,," + std::string(176, '0') + "," +
+                            std::string(176, 'F') + "\n")
+            << c.car;
+    }
+}
+
 TEST(History, UnwritableHistorySaysWhereAndWhy) {
     TempProgramFolder home;
     const std::string path = home.file("history.db");
     std::filesystem::create_directories(path); // a folder where the file belongs
     std::string why;
     EXPECT_FALSE(AddHistory(path, Entry("", 1, "A4", "OK"), why));
-    EXPECT_NE(why.find(path), std::string::npos) << why;
+    EXPECT_NE(why.find(path + ": is a folder"), std::string::npos) << why;
+    std::vector<HistoryEntry> list;
+    EXPECT_FALSE(ListHistory(path, "", "", list, why));
+    EXPECT_NE(why.find(path + ": is a folder"), std::string::npos) << why;
+
+    // A link to nowhere in the file's place: said so, nothing made through it.
+    const std::string dangling = home.file("dangling.db");
+    std::filesystem::create_symlink(home.file("gone/history.db"), dangling);
+    EXPECT_FALSE(AddHistory(dangling, Entry("", 1, "A4", "OK"), why));
+    EXPECT_NE(why.find("does not exist"), std::string::npos) << why;
+}
+
+TEST(History, IsPrivateAndAFileWithoutTableReadsAsEmpty) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    // A file left empty (made, then the disk was full) is no history yet.
+    WriteFile(path, "");
+    std::vector<HistoryEntry> list;
+    std::string why;
+    EXPECT_TRUE(ListHistory(path, "", "", list, why)) << why;
+    EXPECT_TRUE(list.empty());
+    std::filesystem::remove(path);
+
+    ASSERT_TRUE(AddHistory(path, Entry("", 1, "A4", "OK"), why)) << why;
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

@@ -138,4 +138,46 @@ TEST_F(VerifiedWrites, BackupsAreKeptOnceAndNeverSkipped) {
     EXPECT_NE(module.svt()[0x11], 42);
 }
 
+// A backup folder that cannot take the backup names the part in the way.
+TEST(ModuleBackupFolder, ProblemsNameTheirRealCause) {
+#ifdef _WIN32
+    GTEST_SKIP() << "links and POSIX access rights";
+#endif
+    struct Case {
+        const char* what;
+        void (*plant)(const std::string& home);
+        const char* cause;
+    } cases[] = {
+        {"a file where the module's folder belongs",
+         [](const std::string& home) {
+             std::filesystem::create_directories(home + "/backups");
+             WriteFile(home + "/backups/02859011", "in the way");
+         },
+         "backups/02859011: is a file, not a folder"},
+        {"a link to nowhere for the backups folder",
+         [](const std::string& home) { std::filesystem::create_symlink(home + "/gone", home + "/backups"); },
+         "backups: is a link to "},
+        {"a file where the backups folder belongs",
+         [](const std::string& home) { WriteFile(home + "/backups", "in the way"); },
+         "backups: is a file, not a folder"},
+    };
+    uint8_t image[kSvtSize] = {1, 2, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder home;
+        c.plant(home.path());
+        std::string why;
+        EXPECT_EQ(KeepBackup(0x02859011, image, why), "");
+        EXPECT_NE(why.find(c.cause), std::string::npos) << why;
+        EXPECT_EQ(why.find("File exists"), std::string::npos) << why;
+    }
+    // A backup that is kept is the user's alone.
+    TempProgramFolder home;
+    std::string why;
+    const std::string path = KeepBackup(0x02859011, image, why);
+    ASSERT_NE(path, "") << why;
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "webservice/StrictRequest.h"
 
+#include "module/Udump.h"
 #include "web/CRijndael.h"
 #include "web/CXMLFile.h"
 
@@ -159,7 +160,11 @@ TEST_F(Envelope, TraceHoldsAddressRequestAndReplyButNeverTheKeyPlainText) {
     const std::string trace = Trace();
     const std::string req = CaptureServer::Body(server.LastRequest());
     const size_t a = trace.find(VHApi.apiAddress + "\n");
-    const size_t r = trace.find(req + "\n");
+    // The request as sent, its security key masked down to its first characters.
+    const std::string key = CaptureServer::Attribute(server.LastRequest(), "securitykey var");
+    ASSERT_GT(key.size(), 8u);
+    EXPECT_EQ(trace.find(key), std::string::npos);
+    const size_t r = trace.find(MaskTraceSecrets(req) + "\n");
     const size_t b = trace.find("<manufacturerlist><g id='1' name='N'/></manufacturerlist>\n");
     ASSERT_NE(a, std::string::npos);
     ASSERT_NE(r, std::string::npos);

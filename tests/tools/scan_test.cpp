@@ -177,19 +177,22 @@ TEST_F(ScanTest, SvtScanUploadsNothingWhenTheServiceCouldNotSay) {
 // A report line or parameter file that does not reach the disk stops the
 // run at once and names the file; what was written before it stays.
 TEST_F(ScanTest, AFailedWriteStopsTheRunAndNamesTheFile) {
+    // Report files refuse a link in their place (a full disk is tried on
+    // the append itself with the files' tests).
+    const std::string kLinkRefused = "a link stands in the file's place and is not followed";
     const std::string firstSvt = VHApi.svtFolder + "V2H_Make A_Car_2010-2014_1.svt";
     struct Case {
-        const char* blocked; // made unwritable: a link to /dev/full, or a folder for the parameter file
+        const char* blocked; // made unwritable: a link (to /dev/full, never followed), or a folder for the parameter file
         bool svtScan;
         std::string error;
         const char* canLines;
         const char* appLines;
     } cases[] = {
-        {"canout2.txt", false, "cannot write " + home.file("canout2.txt") + ": no space left on device", "", ""},
-        {"canout2_applist.txt", false, "cannot write " + home.file("canout2_applist.txt") + ": no space left on device",
+        {"canout2.txt", false, "cannot write " + home.file("canout2.txt") + ": " + kLinkRefused, "", ""},
+        {"canout2_applist.txt", false, "cannot write " + home.file("canout2_applist.txt") + ": " + kLinkRefused,
          "1", ""},
         {"SVT/V2H_Make A_Car_2010-2014_1.svt", false, "cannot write " + firstSvt + ": is a directory", "1", "1"},
-        {"svtout.txt", true, "cannot write " + home.file("svtout.txt") + ": no space left on device", "", ""},
+        {"svtout.txt", true, "cannot write " + home.file("svtout.txt") + ": " + kLinkRefused, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);

@@ -1,0 +1,106 @@
+// Runs the built mr561ci-cli: history lines and CSV, output that cannot be
+// written, and dealer-hash's password.
+#include "app/Dealers.h"
+#include "service/History.h"
+#include "svt/Usvt.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+HistoryEntry Row(uint32_t module, const std::string& car) {
+    HistoryEntry e;
+    e.time = "2026-12-16T10:00:00Z";
+    e.action = "programming";
+    e.customerId = 2;
+    e.moduleId = module;
+    e.firmware = 0x0204;
+    e.manufacturer = "Audi";
+    e.carName = car;
+    e.modelText = "2.0";
+    e.result = "OK";
+    return e;
+}
+
+// Every command checks that its output reached standard output.
+TEST(CliOutput, AFullOutputFailsWithTheCause) {
+    TempDir home;
+    std::string why;
+    ASSERT_TRUE(AddHistory(home.file("history.db"), Row(0x02859011, "A4"), why)) << why;
+    svtRecord = T_SVT_REC{};
+    ASSERT_TRUE(SvtSaveFile(home.file("a.svt")));
+    for (const std::string& args :
+         std::vector<std::string>{"history", "history --csv", "svt show '" + home.file("a.svt") + "'"}) {
+        SCOPED_TRACE(args);
+        const CliResult ok = RunCli(home.path(), args);
+        EXPECT_EQ(ok.status, 0) << ok.err;
+        const CliResult full = RunCli(home.path(), args + " > /dev/full");
+        EXPECT_EQ(full.status, 1);
+        EXPECT_NE(full.err.find("the output could not be written: no space left on device"), std::string::npos)
+            << full.err;
+    }
+}
+
+// A save to a file that is there but whose folder takes no new files says so,
+// not "no such file".
+TEST(CliOutput, ASaveIntoASystemFolderNamesTheRealCause) {
+    TempDir home;
+    svtRecord = T_SVT_REC{};
+    ASSERT_TRUE(SvtSaveFile(home.file("a.svt")));
+    const CliResult r = RunCli(home.path(), "svt save '" + home.file("a.svt") + "' /proc/version");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write /proc/version: the folder /proc/ takes no new files"), std::string::npos)
+        << r.err;
+}
+
+TEST(CliHistory, ModuleWithoutLeadingZeroAndNoControlCharactersOnTheTerminal) {
+    TempDir home;
+    std::string why;
+    HistoryEntry hostile = Row(0x02859011, "A4\x1b]0;owned\x07\x1b[2J");
+    hostile.errorText = "No answer\r\n\x9b" "31m \xc2\x9b" "1m";
+    ASSERT_TRUE(AddHistory(home.file("history.db"), hostile, why)) << why;
+    ASSERT_TRUE(AddHistory(home.file("history.db"), Row(0x0312AB00, "C4"), why)) << why;
+
+    const CliResult r = RunCli(home.path(), "history --module 2859011");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("C4"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("02859011  fw 0204  OK  Audi A4?]0;owned??[2J 2.0  error: No answer  ?31m ?1m\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+
+    const CliResult csv = RunCli(home.path(), "history --csv --module 312ab");
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find(",0312AB00,0204,Audi,C4,"), std::string::npos) << csv.out;
+}
+
+TEST(CliDealer, PasswordIsReadNotTakenFromTheCommandLine) {
+    TempDir home;
+    struct Case {
+        const char* args;
+        const char* input;
+        int status;
+        bool warned;
+    } cases[] = {
+        {"dealer-hash newshop 11", "Pass Word\n", 0, false},
+        {"dealer-hash newshop - 11", "Pass Word\n", 0, false},
+        {"dealer-hash newshop 'Pass Word' 11", "", 0, true},
+        {"dealer-hash newshop 11", "", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        WriteFile(home.file("in"), c.input);
+        const CliResult r = RunCli(home.path(), std::string(c.args) + " < '" + home.file("in") + "'");
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err.find("warning") != std::string::npos, c.warned) << r.err;
+        EXPECT_EQ(r.err.find("Pass Word"), std::string::npos);
+        if (c.status != 0) continue;
+        const std::vector<DealerEntry> t = ParseDealerTable(r.out);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(FindDealer(t, "NEWSHOP", "PASS WORD"), 11);
+    }
+}
+
+} // namespace
