@@ -29,6 +29,9 @@ public:
     // For 127.0.0.1, signed by a CA the client does not know.
     Pair UnknownIssuer();
 
+    // The first certificate of a PEM file in DER; empty when there is none.
+    static std::string Der(const std::string& pemFile);
+
 private:
     Pair Make(const std::string& name, const std::string& altNames, long fromDays, long toDays, bool stranger);
 
