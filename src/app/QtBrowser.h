@@ -36,6 +36,11 @@ signals:
     void navigateComplete(const QString& address);
 };
 
+// The browser area of the program: WebEngineBrowser where Qt WebEngine is
+// built, else PageBrowser (QtPageBrowser.h).
+Browser* NewBrowser();
+
+#if MR561_WEBENGINE
 class WebEngineBrowser final : public Browser {
     Q_OBJECT
 public:
@@ -55,6 +60,7 @@ private:
     QWidget* holder_;
     QWebEngineView* view_ = nullptr;
 };
+#endif
 
 class RecordingBrowser final : public Browser {
     Q_OBJECT

@@ -96,7 +96,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
         dialogs_ = ownDialogs_.get();
     }
     runHistory_ = options.runHistory;
-    CppWebBrowser1 = options.browser ? options.browser : new WebEngineBrowser;
+    CppWebBrowser1 = options.browser ? options.browser : NewBrowser();
     CppWebBrowser1->setParent(this);
     BuildControls();
 
