@@ -7,7 +7,7 @@ export DEBIAN_FRONTEND=noninteractive
 APT_OPTS=(-o DPkg::Lock::Timeout=600)
 
 # Debian's source packages: the release and its security and point updates,
-# so that OpenSSL is built from the same version as the system's libssl.
+# so that OpenSSL is built with its security fixes.
 SRC_LIST=/etc/apt/sources.list.d/mr561ci-deb-src.sources
 deb_src_ready=""
 ensure_deb_src() {
@@ -32,15 +32,45 @@ SRC
   deb_src_ready=1
 }
 
-# The newest version of a source package that apt knows of.
-source_version() {
+# The versions of a source package that apt knows of, newest first.
+source_versions() {
   ensure_deb_src
-  local best="" v
+  local sorted=() v i
   while read -r v; do
-    if [ -z "$best" ] || dpkg --compare-versions "$v" gt "$best"; then best=$v; fi
-  done < <(apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p')
-  [ -n "$best" ] || { echo "setup-windows: no source package $1 known to apt" >&2; return 1; }
-  echo "$best"
+    i=${#sorted[@]}
+    while [ "$i" -gt 0 ] && dpkg --compare-versions "$v" gt "${sorted[$((i - 1))]}"; do
+      sorted[$i]=${sorted[$((i - 1))]}
+      i=$((i - 1))
+    done
+    sorted[$i]=$v
+  done < <(apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)
+  [ ${#sorted[@]} -gt 0 ] || { echo "setup-windows: no source package $1 known to apt" >&2; return 1; }
+  printf '%s\n' "${sorted[@]}"
+}
+
+# The newest version of a source package that apt knows of.
+source_version() { source_versions "$1" | head -n1; }
+
+# build_newest PACKAGE FILE BUILD: the newest version of source package
+# PACKAGE that can be fetched (an index may name a version its mirror does not
+# have yet), unpacked into $work/src, then BUILD is run in it and the version
+# stamped. Nothing is done when FILE (under $DEPS) exists and that version, or
+# a newer one that cannot be fetched yet, has been built.
+build_newest() {
+  local pkg=$1 file=$2 build=$3 v
+  for v in $(source_versions "$pkg"); do
+    if built "$pkg" "$v" && [ -f "$DEPS/$file" ]; then return 0; fi
+    fresh_work
+    if unpack_source "$pkg" "$v" "$work/src" 2>/dev/null; then
+      echo "setup-windows: cross-building $pkg $v into $DEPS"
+      (cd "$work/src" && "$build" "$v")
+      test -f "$DEPS/$file"
+      stamp "$pkg" "$v"
+      return 0
+    fi
+  done
+  echo "setup-windows: no version of the $pkg source package can be fetched" >&2
+  return 1
 }
 
 # Unpacks source package $1 at version $2 into folder $3 (patches applied).

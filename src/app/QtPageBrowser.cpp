@@ -80,6 +80,7 @@ PageBrowser::~PageBrowser() {
 }
 
 QWidget* PageBrowser::widget() { return holder_; }
+QTextBrowser* PageBrowser::view() const { return view_; }
 
 QNetworkReply* PageBrowser::Get(const QUrl& address) {
     QNetworkRequest request(address);

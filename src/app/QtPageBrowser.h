@@ -31,7 +31,7 @@ public:
     QString CurrentAddress() const override;
 
     // The page as shown (for tests and the screenshot check).
-    QTextBrowser* view() const { return view_; }
+    QTextBrowser* view() const;
     QToolButton* openInBrowserButton() const { return open_; }
     // Set by tests: what "Open in browser" was asked to open, instead of
     // starting the system's browser.

@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-GUI_TEST(PageBrowserTest)
+GUI_TEST(PageBrowserTest);
 #include "page_browser_test.moc"
