@@ -11,7 +11,8 @@
 ;   osslsigncode sign -pkcs12 /path/to/code-signing.p12 -askpass -n "MR561Ci downloader" \
 ;     -t http://timestamp.example/ -in mr561ci-setup-<version>.exe -out mr561ci-setup-<version>-signed.exe
 
-Unicode true
+; A 64-bit installer: the program is 64-bit, and Wine here runs 64-bit programs only.
+Target amd64-unicode
 !include "MUI2.nsh"
 !include "x64.nsh"
 
