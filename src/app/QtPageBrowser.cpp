@@ -158,6 +158,8 @@ void PageBrowser::PageArrived(QNetworkReply* reply, const QUrl& address) {
     // A redirect moves the page, its relative links and its images.
     current_ = reply->url();
     status_->setText(current_.toString());
+    // Images are the page's own: another page's "pic.png" is another image.
+    view_->document()->clear();
     view_->document()->setBaseUrl(current_);
     view_->setHtml(QString::fromUtf8(reply->readAll()));
     emit navigateComplete(CurrentAddress());
