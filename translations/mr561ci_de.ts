@@ -505,6 +505,21 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
 </context>
 <context>
+    <name>PageBrowser</name>
+    <message>
+        <source>Open in browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>only http and https addresses are shown here</source>
+        <translation>hier werden nur http- und https-Adressen angezeigt</translation>
+    </message>
+    <message>
+        <source>The page cannot be shown</source>
+        <translation>Die Seite kann nicht angezeigt werden</translation>
+    </message>
+</context>
+<context>
     <name>QtSpeedChart</name>
     <message>
         <source>Vehicle speed</source>

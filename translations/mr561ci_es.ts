@@ -505,6 +505,21 @@ Please learn pedal before operation!</source>
     </message>
 </context>
 <context>
+    <name>PageBrowser</name>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>only http and https addresses are shown here</source>
+        <translation>aquí solo se muestran direcciones http y https</translation>
+    </message>
+    <message>
+        <source>The page cannot be shown</source>
+        <translation>No se puede mostrar la página</translation>
+    </message>
+</context>
+<context>
     <name>QtSpeedChart</name>
     <message>
         <source>Vehicle speed</source>

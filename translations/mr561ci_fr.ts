@@ -505,6 +505,21 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
 </context>
 <context>
+    <name>PageBrowser</name>
+    <message>
+        <source>Open in browser</source>
+        <translation>Ouvrir dans le navigateur</translation>
+    </message>
+    <message>
+        <source>only http and https addresses are shown here</source>
+        <translation>seules les adresses http et https sont affichées ici</translation>
+    </message>
+    <message>
+        <source>The page cannot be shown</source>
+        <translation>La page ne peut pas être affichée</translation>
+    </message>
+</context>
+<context>
     <name>QtSpeedChart</name>
     <message>
         <source>Vehicle speed</source>

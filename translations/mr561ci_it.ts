@@ -505,6 +505,21 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
 </context>
 <context>
+    <name>PageBrowser</name>
+    <message>
+        <source>Open in browser</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>only http and https addresses are shown here</source>
+        <translation>qui vengono mostrati solo indirizzi http e https</translation>
+    </message>
+    <message>
+        <source>The page cannot be shown</source>
+        <translation>Impossibile mostrare la pagina</translation>
+    </message>
+</context>
+<context>
     <name>QtSpeedChart</name>
     <message>
         <source>Vehicle speed</source>

@@ -505,6 +505,21 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
 </context>
 <context>
+    <name>PageBrowser</name>
+    <message>
+        <source>Open in browser</source>
+        <translation>Openen in browser</translation>
+    </message>
+    <message>
+        <source>only http and https addresses are shown here</source>
+        <translation>hier worden alleen http- en https-adressen getoond</translation>
+    </message>
+    <message>
+        <source>The page cannot be shown</source>
+        <translation>De pagina kan niet worden getoond</translation>
+    </message>
+</context>
+<context>
     <name>QtSpeedChart</name>
     <message>
         <source>Vehicle speed</source>

@@ -9,11 +9,15 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#if MR561_WEBENGINE
 #include <QSslCertificate>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+
+Browser* NewBrowser() { return new WebEngineBrowser; }
 
 WebEngineBrowser::WebEngineBrowser(QObject* parent) : Browser(parent), holder_(new QWidget) {
     auto* layout = new QVBoxLayout(holder_);
@@ -91,6 +95,11 @@ void WebEngineBrowser::ShowIdlePage() {
 void WebEngineBrowser::Back() { View()->back(); }
 void WebEngineBrowser::Forward() { View()->forward(); }
 QString WebEngineBrowser::CurrentAddress() const { return view_ ? view_->url().toString() : pending_; }
+#else
+#include "app/QtPageBrowser.h"
+
+Browser* NewBrowser() { return new PageBrowser; }
+#endif
 
 RecordingBrowser::RecordingBrowser(QObject* parent) : Browser(parent), label_(new QLabel) {
     label_->setAlignment(Qt::AlignCenter);

@@ -39,6 +39,11 @@ signals:
     void navigateComplete(const QString& address);
 };
 
+// The browser area of the program: WebEngineBrowser where Qt WebEngine is
+// built, else PageBrowser (QtPageBrowser.h).
+Browser* NewBrowser();
+
+#if MR561_WEBENGINE
 class WebEngineBrowser final : public Browser {
     Q_OBJECT
 public:
@@ -65,6 +70,7 @@ private:
     bool prepared_ = false;
     QString pending_;
 };
+#endif
 
 class RecordingBrowser final : public Browser {
     Q_OBJECT

@@ -82,7 +82,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     }
     runHistory_ = options.runHistory;
     runSettings_ = options.runSettings;
-    CppWebBrowser1 = options.browser ? options.browser : new WebEngineBrowser;
+    CppWebBrowser1 = options.browser ? options.browser : NewBrowser();
     CppWebBrowser1->setParent(this);
     BuildControls();
 

@@ -33,7 +33,7 @@ class TfmSettings;
 struct MainWindowOptions {
     // nullptr: Qt message boxes owned by the window.
     Dialogs* dialogs = nullptr;
-    // nullptr: the Qt WebEngine browser. The window takes ownership.
+    // nullptr: the system's browser area (NewBrowser). The window takes ownership.
     Browser* browser = nullptr;
     // Shows the login window and returns its result; unset: modal showing.
     std::function<int(TfmLogin&)> runLogin;

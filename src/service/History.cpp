@@ -7,9 +7,7 @@
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
-#if MR561_HISTORY
 #include <sqlite3.h>
-#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -25,7 +23,6 @@ namespace {
 constexpr const char* kColumns[] = {"time", "action", "customer", "module", "firmware", "manufacturer", "car",
                                     "model", "model_code", "result", "error", "backup", "before", "after"};
 
-#if MR561_HISTORY
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
@@ -105,7 +102,6 @@ bool WithoutTable(sqlite3* db) {
     Stmt stmt(raw);
     return sqlite3_step(raw) == SQLITE_DONE;
 }
-#endif
 
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -185,7 +181,6 @@ bool problemTold = false;
 
 std::string HistoryPath() { return ProgramFolder() + "history.db"; }
 
-#if MR561_HISTORY
 bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
     Db db;
     if (!Open(path, true, db, why)) return false;
@@ -266,21 +261,6 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
     }
     return true;
 }
-#else
-// A build without SQLite (the Windows companion) keeps no history; its
-// callers tell the user once, as for a history that cannot be written.
-bool AddHistory(const std::string& path, HistoryEntry, std::string& why) {
-    why = path + ": this build keeps no history (built without SQLite)";
-    return false;
-}
-
-bool ListHistory(const std::string& path, const std::string&, const std::string&, std::vector<HistoryEntry>& out,
-                 std::string& why) {
-    out.clear();
-    why = path + ": this build keeps no history (built without SQLite)";
-    return false;
-}
-#endif
 
 std::string HistoryCsv(const std::vector<HistoryEntry>& entries) {
     std::string out;

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "webprogram/TlsTrust.h"
+#include "platform/Certificates.h"
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -40,6 +41,21 @@ std::string VerifyWords(long verify, const std::string& host) {
     case X509_V_ERR_IP_ADDRESS_MISMATCH: return "wrong host, not issued for " + host;
     default: return "not trusted";
     }
+}
+
+// The CAs the system keeps in a store of its own (Windows' certificate store)
+// join those OpenSSL found by its paths.
+void AddSystemCertificates(SSL_CTX* ctx) {
+    std::string why;
+    X509_STORE* store = SSL_CTX_get_cert_store(ctx);
+    for (const std::string& der : SystemTrustedCertificates(why)) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+        if (X509* cert = d2i_X509(nullptr, &p, static_cast<long>(der.size()))) {
+            X509_STORE_add_cert(store, cert);
+            X509_free(cert);
+        }
+    }
+    ERR_clear_error();
 }
 
 } // namespace
@@ -82,6 +98,7 @@ bool TlsConnection::Handshake(const std::string& upperHost, const std::string& c
     SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
     // The system's store; OpenSSL reads SSL_CERT_FILE and SSL_CERT_DIR here.
     SSL_CTX_set_default_verify_paths(ctx_);
+    AddSystemCertificates(ctx_);
     if (!caFile.empty() && SSL_CTX_load_verify_locations(ctx_, caFile.c_str(), nullptr) != 1) {
         ERR_clear_error();
         // A file that reads but gives OpenSSL nothing holds no certificate

@@ -119,3 +119,15 @@ TestCertificates::Pair TestCertificates::Leaf(const std::string& file, const std
     EVP_PKEY_free(key);
     return p;
 }
+
+std::string TestCertificates::Der(const std::string& pemFile) {
+    FILE* f = std::fopen(pemFile.c_str(), "rb");
+    X509* cert = f ? PEM_read_X509(f, nullptr, nullptr, nullptr) : nullptr;
+    if (f) std::fclose(f);
+    unsigned char* der = nullptr;
+    const int n = cert ? i2d_X509(cert, &der) : 0;
+    std::string out(reinterpret_cast<char*>(der), n > 0 ? static_cast<size_t>(n) : 0);
+    OPENSSL_free(der);
+    X509_free(cert);
+    return out;
+}

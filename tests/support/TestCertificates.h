@@ -34,6 +34,8 @@ public:
     // a signature with digest ("sha256", "sha1"): for the strength and name checks.
     Pair Leaf(const std::string& file, const std::string& commonName, const std::string& altNames, int rsaBits,
               const std::string& digest);
+    // The first certificate of a PEM file in DER; empty when there is none.
+    static std::string Der(const std::string& pemFile);
 
 private:
     Pair Make(const std::string& name, const std::string& altNames, long fromDays, long toDays, bool stranger);

@@ -6,20 +6,12 @@
 
 #include "support/TestCertificates.h"
 #include "support/TestSupport.h"
-#include "webservice/HttpServer.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "support/TlsTestServer.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace {
 
@@ -28,91 +20,19 @@ TestCertificates& Certificates() {
     return certs;
 }
 
-// One connection, plain or TLS: records the raw request bytes (as they are
-// inside TLS) and answers a fixed reply.
-class RawServer {
-public:
-    explicit RawServer(const TestCertificates::Pair* tls) {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-        ::listen(listen_, 4);
-        socklen_t len = sizeof sa;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&sa), &len);
-        port_ = ntohs(sa.sin_port);
-        if (tls) {
-            ctx_ = SSL_CTX_new(TLS_server_method());
-            SSL_CTX_use_certificate_file(ctx_, tls->cert.c_str(), SSL_FILETYPE_PEM);
-            SSL_CTX_use_PrivateKey_file(ctx_, tls->key.c_str(), SSL_FILETYPE_PEM);
-        }
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~RawServer() {
-        if (thread_.joinable()) thread_.join();
-        ::close(listen_);
-        if (ctx_) SSL_CTX_free(ctx_);
-    }
-    std::string Url(const std::string& scheme) const {
-        return scheme + "://127.0.0.1:" + std::to_string(port_) + "/RA5VUVUZ/api/";
-    }
-    std::string Received() {
-        if (thread_.joinable()) thread_.join();
-        return received_;
-    }
+using RawServer = TlsTestServer;
 
-private:
-    void Serve() {
-        const int fd = ::accept(listen_, nullptr, nullptr);
-        if (fd < 0) return;
-        timeval tv{3, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        SSL* ssl = nullptr;
-        if (ctx_) {
-            ssl = SSL_new(ctx_);
-            SSL_set_fd(ssl, fd);
-            if (SSL_accept(ssl) != 1) {
-                SSL_free(ssl);
-                ::close(fd);
-                return;
-            }
-        }
-        const auto read = [&](char* buf, size_t n) -> ssize_t {
-            if (!ssl) return ::recv(fd, buf, n, 0);
-            size_t got = 0;
-            return SSL_read_ex(ssl, buf, n, &got) == 1 ? static_cast<ssize_t>(got) : -1;
-        };
-        char buf[4096];
-        for (;;) {
-            const size_t end = received_.find("\r\n\r\n");
-            if (end != std::string::npos) {
-                const size_t at = received_.find("Content-Length: ");
-                const size_t length = at == std::string::npos ? 0 : std::strtoul(received_.c_str() + at + 16, nullptr, 10);
-                if (received_.size() >= end + 4 + length) break;
-            }
-            const ssize_t n = read(buf, sizeof buf);
-            if (n <= 0) break;
-            received_.append(buf, static_cast<size_t>(n));
-        }
-        const std::string reply = "HTTP/1.0 200 OK\r\nContent-Length: 6\r\n\r\n<ok/>\n";
-        if (ssl) {
-            size_t w = 0;
-            SSL_write_ex(ssl, reply.data(), reply.size(), &w);
-            SSL_shutdown(ssl);
-            SSL_free(ssl);
-        } else {
-            ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-        }
-        ::close(fd);
-    }
-
-    int listen_ = -1;
-    uint16_t port_ = 0;
-    SSL_CTX* ctx_ = nullptr;
-    std::thread thread_;
-    std::string received_;
-};
+// SSL_CERT_FILE set (or cleared) for the whole process.
+void SetCertFileVariable(const std::string& value) {
+#ifdef _WIN32
+    ::_putenv_s("SSL_CERT_FILE", value.c_str());
+#else
+    if (value.empty())
+        ::unsetenv("SSL_CERT_FILE");
+    else
+        ::setenv("SSL_CERT_FILE", value.c_str(), 1);
+#endif
+}
 
 TEST(RequestTls, TheBytesInsideTlsAreThoseOfPlainHttp) {
     const TestCertificates::Pair good = Certificates().Good();
@@ -131,8 +51,7 @@ TEST(RequestTls, TheBytesInsideTlsAreThoseOfPlainHttp) {
     EXPECT_NE(sent[1].find("POST /RA5VUVUZ/api/ HTTP/1.0\r\n"), std::string::npos);
 }
 
-// A refused certificate ends the exchange before any request byte is sent:
-// the server's handler never runs.
+// A refused certificate ends the exchange before any request byte is sent.
 TEST(RequestTls, RefusedCertificatesSendNothing) {
     struct Case {
         const char* name;
@@ -159,35 +78,22 @@ TEST(RequestTls, RefusedCertificatesSendNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::atomic<int> handled{0};
-        HttpServer server;
-        std::string error;
-        ASSERT_TRUE(server.UseTls(c.pair.cert, c.pair.key, error)) << error;
-        ASSERT_TRUE(server.Start(
-            0,
-            [&](const HttpRequest&) {
-                ++handled;
-                HttpResponse r;
-                r.body = "<ok/>";
-                return r;
-            },
-            error))
-            << error;
+        RawServer server(&c.pair);
         Request req;
         if (c.trustCa) req.caFile = Certificates().caFile();
         std::string data = "A=secret", header, body;
         const std::string url = "https://" + std::string(c.host) + ":" + std::to_string(server.Port()) + "/api/";
         const int rc = req.SendRequest(true, url, data, header, body);
-        server.Stop();
+        const std::string received = server.Received();
         if (c.failure.empty()) {
             EXPECT_EQ(rc, 0) << req.failure;
-            EXPECT_EQ(body, "<ok/>");
-            EXPECT_EQ(handled, 1);
+            EXPECT_EQ(body, "<ok/>\n");
+            EXPECT_NE(received.find("A=secret"), std::string::npos);
             continue;
         }
         EXPECT_EQ(rc, 4);
         EXPECT_TRUE(req.failure.starts_with(c.failure)) << req.failure;
-        EXPECT_EQ(handled, 0);
+        EXPECT_EQ(received, "");
         EXPECT_EQ(data, "A=secret");
     }
 }
@@ -232,24 +138,12 @@ TEST(RequestTls, ACaFileWithoutACertificateSaysSo) {
 TEST(RequestTls, SslCertFileIsHonoured) {
     const TestCertificates::Pair good = Certificates().Good();
     RawServer server(&good);
-    ::setenv("SSL_CERT_FILE", Certificates().caFile().c_str(), 1);
+    SetCertFileVariable(Certificates().caFile());
     Request req;
     std::string data = "A=x", header, body;
     const int rc = req.SendRequest(true, server.Url("https"), data, header, body);
-    ::unsetenv("SSL_CERT_FILE");
+    SetCertFileVariable("");
     EXPECT_EQ(rc, 0) << req.failure;
-}
-
-std::string Der(const std::string& pemFile) {
-    FILE* f = std::fopen(pemFile.c_str(), "r");
-    X509* cert = f ? PEM_read_X509(f, nullptr, nullptr, nullptr) : nullptr;
-    if (f) std::fclose(f);
-    unsigned char* der = nullptr;
-    const int n = cert ? i2d_X509(cert, &der) : 0;
-    std::string out(reinterpret_cast<char*>(der), n > 0 ? static_cast<size_t>(n) : 0);
-    OPENSSL_free(der);
-    X509_free(cert);
-    return out;
 }
 
 // The embedded browser asks about a chain its store refused: the CA file
@@ -292,7 +186,7 @@ TEST(RequestTls, TheCaFileVouchesForTheBrowsersChains) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string why;
-        EXPECT_EQ(ChainTrustedByCaFile({Der(c.cert)}, c.host, c.caFile, service, why), c.why.empty());
+        EXPECT_EQ(ChainTrustedByCaFile({TestCertificates::Der(c.cert)}, c.host, c.caFile, service, why), c.why.empty());
         EXPECT_EQ(why, c.why);
     }
 }

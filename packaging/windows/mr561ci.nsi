@@ -1,0 +1,91 @@
+; The Windows installer of the MR561Ci downloader, made by
+; scripts/package-windows with Debian's makensis:
+;   makensis -DVERSION=<version> -DSTAGE=<staged program folder> -DOUTFILE=<setup.exe> mr561ci.nsi
+; STAGE holds mr561ci.exe, mr561ci-cli.exe, the Qt libraries and plugins the
+; program needs, the MinGW runtime, translations\ and the shipped files
+; (deployment.ini, dealers.ini, SVT\default.svt), and the PL2303 driver
+; installer when one was given: the program starts it from its folder.
+; Per machine, into Program Files; /S installs silently. The uninstaller
+; leaves the users' own folders (%APPDATA%\mr561ci) alone.
+; Signing (not done on this machine), with the code-signing certificate:
+;   osslsigncode sign -pkcs12 /path/to/code-signing.p12 -askpass -n "MR561Ci downloader" \
+;     -t http://timestamp.example/ -in mr561ci-setup-<version>.exe -out mr561ci-setup-<version>-signed.exe
+
+; A 64-bit installer: the program is 64-bit, and Wine here runs 64-bit programs only.
+Target amd64-unicode
+!include "MUI2.nsh"
+!include "x64.nsh"
+
+!ifndef VERSION
+  !error "VERSION is not set"
+!endif
+!ifndef STAGE
+  !error "STAGE is not set"
+!endif
+!ifndef OUTFILE
+  !define OUTFILE "mr561ci-setup-${VERSION}.exe"
+!endif
+
+!define NAME "MR561Ci downloader"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\mr561ci"
+
+Name "${NAME}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\MR561Ci"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey "ProductName" "${NAME}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "FileDescription" "${NAME} setup"
+VIAddVersionKey "LegalCopyright" "MR561Ci"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Function .onInit
+  ${IfNot} ${RunningX64}
+    MessageBox MB_ICONSTOP "${NAME} needs 64-bit Windows." /SD IDOK
+    Abort
+  ${EndIf}
+  SetRegView 64
+  SetShellVarContext all
+FunctionEnd
+
+Function un.onInit
+  SetRegView 64
+  SetShellVarContext all
+FunctionEnd
+
+Section "Program" SecProgram
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File /r "${STAGE}\*.*"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateDirectory "$SMPROGRAMS\MR561Ci"
+  CreateShortcut "$SMPROGRAMS\MR561Ci\${NAME}.lnk" "$INSTDIR\mr561ci.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "MR561Ci"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\mr561ci.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+; Removes what the installer put there; the install folder goes only when
+; nothing else is left in it.
+Section "Uninstall"
+  Delete "$SMPROGRAMS\MR561Ci\${NAME}.lnk"
+  RMDir "$SMPROGRAMS\MR561Ci"
+  !include "${STAGE}.uninstall.nsh"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

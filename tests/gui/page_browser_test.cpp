@@ -1,0 +1,119 @@
+// The browser area without a web engine: pages, their images and links come
+// over http, only http and https are fetched, and "Open in browser" hands
+// the page's address to the system.
+#include "GuiTest.h"
+
+#include "app/QtPageBrowser.h"
+#include "support/CaptureServer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+std::string Png() {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+std::string Path(const std::string& request) {
+    const std::string line = CaptureServer::RequestLine(request);
+    const size_t a = line.find(' '), b = line.find(' ', a + 1);
+    return line.substr(a + 1, b - a - 1);
+}
+
+} // namespace
+
+class PageBrowserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesImagesLinksAndHistory() {
+        CaptureServer server;
+        const std::string png = Png();
+        server.SetHandler([&](const std::string& request) -> std::string {
+            const std::string path = Path(request);
+            if (path == "/p/start") return "<h1>Welcome</h1><img src='pic.png'><a href='next'>on</a>";
+            if (path == "/p/pic.png") return png;
+            if (path == "/p/next") return "<p>Second page</p>";
+            return "unexpected";
+        });
+        PageBrowser browser;
+        browser.SetLanguage("de");
+        browser.widget()->resize(400, 300);
+        browser.widget()->show();
+        QSignalSpy done(&browser, &Browser::navigateComplete);
+        const QString start = QString::fromStdString(server.Url("/p/start"));
+        browser.Navigate(start);
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toString(), start);
+        QVERIFY(browser.view()->toPlainText().contains("Welcome"));
+        QVERIFY(server.LastRequest().find("Accept-Language: de\r\n") != std::string::npos);
+        // The image comes relative to the page and is laid into it.
+        QTRY_VERIFY(!browser.view()->document()->resource(QTextDocument::ImageResource, QUrl("pic.png")).isNull());
+
+        emit browser.view()->anchorClicked(QUrl("next"));
+        QTRY_COMPARE(done.count(), 2);
+        QCOMPARE(browser.CurrentAddress(), QString::fromStdString(server.Url("/p/next")));
+        QVERIFY(browser.view()->toPlainText().contains("Second page"));
+        browser.Back();
+        QTRY_COMPARE(done.count(), 3);
+        QCOMPARE(browser.CurrentAddress(), start);
+        browser.Forward();
+        QTRY_COMPARE(done.count(), 4);
+        QVERIFY(browser.view()->toPlainText().contains("Second page"));
+        size_t images = 0;
+        for (const std::string& r : server.Requests()) images += Path(r) == "/p/pic.png";
+        QCOMPARE(images, size_t(2)); // once per showing of the start page
+    }
+
+    void onlyHttpAndHttpsAreFetchedOrOpened() {
+        PageBrowser browser;
+        std::vector<QUrl> opened;
+        browser.openExternally = [&](const QUrl& u) { opened.push_back(u); };
+        QSignalSpy done(&browser, &Browser::navigateComplete);
+        const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "ftp://127.0.0.1/x"};
+        for (const char* address : refused) {
+            browser.Navigate(address);
+            QTRY_VERIFY(!done.isEmpty());
+            done.clear();
+            QVERIFY2(browser.view()->toPlainText().contains("only http and https addresses are shown here"), address);
+            browser.openInBrowserButton()->click();
+        }
+        QVERIFY(opened.empty());
+
+        CaptureServer server;
+        server.Reply("<p>page</p>");
+        browser.Navigate(QString::fromStdString(server.Url("/x")));
+        QTRY_VERIFY(!done.isEmpty());
+        browser.openInBrowserButton()->click();
+        QCOMPARE(opened.size(), size_t(1));
+        QCOMPARE(opened[0].toString(), QString::fromStdString(server.Url("/x")));
+    }
+
+    void aFailedPageNamesTheAddressAndTheCause() {
+        uint16_t port;
+        {
+            CaptureServer closed;
+            port = closed.port();
+        }
+        PageBrowser browser;
+        QSignalSpy done(&browser, &Browser::navigateComplete);
+        const QString address = QString("http://127.0.0.1:%1/gone").arg(port);
+        browser.Navigate(address);
+        QTRY_COMPARE(done.count(), 1);
+        const QString text = browser.view()->toPlainText();
+        QVERIFY2(text.contains("The page cannot be shown") && text.contains(address), qPrintable(text));
+        QVERIFY2(text.contains("refused", Qt::CaseInsensitive), qPrintable(text));
+    }
+};
+
+GUI_TEST(PageBrowserTest);
+#include "page_browser_test.moc"
