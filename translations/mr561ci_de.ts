@@ -963,6 +963,89 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
 </context>
 <context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Web service address:</source>
+        <translation>Adresse des Webdienstes:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Ask the web service for its version</source>
+        <translation>Den Webdienst nach seiner Version fragen</translation>
+    </message>
+    <message>
+        <source>Customer pages:</source>
+        <translation>Kundenseiten:</translation>
+    </message>
+    <message>
+        <source>Download page:</source>
+        <translation>Download-Seite:</translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation>CA-Datei:</translation>
+    </message>
+    <message>
+        <source>Only for a web service with its own certificate authority (https)</source>
+        <translation>Nur für einen Webdienst mit eigener Zertifizierungsstelle (https)</translation>
+    </message>
+    <message>
+        <source>Serial ports to try first, separated by ;</source>
+        <translation>Zuerst zu versuchende serielle Schnittstellen, durch ; getrennt</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Serial ports:</source>
+        <translation>Serielle Schnittstellen:</translation>
+    </message>
+    <message>
+        <source>Write the trace file (ProgressBarImp.txt)</source>
+        <translation>Protokolldatei schreiben (ProgressBarImp.txt)</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not a web service address: %1</source>
+        <translation>Keine Webdienst-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Asking the web service …</source>
+        <translation>Der Webdienst wird gefragt …</translation>
+    </message>
+    <message>
+        <source>The web service answered: version %1</source>
+        <translation>Der Webdienst hat geantwortet: Version %1</translation>
+    </message>
+    <message>
+        <source>The web service did not answer: %1</source>
+        <translation>Der Webdienst hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1</source>
+        <translation>Nichts wurde gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSVT</name>
     <message>
         <source>Cruise Control only</source>
@@ -1311,89 +1394,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Nur Begrenzer</translation>
-    </message>
-</context>
-<context>
-    <name>TfmSettings</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Web service address:</source>
-        <translation>Adresse des Webdienstes:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Testen</translation>
-    </message>
-    <message>
-        <source>Ask the web service for its version</source>
-        <translation>Den Webdienst nach seiner Version fragen</translation>
-    </message>
-    <message>
-        <source>Customer pages:</source>
-        <translation>Kundenseiten:</translation>
-    </message>
-    <message>
-        <source>Download page:</source>
-        <translation>Download-Seite:</translation>
-    </message>
-    <message>
-        <source>CA file:</source>
-        <translation>CA-Datei:</translation>
-    </message>
-    <message>
-        <source>Only for a web service with its own certificate authority (https)</source>
-        <translation>Nur für einen Webdienst mit eigener Zertifizierungsstelle (https)</translation>
-    </message>
-    <message>
-        <source>Serial ports to try first, separated by ;</source>
-        <translation>Zuerst zu versuchende serielle Schnittstellen, durch ; getrennt</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Serial ports:</source>
-        <translation>Serielle Schnittstellen:</translation>
-    </message>
-    <message>
-        <source>Write the trace file (ProgressBarImp.txt)</source>
-        <translation>Protokolldatei schreiben (ProgressBarImp.txt)</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Sprache:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Not a web service address: %1</source>
-        <translation>Keine Webdienst-Adresse: %1</translation>
-    </message>
-    <message>
-        <source>Asking the web service …</source>
-        <translation>Der Webdienst wird gefragt …</translation>
-    </message>
-    <message>
-        <source>The web service answered: version %1</source>
-        <translation>Der Webdienst hat geantwortet: Version %1</translation>
-    </message>
-    <message>
-        <source>The web service did not answer: %1</source>
-        <translation>Der Webdienst hat nicht geantwortet: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1</source>
-        <translation>Nichts wurde gespeichert: %1</translation>
     </message>
 </context>
 </TS>

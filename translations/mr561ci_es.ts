@@ -963,6 +963,89 @@ Please learn pedal before operation!</source>
     </message>
 </context>
 <context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Web service address:</source>
+        <translation>Dirección del servicio web:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Ask the web service for its version</source>
+        <translation>Preguntar al servicio web por su versión</translation>
+    </message>
+    <message>
+        <source>Customer pages:</source>
+        <translation>Páginas de cliente:</translation>
+    </message>
+    <message>
+        <source>Download page:</source>
+        <translation>Página de descarga:</translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation>Archivo de CA:</translation>
+    </message>
+    <message>
+        <source>Only for a web service with its own certificate authority (https)</source>
+        <translation>Solo para un servicio web con su propia autoridad de certificación (https)</translation>
+    </message>
+    <message>
+        <source>Serial ports to try first, separated by ;</source>
+        <translation>Puertos serie que se prueban primero, separados por ;</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Serial ports:</source>
+        <translation>Puertos serie:</translation>
+    </message>
+    <message>
+        <source>Write the trace file (ProgressBarImp.txt)</source>
+        <translation>Escribir el archivo de traza (ProgressBarImp.txt)</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Not a web service address: %1</source>
+        <translation>No es una dirección de servicio web: %1</translation>
+    </message>
+    <message>
+        <source>Asking the web service …</source>
+        <translation>Consultando el servicio web …</translation>
+    </message>
+    <message>
+        <source>The web service answered: version %1</source>
+        <translation>El servicio web respondió: versión %1</translation>
+    </message>
+    <message>
+        <source>The web service did not answer: %1</source>
+        <translation>El servicio web no respondió: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1</source>
+        <translation>No se guardó nada: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSVT</name>
     <message>
         <source>Cruise Control only</source>
@@ -1311,89 +1394,6 @@ Please learn pedal before operation!</source>
     <message>
         <source>Speed limiter only</source>
         <translation>Solo limitador</translation>
-    </message>
-</context>
-<context>
-    <name>TfmSettings</name>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Web service address:</source>
-        <translation>Dirección del servicio web:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Probar</translation>
-    </message>
-    <message>
-        <source>Ask the web service for its version</source>
-        <translation>Preguntar al servicio web por su versión</translation>
-    </message>
-    <message>
-        <source>Customer pages:</source>
-        <translation>Páginas de cliente:</translation>
-    </message>
-    <message>
-        <source>Download page:</source>
-        <translation>Página de descarga:</translation>
-    </message>
-    <message>
-        <source>CA file:</source>
-        <translation>Archivo de CA:</translation>
-    </message>
-    <message>
-        <source>Only for a web service with its own certificate authority (https)</source>
-        <translation>Solo para un servicio web con su propia autoridad de certificación (https)</translation>
-    </message>
-    <message>
-        <source>Serial ports to try first, separated by ;</source>
-        <translation>Puertos serie que se prueban primero, separados por ;</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Serial ports:</source>
-        <translation>Puertos serie:</translation>
-    </message>
-    <message>
-        <source>Write the trace file (ProgressBarImp.txt)</source>
-        <translation>Escribir el archivo de traza (ProgressBarImp.txt)</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Idioma:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Not a web service address: %1</source>
-        <translation>No es una dirección de servicio web: %1</translation>
-    </message>
-    <message>
-        <source>Asking the web service …</source>
-        <translation>Consultando el servicio web …</translation>
-    </message>
-    <message>
-        <source>The web service answered: version %1</source>
-        <translation>El servicio web respondió: versión %1</translation>
-    </message>
-    <message>
-        <source>The web service did not answer: %1</source>
-        <translation>El servicio web no respondió: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1</source>
-        <translation>No se guardó nada: %1</translation>
     </message>
 </context>
 </TS>

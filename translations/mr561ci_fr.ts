@@ -501,7 +501,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
-        <translation>Erreur d'écriture SVT : l'écriture a été confirmée mais non vérifiée : le module n'a pas répondu à la relecture</translation>
+        <translation>Erreur d&apos;écriture SVT : l&apos;écriture a été confirmée mais non vérifiée : le module n&apos;a pas répondu à la relecture</translation>
     </message>
 </context>
 <context>
@@ -963,6 +963,89 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
 </context>
 <context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Web service address:</source>
+        <translation>Adresse du service web :</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Ask the web service for its version</source>
+        <translation>Demander sa version au service web</translation>
+    </message>
+    <message>
+        <source>Customer pages:</source>
+        <translation>Pages client :</translation>
+    </message>
+    <message>
+        <source>Download page:</source>
+        <translation>Page de téléchargement :</translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation>Fichier CA :</translation>
+    </message>
+    <message>
+        <source>Only for a web service with its own certificate authority (https)</source>
+        <translation>Uniquement pour un service web avec sa propre autorité de certification (https)</translation>
+    </message>
+    <message>
+        <source>Serial ports to try first, separated by ;</source>
+        <translation>Ports série à essayer d&apos;abord, séparés par ;</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Serial ports:</source>
+        <translation>Ports série :</translation>
+    </message>
+    <message>
+        <source>Write the trace file (ProgressBarImp.txt)</source>
+        <translation>Écrire le fichier de trace (ProgressBarImp.txt)</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Not a web service address: %1</source>
+        <translation>Ce n&apos;est pas une adresse de service web : %1</translation>
+    </message>
+    <message>
+        <source>Asking the web service …</source>
+        <translation>Interrogation du service web …</translation>
+    </message>
+    <message>
+        <source>The web service answered: version %1</source>
+        <translation>Le service web a répondu : version %1</translation>
+    </message>
+    <message>
+        <source>The web service did not answer: %1</source>
+        <translation>Le service web n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1</source>
+        <translation>Rien n&apos;a été enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSVT</name>
     <message>
         <source>Cruise Control only</source>
@@ -1311,89 +1394,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Speed limiter only</source>
         <translation>Limiteur seul</translation>
-    </message>
-</context>
-<context>
-    <name>TfmSettings</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Web service address:</source>
-        <translation>Adresse du service web :</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Tester</translation>
-    </message>
-    <message>
-        <source>Ask the web service for its version</source>
-        <translation>Demander sa version au service web</translation>
-    </message>
-    <message>
-        <source>Customer pages:</source>
-        <translation>Pages client :</translation>
-    </message>
-    <message>
-        <source>Download page:</source>
-        <translation>Page de téléchargement :</translation>
-    </message>
-    <message>
-        <source>CA file:</source>
-        <translation>Fichier CA :</translation>
-    </message>
-    <message>
-        <source>Only for a web service with its own certificate authority (https)</source>
-        <translation>Uniquement pour un service web avec sa propre autorité de certification (https)</translation>
-    </message>
-    <message>
-        <source>Serial ports to try first, separated by ;</source>
-        <translation>Ports série à essayer d&apos;abord, séparés par ;</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Serial ports:</source>
-        <translation>Ports série :</translation>
-    </message>
-    <message>
-        <source>Write the trace file (ProgressBarImp.txt)</source>
-        <translation>Écrire le fichier de trace (ProgressBarImp.txt)</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Langue :</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Not a web service address: %1</source>
-        <translation>Ce n&apos;est pas une adresse de service web : %1</translation>
-    </message>
-    <message>
-        <source>Asking the web service …</source>
-        <translation>Interrogation du service web …</translation>
-    </message>
-    <message>
-        <source>The web service answered: version %1</source>
-        <translation>Le service web a répondu : version %1</translation>
-    </message>
-    <message>
-        <source>The web service did not answer: %1</source>
-        <translation>Le service web n&apos;a pas répondu : %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1</source>
-        <translation>Rien n&apos;a été enregistré : %1</translation>
     </message>
 </context>
 </TS>

@@ -963,6 +963,89 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
 </context>
 <context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Web service address:</source>
+        <translation>Indirizzo del servizio web:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prova</translation>
+    </message>
+    <message>
+        <source>Ask the web service for its version</source>
+        <translation>Chiedere al servizio web la sua versione</translation>
+    </message>
+    <message>
+        <source>Customer pages:</source>
+        <translation>Pagine cliente:</translation>
+    </message>
+    <message>
+        <source>Download page:</source>
+        <translation>Pagina di download:</translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation>File CA:</translation>
+    </message>
+    <message>
+        <source>Only for a web service with its own certificate authority (https)</source>
+        <translation>Solo per un servizio web con una propria autorità di certificazione (https)</translation>
+    </message>
+    <message>
+        <source>Serial ports to try first, separated by ;</source>
+        <translation>Porte seriali da provare per prime, separate da ;</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Serial ports:</source>
+        <translation>Porte seriali:</translation>
+    </message>
+    <message>
+        <source>Write the trace file (ProgressBarImp.txt)</source>
+        <translation>Scrivere il file di traccia (ProgressBarImp.txt)</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Not a web service address: %1</source>
+        <translation>Non è un indirizzo di servizio web: %1</translation>
+    </message>
+    <message>
+        <source>Asking the web service …</source>
+        <translation>Interrogazione del servizio web …</translation>
+    </message>
+    <message>
+        <source>The web service answered: version %1</source>
+        <translation>Il servizio web ha risposto: versione %1</translation>
+    </message>
+    <message>
+        <source>The web service did not answer: %1</source>
+        <translation>Il servizio web non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1</source>
+        <translation>Non è stato salvato nulla: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSVT</name>
     <message>
         <source>Cruise Control only</source>
@@ -1311,89 +1394,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Solo limitatore</translation>
-    </message>
-</context>
-<context>
-    <name>TfmSettings</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Web service address:</source>
-        <translation>Indirizzo del servizio web:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Prova</translation>
-    </message>
-    <message>
-        <source>Ask the web service for its version</source>
-        <translation>Chiedere al servizio web la sua versione</translation>
-    </message>
-    <message>
-        <source>Customer pages:</source>
-        <translation>Pagine cliente:</translation>
-    </message>
-    <message>
-        <source>Download page:</source>
-        <translation>Pagina di download:</translation>
-    </message>
-    <message>
-        <source>CA file:</source>
-        <translation>File CA:</translation>
-    </message>
-    <message>
-        <source>Only for a web service with its own certificate authority (https)</source>
-        <translation>Solo per un servizio web con una propria autorità di certificazione (https)</translation>
-    </message>
-    <message>
-        <source>Serial ports to try first, separated by ;</source>
-        <translation>Porte seriali da provare per prime, separate da ;</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Serial ports:</source>
-        <translation>Porte seriali:</translation>
-    </message>
-    <message>
-        <source>Write the trace file (ProgressBarImp.txt)</source>
-        <translation>Scrivere il file di traccia (ProgressBarImp.txt)</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Lingua:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Not a web service address: %1</source>
-        <translation>Non è un indirizzo di servizio web: %1</translation>
-    </message>
-    <message>
-        <source>Asking the web service …</source>
-        <translation>Interrogazione del servizio web …</translation>
-    </message>
-    <message>
-        <source>The web service answered: version %1</source>
-        <translation>Il servizio web ha risposto: versione %1</translation>
-    </message>
-    <message>
-        <source>The web service did not answer: %1</source>
-        <translation>Il servizio web non ha risposto: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1</source>
-        <translation>Non è stato salvato nulla: %1</translation>
     </message>
 </context>
 </TS>

@@ -963,6 +963,89 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
 </context>
 <context>
+    <name>TfmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Web service address:</source>
+        <translation>Adres van de webdienst:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Ask the web service for its version</source>
+        <translation>De webdienst naar zijn versie vragen</translation>
+    </message>
+    <message>
+        <source>Customer pages:</source>
+        <translation>Klantpagina&apos;s:</translation>
+    </message>
+    <message>
+        <source>Download page:</source>
+        <translation>Downloadpagina:</translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation>CA-bestand:</translation>
+    </message>
+    <message>
+        <source>Only for a web service with its own certificate authority (https)</source>
+        <translation>Alleen voor een webdienst met een eigen certificaatautoriteit (https)</translation>
+    </message>
+    <message>
+        <source>Serial ports to try first, separated by ;</source>
+        <translation>Seriële poorten die eerst geprobeerd worden, gescheiden door ;</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Serial ports:</source>
+        <translation>Seriële poorten:</translation>
+    </message>
+    <message>
+        <source>Write the trace file (ProgressBarImp.txt)</source>
+        <translation>Het traceerbestand schrijven (ProgressBarImp.txt)</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Not a web service address: %1</source>
+        <translation>Geen adres van een webdienst: %1</translation>
+    </message>
+    <message>
+        <source>Asking the web service …</source>
+        <translation>De webdienst wordt gevraagd …</translation>
+    </message>
+    <message>
+        <source>The web service answered: version %1</source>
+        <translation>De webdienst heeft geantwoord: versie %1</translation>
+    </message>
+    <message>
+        <source>The web service did not answer: %1</source>
+        <translation>De webdienst heeft niet geantwoord: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1</source>
+        <translation>Er is niets opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSVT</name>
     <message>
         <source>Cruise Control only</source>
@@ -1311,89 +1394,6 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Alleen begrenzer</translation>
-    </message>
-</context>
-<context>
-    <name>TfmSettings</name>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Web service address:</source>
-        <translation>Adres van de webdienst:</translation>
-    </message>
-    <message>
-        <source>Test</source>
-        <translation>Testen</translation>
-    </message>
-    <message>
-        <source>Ask the web service for its version</source>
-        <translation>De webdienst naar zijn versie vragen</translation>
-    </message>
-    <message>
-        <source>Customer pages:</source>
-        <translation>Klantpagina&apos;s:</translation>
-    </message>
-    <message>
-        <source>Download page:</source>
-        <translation>Downloadpagina:</translation>
-    </message>
-    <message>
-        <source>CA file:</source>
-        <translation>CA-bestand:</translation>
-    </message>
-    <message>
-        <source>Only for a web service with its own certificate authority (https)</source>
-        <translation>Alleen voor een webdienst met een eigen certificaatautoriteit (https)</translation>
-    </message>
-    <message>
-        <source>Serial ports to try first, separated by ;</source>
-        <translation>Seriële poorten die eerst geprobeerd worden, gescheiden door ;</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Serial ports:</source>
-        <translation>Seriële poorten:</translation>
-    </message>
-    <message>
-        <source>Write the trace file (ProgressBarImp.txt)</source>
-        <translation>Het traceerbestand schrijven (ProgressBarImp.txt)</translation>
-    </message>
-    <message>
-        <source>Language:</source>
-        <translation>Taal:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Not a web service address: %1</source>
-        <translation>Geen adres van een webdienst: %1</translation>
-    </message>
-    <message>
-        <source>Asking the web service …</source>
-        <translation>De webdienst wordt gevraagd …</translation>
-    </message>
-    <message>
-        <source>The web service answered: version %1</source>
-        <translation>De webdienst heeft geantwoord: versie %1</translation>
-    </message>
-    <message>
-        <source>The web service did not answer: %1</source>
-        <translation>De webdienst heeft niet geantwoord: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was saved: %1</source>
-        <translation>Er is niets opgeslagen: %1</translation>
     </message>
 </context>
 </TS>

@@ -98,10 +98,8 @@ TfmSettings::TfmSettings(QWidget* owner) : QDialog(owner) {
 
     cb_lang = new QComboBox;
     cb_lang->setObjectName("cb_lang");
-    TrItems(cb_lang, "TForm1",
-            {QT_TRANSLATE_NOOP("TForm1", "English"), QT_TRANSLATE_NOOP("TForm1", "German"),
-             QT_TRANSLATE_NOOP("TForm1", "Spanish"), QT_TRANSLATE_NOOP("TForm1", "French"),
-             QT_TRANSLATE_NOOP("TForm1", "Italian"), QT_TRANSLATE_NOOP("TForm1", "Netherlands")});
+    // Each language by its own name, as in the main window, never translated.
+    cb_lang->addItems(LanguageNames());
     shownLanguage_ = std::max(0, LanguageIndex(VHApi.language));
     cb_lang->setCurrentIndex(shownLanguage_);
     form->addRow(Caption(QT_TRANSLATE_NOOP("TfmSettings", "Language:")), cb_lang);

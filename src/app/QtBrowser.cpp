@@ -10,6 +10,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::string& host) {
+    std::string why;
+    const std::vector<std::string> service = {VHApi.apiAddress, VHApi.homePageAddress, Deployment().downloadPage};
+    return ChainTrustedByCaFile(derChain, host, VHApi.caFile, service, why);
+}
+
 #if MR561_WEBENGINE
 #include <QSslCertificate>
 #include <QWebEngineCertificateError>
@@ -42,10 +48,7 @@ QWebEngineView* WebEngineBrowser::View() {
                 const QByteArray der = c.toDer();
                 chain.emplace_back(der.constData(), static_cast<size_t>(der.size()));
             }
-            std::string why;
-            const std::vector<std::string> service = {VHApi.apiAddress, VHApi.homePageAddress,
-                                                      Deployment().downloadPage};
-            if (ChainTrustedByCaFile(chain, error.url().host().toStdString(), VHApi.caFile, service, why))
+            if (CaFileVouchesForPage(chain, error.url().host().toStdString()))
                 error.acceptCertificate();
             else
                 error.rejectCertificate();

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 class QWidget;
 class QLabel;
 class QWebEngineView;
@@ -42,6 +45,11 @@ signals:
 // The browser area of the program: WebEngineBrowser where Qt WebEngine is
 // built, else PageBrowser (QtPageBrowser.h).
 Browser* NewBrowser();
+
+// A page certificate the system refused is still taken when the settings' CA
+// file vouches for its chain (DER, leaf first) and the host is one of the
+// service's own (VANTOR, CHOMEPAGE, the download page).
+bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::string& host);
 
 #if MR561_WEBENGINE
 class WebEngineBrowser final : public Browser {

@@ -1,7 +1,6 @@
 #include "app/QtPageBrowser.h"
 
 #include "service/Ctl_harlin.h"
-#include "webprogram/TlsTrust.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -33,8 +32,7 @@ void TrustCaFile(QNetworkReply* reply) {
             const QByteArray der = c.toDer();
             chain.emplace_back(der.constData(), static_cast<size_t>(der.size()));
         }
-        std::string why;
-        if (ChainTrustedByCaFile(chain, reply->url().host().toStdString(), VHApi.caFile, why)) reply->ignoreSslErrors();
+        if (CaFileVouchesForPage(chain, reply->url().host().toStdString())) reply->ignoreSslErrors();
     });
 }
 

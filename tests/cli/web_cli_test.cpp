@@ -36,11 +36,11 @@ protected:
 
 const std::string kCanText = "500 781 63 48 1 0.009765 0 520 63 48 1 0.13 0 520 25 25 1 1 -20 840 27 27 1 1 0";
 
-std::string Candata(const std::string& canText) {
+std::string Candata(const std::string& canText, const std::string& model = "12-3") {
     UrlCodingScope plain(false);
     const DeploymentValues d = DefaultDeployment();
-    // The answer names the model it is for: 12-3, the one the tests ask for.
-    return EncryptText("12-3 SVC 3 " + EncryptText(canText, 5, d.canKeyText, d.ivText), 5, d.messageKeyText, d.ivText);
+    // The answer names the model it is for: by default 12-3, the one most tests ask for.
+    return EncryptText(model + " SVC 3 " + EncryptText(canText, 5, d.canKeyText, d.ivText), 5, d.messageKeyText, d.ivText);
 }
 
 const std::string kCatalogue =
@@ -174,7 +174,8 @@ TEST_F(WebCli, ScanExitStatusCountsTheFailedModels) {
             if (action == "accomplish") return "<root><accomplishid var='1'/></root>";
             if (action == "setsvt") return "<root><message var='success'/></root>";
             if (action == "getcan" && !c.canFails)
-                return "<root><candata accomplishkey='k'>" + Candata(kCanText) + "</candata></root>";
+                return "<root><candata accomplishkey='k'>" +
+                       Candata(kCanText, CaptureServer::Attribute(req, "carmodel")) + "</candata></root>";
             return "<root><message var='No such model'/></root>";
         });
         const CliResult r = Cli(c.command);

@@ -29,7 +29,8 @@
 namespace {
 
 const std::string kBin = MR561_BINARY_DIR;
-const std::string kProgram = "program Audi A4 '2.0 TFSI 2011-2015' --automatic";
+// --verbose: the rows read the window's panels too.
+const std::string kProgram = "program Audi A4 '2.0 TFSI 2011-2015' --automatic --verbose";
 
 // A module whose record has reserved bytes and a tail of its own, and a
 // parameter set that is not the one the programming writes.
