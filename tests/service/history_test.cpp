@@ -143,11 +143,13 @@ TEST(History, UnwritableHistorySaysWhereAndWhy) {
     EXPECT_FALSE(ListHistory(path, "", "", list, why));
     EXPECT_NE(why.find(path + ": is a folder"), std::string::npos) << why;
 
+#ifndef _WIN32 // links need rights a Windows user rarely has
     // A link to nowhere in the file's place: said so, nothing made through it.
     const std::string dangling = home.file("dangling.db");
     std::filesystem::create_symlink(home.file("gone/history.db"), dangling);
     EXPECT_FALSE(AddHistory(dangling, Entry("", 1, "A4", "OK"), why));
     EXPECT_NE(why.find("does not exist"), std::string::npos) << why;
+#endif
 }
 
 TEST(History, IsPrivateAndAFileWithoutTableReadsAsEmpty) {
@@ -162,8 +164,10 @@ TEST(History, IsPrivateAndAFileWithoutTableReadsAsEmpty) {
     std::filesystem::remove(path);
 
     ASSERT_TRUE(AddHistory(path, Entry("", 1, "A4", "OK"), why)) << why;
+#ifndef _WIN32 // Windows files take their folder's rights (the user's profile)
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+#endif
 }
 
 } // namespace
