@@ -299,9 +299,13 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
         failure = "the reply is larger than " + std::to_string(kMaxBody) + " bytes";
         return 4;
     }
+    return Deliver(std::move(requestText), std::move(responseHeader), std::move(responseBody), data, header, body);
+}
+
+int Request::Deliver(std::string requestText, std::string responseHeader, std::string responseBody,
+                     std::string& data, std::string& header, std::string& body) {
     const size_t zero = responseBody.find('\0');
     if (zero != std::string::npos) responseBody.resize(zero);
-
     failure.clear();
     data = std::move(requestText);
     header = std::move(responseHeader);
@@ -343,13 +347,7 @@ int Request::ReceiveChunked(Connection& conn, const Deadline& deadline, std::str
             failure = cause + ", " + cut;
         return 4;
     }
-    const size_t zero = responseBody.find('\0');
-    if (zero != std::string::npos) responseBody.resize(zero);
-    failure.clear();
-    data = std::move(requestText);
-    header = std::move(responseHeader);
-    body = std::move(responseBody);
-    return 0;
+    return Deliver(std::move(requestText), std::move(responseHeader), std::move(responseBody), data, header, body);
 }
 
 int Request::GetHostInfo(std::string& host, std::string& address, std::string& error) {

@@ -89,4 +89,7 @@ protected:
     // The body of a reply in the chunked transfer coding, decoded.
     int ReceiveChunked(Connection& conn, const Deadline& deadline, std::string requestText,
                        std::string responseHeader, std::string& data, std::string& header, std::string& body);
+    // A whole reply handed to the caller: the body ends at its first NUL, as a C string would.
+    int Deliver(std::string requestText, std::string responseHeader, std::string responseBody, std::string& data,
+                std::string& header, std::string& body);
 };
