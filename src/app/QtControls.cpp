@@ -61,7 +61,11 @@ void TElidedLabel::Elide() {
     // A text put together from lines reads on one line.
     QString line = whole_;
     line.replace('\n', ' ');
-    const int room = std::max(0, contentsRect().width() - 2 * margin() - 2 * indent() - 2);
+    // A negative indent is QLabel's automatic one: half an "x" inside a frame.
+    const int indentPx = indent() >= 0                ? indent()
+                         : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                            : 0;
+    const int room = std::max(0, contentsRect().width() - 2 * margin() - 2 * indentPx - 2);
     const QString shown = fontMetrics().elidedText(line, Qt::ElideRight, room);
     QLabel::setText(shown);
     setToolTip(shown == line ? QString() : whole_);

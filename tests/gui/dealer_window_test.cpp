@@ -95,15 +95,25 @@ private slots:
             QCOMPARE(form->panelText(i), QString::fromStdString("Cause: " + longText));
             QVERIFY2(form->panels[i]->shownText().endsWith(QChar(0x2026)), qPrintable(form->panels[i]->shownText()));
             QCOMPARE(form->panels[i]->toolTip(), form->panelText(i));
-            QVERIFY(form->panels[i]->fontMetrics().horizontalAdvance(form->panels[i]->shownText()) <=
-                    form->panels[i]->contentsRect().width());
+            QVERIFY(Fits(*form->panels[i]));
             QCOMPARE(form->width(), width);
             form->SetPanel(i, "OK");
             QCoreApplication::processEvents();
             QCOMPARE(form->panels[i]->shownText(), QString("OK"));
             QVERIFY(form->panels[i]->toolTip().isEmpty());
         }
+        // A caption just wider than its panel's room is marked too, never cut
+        // mid-letter by the frame's indent ("Get instruction" in panel 1).
+        form->SetPanel(0, "Get instruction");
+        QCoreApplication::processEvents();
+        QVERIFY2(Fits(*form->panels[0]), qPrintable(form->panels[0]->shownText()));
         QVERIFY(form->minimumSizeHint().width() <= width);
+    }
+
+    // The shown text and QLabel's own indent inside a frame (half an "x" on each side) fit the panel.
+    static bool Fits(const TElidedLabel& l) {
+        const int indent = l.frameWidth() > 0 ? l.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+        return l.fontMetrics().horizontalAdvance(l.shownText()) + 2 * indent <= l.contentsRect().width();
     }
 
     // "Next", No: the light is white again and the page area says what to do;
