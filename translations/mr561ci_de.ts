@@ -523,7 +523,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <name>QtSpeedChart</name>
     <message>
         <source>Vehicle speed</source>
-        <translation>Geschw.</translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Engine speed</source>
@@ -729,7 +729,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>CM coast</source>
-        <translation>BT Verz.</translation>
+        <translation>BT Verzögern</translation>
     </message>
     <message>
         <source>CM M3</source>
@@ -749,7 +749,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Speed Offset</source>
-        <translation>Geschw.-Korrektur</translation>
+        <translation>Geschwindigkeitskorrektur</translation>
     </message>
     <message>
         <source>+</source>
@@ -1189,7 +1189,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Alert speed</source>
-        <translation>Warngeschw.</translation>
+        <translation>Warngeschwindigkeit</translation>
     </message>
     <message>
         <source>RPM limit</source>
@@ -1389,7 +1389,7 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     </message>
     <message>
         <source>Low speed limiter</source>
-        <translation>Begrenzer niedrige Geschw.</translation>
+        <translation>Begrenzer niedriges Tempo</translation>
     </message>
     <message>
         <source>Speed limiter only</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Device error</source>
-        <translation>Error equipo</translation>
+        <translation>Error del equipo</translation>
     </message>
     <message>
         <source>Reading the programming record</source>
@@ -729,7 +729,7 @@ Please learn pedal before operation!</source>
     </message>
     <message>
         <source>CM coast</source>
-        <translation>MC desacel.</translation>
+        <translation>MC desacelerar</translation>
     </message>
     <message>
         <source>CM M3</source>
@@ -1185,11 +1185,11 @@ Please learn pedal before operation!</source>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation>Límite vel.</translation>
+        <translation>Límite de velocidad</translation>
     </message>
     <message>
         <source>Alert speed</source>
-        <translation>Vel. aviso</translation>
+        <translation>Velocidad de aviso</translation>
     </message>
     <message>
         <source>RPM limit</source>

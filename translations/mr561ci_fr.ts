@@ -729,7 +729,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>CM coast</source>
-        <translation>CM décél.</translation>
+        <translation>CM décélérer</translation>
     </message>
     <message>
         <source>CM M3</source>
@@ -1081,7 +1081,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Save Default</source>
-        <translation>Enreg. modèle</translation>
+        <translation>Enregistrer modèle</translation>
     </message>
     <message>
         <source>Save settings on local drive as Model</source>
@@ -1089,7 +1089,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Save Web</source>
-        <translation>Enreg. web</translation>
+        <translation>Envoyer au web</translation>
     </message>
     <message>
         <source>Save settings to Web</source>
@@ -1165,7 +1165,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Neutral Clutch NSSF</source>
-        <translation>P. mort/embr. NSSF</translation>
+        <translation>Point mort/embrayage NSSF</translation>
     </message>
     <message>
         <source>RPM Safety Off</source>
@@ -1185,11 +1185,11 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Speed limit</source>
-        <translation>Limite vit.</translation>
+        <translation>Limite de vitesse</translation>
     </message>
     <message>
         <source>Alert speed</source>
-        <translation>Vit. alerte</translation>
+        <translation>Vitesse d&apos;alerte</translation>
     </message>
     <message>
         <source>RPM limit</source>

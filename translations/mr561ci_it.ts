@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Device error</source>
-        <translation>Errore disp.</translation>
+        <translation>Errore dispositivo</translation>
     </message>
     <message>
         <source>Reading the programming record</source>
@@ -729,7 +729,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>CM coast</source>
-        <translation>CM decel.</translation>
+        <translation>CM decelera</translation>
     </message>
     <message>
         <source>CM M3</source>
@@ -1185,11 +1185,11 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Speed limit</source>
-        <translation>Limite vel.</translation>
+        <translation>Limite velocità</translation>
     </message>
     <message>
         <source>Alert speed</source>
-        <translation>Vel. avviso</translation>
+        <translation>Velocità avviso</translation>
     </message>
     <message>
         <source>RPM limit</source>
@@ -1209,7 +1209,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Init</source>
-        <translation>Iniz.</translation>
+        <translation>Iniziale</translation>
     </message>
     <message>
         <source>Gain</source>

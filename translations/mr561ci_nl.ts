@@ -1165,11 +1165,11 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
     <message>
         <source>Neutral Clutch NSSF</source>
-        <translation>Neutr./koppeling NSSF</translation>
+        <translation>Neutraal/koppeling NSSF</translation>
     </message>
     <message>
         <source>RPM Safety Off</source>
-        <translation>Toerentalbev. uit</translation>
+        <translation>Toerentalbeveiliging uit</translation>
     </message>
     <message>
         <source>Software Lock</source>
@@ -1273,7 +1273,7 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
     <message>
         <source>Neutral / Clutch</source>
-        <translation>Neutr./kopp.</translation>
+        <translation>Neutraal / koppeling</translation>
     </message>
     <message>
         <source>Programmer</source>
@@ -1301,7 +1301,7 @@ Leer het pedaal in vóór gebruik!</translation>
     </message>
     <message>
         <source>ReConnect</source>
-        <translation>Opnieuw verb.</translation>
+        <translation>Opnieuw verbinden</translation>
     </message>
     <message>
         <source>Analysis</source>

@@ -76,6 +76,9 @@ TfmSettings::TfmSettings(QWidget* owner) : QDialog(owner) {
           QT_TRANSLATE_NOOP("TfmSettings", "Serial ports to try first, separated by ;"));
     cb_foundPorts = new QComboBox;
     cb_foundPorts->setObjectName("cb_foundPorts");
+    // The whole port name shows: the address field beside it gives way.
+    cb_foundPorts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cb_foundPorts->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     uint32_t count = 0;
     for (const std::string& p : SerialPort.EnumPorts(count)) cb_foundPorts->addItem(Q(p));
     btn_addPort = new QPushButton;

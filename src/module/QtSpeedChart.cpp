@@ -84,7 +84,12 @@ void QtSpeedChart::paintEvent(QPaintEvent*) {
         {tr("Engine speed"), "rpm", QColor(200, 60, 40), &LiveTrend::Sample::rpm, 1000, false},
         {tr("Throttle"), "%", QColor(0, 128, 0), &LiveTrend::Sample::throttle, 100, true},
     };
-    const int left = 120, right = 10, top = 6, bottom = 18;
+    // The titles are written out whole in every language: the plots start
+    // past the widest title and the scale figures beside it.
+    const int scaleW = 50;
+    int titleW = 64;
+    for (const Lane& lane : lanes) titleW = std::max(titleW, fontMetrics().horizontalAdvance(lane.title));
+    const int left = std::max(120, 6 + titleW + scaleW), right = 10, top = 6, bottom = 18;
     const int plotW = width() - left - right;
     const int laneH = (height() - top - bottom) / 3;
     if (plotW < 20 || laneH < 20) return;
@@ -119,7 +124,7 @@ void QtSpeedChart::paintEvent(QPaintEvent*) {
         // Title, the latest value and the scale top.
         p.setFont(font());
         p.setPen(lane.colour.darker(120));
-        p.drawText(QRect(6, area.top(), left - 14, 18), Qt::AlignLeft | Qt::AlignTop, lane.title);
+        p.drawText(QRect(6, area.top(), left - scaleW - 2, 18), Qt::AlignLeft | Qt::AlignTop, lane.title);
         // The throttle reads as in its field beside the chart.
         const double last = samples.empty() ? 0 : samples.back().*lane.value;
         const QString latest = samples.empty() ? QString("-")

@@ -8,6 +8,7 @@
 #include "service/Ctl_harlin.h"
 #include "svt/FrmsvteditControls.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,12 +79,24 @@ QCheckBox* Check(const char* caption, const char* name) {
     return c;
 }
 
+// A button at least 96 px wide, and always as wide as its caption in the
+// language shown (a fixed minimum width would let a layout squeeze a longer
+// caption below its text).
+class EditorButton final : public QPushButton {
+public:
+    QSize sizeHint() const override {
+        QSize s = QPushButton::sizeHint();
+        s.setWidth(std::max(s.width(), 96));
+        return s;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QPushButton* Button(const char* caption, const char* name, const char* hint) {
-    auto* b = new QPushButton;
+    auto* b = new EditorButton;
     b->setObjectName(name);
     TrText(b, "TfrmSVT", caption);
     if (hint) TrTip(b, "TfrmSVT", hint);
-    b->setMinimumWidth(96);
     // Enter in a field finishes the field; it does not press a button.
     b->setAutoDefault(false);
     return b;

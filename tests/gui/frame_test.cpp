@@ -1,11 +1,12 @@
 // The windows on a 1400x900 screen under a real window manager (run by
 // under-openbox.sh): the main window, frame and close button included, stays
 // on the screen in every language and after long error texts. With
-// MR561_SCREENSHOTS=DIR it also leaves a picture of each window in each of
-// four languages there, to be looked at.
+// MR561_SCREENSHOTS=DIR it also leaves a picture of each window in each
+// language there, to be looked at.
 #include "GuiTest.h"
 
 #include "app/Frmhistory.h"
+#include "app/Frmsettings.h"
 #include "app/QtLanguage.h"
 #include "module/Frmdiagnostic.h"
 #include "svt/Frmsvtedit.h"
@@ -106,7 +107,7 @@ private slots:
         }
     }
 
-    // Pictures of the four windows in four languages, when asked for.
+    // Pictures of the five windows in every language, when asked for.
     void screenshots() {
         const QString dir = qEnvironmentVariable("MR561_SCREENSHOTS");
         if (dir.isEmpty()) QSKIP("MR561_SCREENSHOTS not set");
@@ -124,12 +125,17 @@ private slots:
         e.dialogs = &w.dialogs;
         TfrmSVT editor(&diagnostic, e, form.get());
         TfmHistory history(form.get());
-        const std::pair<int, const char*> languages[] = {{0, "en"}, {1, "de"}, {3, "fr"}, {5, "nl"}};
+        const std::pair<int, const char*> languages[] = {{0, "en"}, {1, "de"}, {2, "es"},
+                                                         {3, "fr"}, {4, "it"}, {5, "nl"}};
         for (const auto& [index, code] : languages) {
+            form->cb_language->setCurrentIndex(index);
             form->cb_languageChange(index);
+            // The settings window is made when it is opened, as in the program.
+            TfmSettings settings(form.get());
             Snap(dir, QString("main-%1").arg(code));
             for (QDialog* window : {static_cast<QDialog*>(&editor), static_cast<QDialog*>(&diagnostic),
-                                    static_cast<QDialog*>(&history)}) {
+                                    static_cast<QDialog*>(&history),
+                                    static_cast<QDialog*>(&settings)}) {
                 window->show();
                 QVERIFY(Framed(*window));
                 if (window == &diagnostic) diagnostic.btn_saveChart->click();

@@ -11,6 +11,7 @@
 #include "service/Ctl_harlin.h"
 #include "svt/Frmsvtedit.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -31,6 +32,9 @@ void UseBuiltTranslations() { UiLanguage::SetFolder(QString(MR561_BINARY_DIR) + 
 // Lets the posted LanguageChange events reach the windows.
 void Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    // The new captions ask for new layouts: measure after those too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
 }
 
@@ -167,6 +171,27 @@ QStringList CutOff(QWidget* window, const std::vector<std::pair<QAbstractButton*
             check(g, g->title(), GroupFit(g));
     }
     for (const auto& [b, text] : otherCaptions) check(b, text, ButtonFit(b, text));
+    return out;
+}
+
+// Captions of a window that shorten a word with a period ("Geschw.",
+// "Geschw.-Korrektur", "Opnieuw verb."), which a dealer may not read: the
+// controls have room for the whole word. A sentence (four words or more) may
+// end with its period.
+QStringList Abbreviated(QWidget* window) {
+    static const QRegularExpression shortened(R"((?<![\p{L}.])\p{L}{2,}\.(?=[\s/)-]|$))");
+    QStringList out;
+    auto check = [&](QWidget* w, const QString& text) {
+        if (text.simplified().split(' ').size() >= 4 || !shortened.match(text).hasMatch()) return;
+        out << QString("%1 '%2'").arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), text);
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) check(b, b->text());
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
+            for (int i = 0; i < c->count(); ++i) check(c, c->itemText(i));
+        else if (auto* l = qobject_cast<QLabel*>(w)) check(l, l->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) check(g, g->title());
+    }
     return out;
 }
 
@@ -339,7 +364,8 @@ private slots:
         QCOMPARE(TrMessage(english), QString::fromStdString(english));
     }
 
-    // Offscreen, in every language: no caption is wider than its control.
+    // Offscreen, in every language: no caption is wider than its control, and
+    // none is shortened to fit.
     void captionsFitTheirControls() {
         GuiWorld w;
         // The editor shows its engineering button and the tolerance row too.
@@ -370,6 +396,9 @@ private slots:
                 CutOff(all.diagnostic.get(), {{all.diagnostic->btn_active, tr("TfmDiagnostic", "Disable")}}) +
                 CutOff(all.editor.get()) + CutOff(all.login.get());
             for (const QString& c : cut) failures << QString(kCodes[i]) + ": " + c;
+            for (QWidget* window : {static_cast<QWidget*>(all.form.get()), static_cast<QWidget*>(all.diagnostic.get()),
+                                    static_cast<QWidget*>(all.editor.get()), static_cast<QWidget*>(all.login.get())})
+                for (const QString& a : Abbreviated(window)) failures << QString(kCodes[i]) + ": abbreviated " + a;
             // Status panels keep their widths: a text that fits there in English
             // fits in every language.
             const std::pair<int, const char*> panelTexts[] = {
@@ -400,6 +429,7 @@ private slots:
                 all.login->grab().save(shots + "/login_" + code + ".png");
             }
         }
+        failures.removeDuplicates(); // the smaller windows are the main window's children too
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }
 };
