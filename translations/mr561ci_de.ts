@@ -4,6 +4,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Catalogue incomplete:</source>
+        <translation>Katalog unvollständig:</translation>
+    </message>
+    <message>
+        <source>Lists refreshed - catalogue incomplete:</source>
+        <translation>Listen aktualisiert - Katalog unvollständig:</translation>
+    </message>
+    <message>
         <source>Invalid user, input again</source>
         <translation>Ungültiger Benutzer, bitte erneut eingeben</translation>
     </message>

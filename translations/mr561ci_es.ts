@@ -4,6 +4,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Catalogue incomplete:</source>
+        <translation>Catálogo incompleto:</translation>
+    </message>
+    <message>
+        <source>Lists refreshed - catalogue incomplete:</source>
+        <translation>Listas actualizadas - catálogo incompleto:</translation>
+    </message>
+    <message>
         <source>Invalid user, input again</source>
         <translation>Usuario no válido, introdúzcalo de nuevo</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Catalogue incomplete:</source>
+        <translation>Catalogue incomplet :</translation>
+    </message>
+    <message>
+        <source>Lists refreshed - catalogue incomplete:</source>
+        <translation>Listes actualisées - catalogue incomplet :</translation>
+    </message>
+    <message>
         <source>Invalid user, input again</source>
         <translation>Utilisateur invalide, veuillez ressaisir</translation>
     </message>

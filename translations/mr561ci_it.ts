@@ -4,6 +4,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Catalogue incomplete:</source>
+        <translation>Catalogo incompleto:</translation>
+    </message>
+    <message>
+        <source>Lists refreshed - catalogue incomplete:</source>
+        <translation>Elenchi aggiornati - catalogo incompleto:</translation>
+    </message>
+    <message>
         <source>Invalid user, input again</source>
         <translation>Utente non valido, reinserire</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Catalogue incomplete:</source>
+        <translation>Catalogus onvolledig:</translation>
+    </message>
+    <message>
+        <source>Lists refreshed - catalogue incomplete:</source>
+        <translation>Lijsten vernieuwd - catalogus onvolledig:</translation>
+    </message>
+    <message>
         <source>Invalid user, input again</source>
         <translation>Ongeldige gebruiker, opnieuw invoeren</translation>
     </message>

@@ -160,6 +160,8 @@ const char* const kFragments[] = {
     QT_TRANSLATE_NOOP("Messages", "Trouble codes not read:"),
     QT_TRANSLATE_NOOP("Messages", "The list shows the counters as they were last read."),
     QT_TRANSLATE_NOOP("Messages", "The scan stopped:"),
+    QT_TRANSLATE_NOOP("Messages", "Catalogue incomplete:"),
+    QT_TRANSLATE_NOOP("Messages", "Lists refreshed - catalogue incomplete:"),
 };
 
 // The fragments found in line, translated in place, longest first.

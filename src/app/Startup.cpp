@@ -76,6 +76,19 @@ bool StartupSequence::WebCheck() {
     return VHApi.errorCode == 0;
 }
 
+namespace {
+
+// What the catalogue lacked or left out (cars a dealer will not find in the
+// lists), after start: the whole of it is the panel's tooltip.
+std::string CatalogueWarnings(const char* start) {
+    std::string text = start;
+    for (size_t i = 0; i < VHApi.searchWarnings.size(); ++i)
+        text += (i ? "; " : " ") + VHApi.searchWarnings[i];
+    return text;
+}
+
+} // namespace
+
 void StartupSequence::ShowStartPage() {
     if (VHApi.localLogo) {
         view_.Navigate("");
@@ -128,6 +141,7 @@ int StartupSequence::Run() {
     }
     if (ValidGroupCount(VHApi) > 0) view_.ShowManufacturers(ManufacturerEntries(VHApi));
     ShowStartPage();
+    if (!VHApi.searchWarnings.empty()) view_.SetPanel(1, CatalogueWarnings("Catalogue incomplete:"));
     view_.SetPanel(2, "ID=" + Hex(VHApi.moduleId, 8));
     return kStartupGoOn;
 }
@@ -161,6 +175,7 @@ void StartupSequence::Refresh() {
     }
     ShowStartPage();
     // Said, not only done: the user sees the refresh came through.
-    view_.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Lists refreshed"));
+    view_.SetPanel(1, VHApi.searchWarnings.empty() ? std::string(QT_TRANSLATE_NOOP("Messages", "Lists refreshed"))
+                                                   : CatalogueWarnings("Lists refreshed - catalogue incomplete:"));
     view_.SetPanel(2, "ID=" + Hex(VHApi.moduleId, 8));
 }

@@ -358,6 +358,8 @@ private slots:
                          "/home/a/backups/02859011/20261216T101500Z.svt)"));
         QCOMPARE(TrMessage(std::string("programming record not updated: it could not be read first (No answer)")),
                  QString("Programmiereintrag nicht aktualisiert: er konnte vorher nicht gelesen werden (No answer)"));
+        QCOMPARE(TrMessage(std::string("Lists refreshed - catalogue incomplete: manufacturer 1 (id 10) has no name")),
+                 QString("Listen aktualisiert - Katalog unvollständig: manufacturer 1 (id 10) has no name"));
         UiLanguage::Select("en");
         const std::string english = "Trouble codes not read: No answer. The list shows the counters as they were "
                                     "last read.";

@@ -6,6 +6,7 @@
 
 #include "service/Ctl_harlin.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -87,6 +88,26 @@ private slots:
         QCOMPARE(s.form->ComboBox2->count(), 1);
         QVERIFY(s.form->btn_Programming->isEnabled());
         QVERIFY(s.form->btn_editSVT->isEnabled());
+    }
+
+    // What the catalogue lacks is said in panel 1 after the start and after a
+    // refresh, whole in the panel's tooltip.
+    void incompleteCatalogueIsSaid() {
+        WebWorld s;
+        s.service.Engine().WithStore([](WebStore& st) {
+            st.Db().Exec("UPDATE manufacturers SET name = '' WHERE id = (SELECT min(id) FROM manufacturers)");
+            return 0;
+        });
+        QVERIFY(s.Start());
+        QVERIFY(s.w.dialogs.shown.empty());
+        QVERIFY(s.form->ComboBox1->count() > 1);
+        const QString text = s.form->panelText(1);
+        const QRegularExpression said(R"(^Catalogue incomplete: manufacturer \d+ \(id \d+\) has no name$)");
+        QVERIFY2(said.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(s.form->panels[1]->toolTip(), text);
+        s.form->btn_Reflash->click();
+        QVERIFY2(s.form->panelText(1).startsWith("Lists refreshed - catalogue incomplete: manufacturer "),
+                 qPrintable(s.form->panelText(1)));
     }
 
     // With SIMULATE set and no module answering, one attempt gives the
