@@ -17,74 +17,110 @@ bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::s
 }
 
 #if MR561_WEBENGINE
-#include <QSslCertificate>
-#include <QWebEngineCertificateError>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+#include "app/QtEngineView.h"
+#include "app/QtPageBrowser.h"
+#include "module/Udump.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 
 Browser* NewBrowser() { return new WebEngineBrowser; }
 
-WebEngineBrowser::WebEngineBrowser(QObject* parent) : Browser(parent), holder_(new QWidget) {
+QStringList EngineModulePaths() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    return {dir + "/" + kEngineModule, dir + "/../lib/mr561ci/" + kEngineModule};
+}
+
+WebEngineBrowser::WebEngineBrowser(QObject* parent, const QStringList& modules)
+    : Browser(parent), holder_(new QWidget), modules_(modules) {
     auto* layout = new QVBoxLayout(holder_);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
+// The engine's view (or the simple view) goes before the holder it lies in;
+// the holder goes with the window that laid it out, or here when none did.
+WebEngineBrowser::~WebEngineBrowser() {
+    view_.reset();
+    delete fallback_;
+    if (!holder_->parent()) delete holder_;
+}
+
 QWidget* WebEngineBrowser::widget() { return holder_; }
 
-QWebEngineView* WebEngineBrowser::View() {
-    if (!view_) {
-        view_ = new QWebEngineView(holder_);
-        holder_->layout()->addWidget(view_);
-        view_->page()->profile()->setHttpAcceptLanguage(language);
-        connect(view_, &QWebEngineView::loadFinished, this,
-                [this](bool) { emit navigateComplete(CurrentAddress()); });
-        // The engine trusts the system's store; a self-hosted service's pages
-        // are trusted through the settings' CA file as the web actions are,
-        // and only on the service's own hosts.
-        connect(view_->page(), &QWebEnginePage::certificateError, this, [](QWebEngineCertificateError error) {
-            std::vector<std::string> chain;
-            for (const QSslCertificate& c : error.certificateChain()) {
-                const QByteArray der = c.toDer();
-                chain.emplace_back(der.constData(), static_cast<size_t>(der.size()));
-            }
-            if (CaFileVouchesForPage(chain, error.url().host().toStdString()))
-                error.acceptCertificate();
-            else
-                error.rejectCertificate();
-        });
+void WebEngineBrowser::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    QStringList tried;
+    for (const QString& path : modules_) {
+        // The module stays loaded for the program's life: its view may be in use until the end.
+        QLibrary module(path);
+        module.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!module.load()) {
+            tried << module.errorString();
+            continue;
+        }
+        const auto abi = reinterpret_cast<EngineAbiFunction>(module.resolve(kEngineAbiSymbol));
+        const auto make = reinterpret_cast<NewEngineViewFunction>(module.resolve(kNewEngineViewSymbol));
+        if (!abi || !make || abi() != kEngineViewAbi) {
+            tried << module.fileName() + ": another build's engine module";
+            continue;
+        }
+        EngineHooks hooks;
+        hooks.loadFinished = [this] { emit navigateComplete(CurrentAddress()); };
+        hooks.vouchesForPage = CaFileVouchesForPage;
+        view_.reset(make(holder_, hooks));
+        holder_->layout()->addWidget(view_->widget());
+        view_->SetAcceptLanguage(language);
+        engineNote_ = "Qt WebEngine (" + module.fileName() + ")";
+        Dump("Page view: " + engineNote_.toStdString());
+        return;
     }
-    return view_;
+    // Without the engine the pages are still shown, in the simple page view.
+    fallback_ = new PageBrowser(this);
+    fallback_->SetLanguage(language);
+    fallback_->SetIdleText(idleText);
+    connect(fallback_, &Browser::navigateComplete, this, &Browser::navigateComplete);
+    holder_->layout()->addWidget(fallback_->widget());
+    engineNote_ = "the simple page view: Qt WebEngine could not be loaded (" + tried.join("; ") + ")";
+    Dump("Page view: " + engineNote_.toStdString());
+}
+
+EngineView* WebEngineBrowser::View() {
+    Load();
+    return view_.get();
 }
 
 void WebEngineBrowser::Prepare() {
     if (prepared_) return;
     prepared_ = true;
     const QString pending = pending_;
-    View();
+    Load();
     if (!pending.isNull()) Navigate(pending);
 }
 
 void WebEngineBrowser::SetLanguage(const QString& code) {
     language = code;
-    // Before the view exists the engine is not started for this: the view takes it when built.
-    if (view_) view_->page()->profile()->setHttpAcceptLanguage(code);
+    // Before the engine is loaded nothing is started for this: it takes the language when built.
+    if (view_) view_->SetAcceptLanguage(code);
+    if (fallback_) fallback_->SetLanguage(code);
 }
 
 void WebEngineBrowser::Navigate(const QString& address) {
-    // Until the window is usable the page waits: the engine is built after that.
-    if (!prepared_ && !view_) {
+    // Until the window is usable the page waits: the engine is loaded after that.
+    if (!prepared_ && !loaded_) {
         pending_ = address.isNull() ? QString("") : address;
         return;
     }
+    if (!View()) return fallback_->Navigate(address);
     // An empty address shows the local page that says what to do next.
     idleShown_ = address.isEmpty();
     if (idleShown_) ShowIdlePage();
-    else View()->setUrl(QUrl::fromUserInput(address));
+    else view_->SetUrl(QUrl::fromUserInput(address));
 }
 
 void WebEngineBrowser::SetIdleText(const QString& text) {
     Browser::SetIdleText(text);
+    if (fallback_) fallback_->SetIdleText(text);
     if (idleShown_ && view_) ShowIdlePage();
 }
 
@@ -92,12 +128,24 @@ void WebEngineBrowser::ShowIdlePage() {
     const QString page = "<html><body style=\"font-family: sans-serif; color: #444; margin: 3em;\">"
                          "<p style=\"font-size: 15px;\">" +
                          idleText.toHtmlEscaped() + "</p></body></html>";
-    View()->setHtml(page, QUrl("about:blank"));
+    view_->SetHtml(page, QUrl("about:blank"));
 }
 
-void WebEngineBrowser::Back() { View()->back(); }
-void WebEngineBrowser::Forward() { View()->forward(); }
-QString WebEngineBrowser::CurrentAddress() const { return view_ ? view_->url().toString() : pending_; }
+void WebEngineBrowser::Back() {
+    if (View()) view_->Back();
+    else fallback_->Back();
+}
+
+void WebEngineBrowser::Forward() {
+    if (View()) view_->Forward();
+    else fallback_->Forward();
+}
+
+QString WebEngineBrowser::CurrentAddress() const {
+    if (view_) return view_->Url().toString();
+    if (fallback_) return fallback_->CurrentAddress();
+    return pending_;
+}
 #else
 #include "app/QtPageBrowser.h"
 

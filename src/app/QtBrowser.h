@@ -1,19 +1,20 @@
 #pragma once
 // The embedded web browser of the main window, behind the few operations the
 // window uses: navigate, back, forward, current address and the
-// navigate-complete signal. WebEngineBrowser is the real one (Qt WebEngine);
+// navigate-complete signal. WebEngineBrowser is the real one (Qt WebEngine,
+// loaded from its own module: QtEngineView.h);
 // RecordingBrowser is a light stand-in for window tests that only records
 // the addresses it was given.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
 class QLabel;
-class QWebEngineView;
 
 class Browser : public QObject {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     // page that says what to do. Shown at once when the empty page is up.
     virtual void SetIdleText(const QString& text) { idleText = text; }
     QString idleText;
+    // What shows the pages (for the trace and the demo's output).
+    virtual QString viewNote() const { return {}; }
 
 signals:
     // A navigation finished (also a failed one); the address is the current one.
@@ -52,10 +55,19 @@ Browser* NewBrowser();
 bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::string& host);
 
 #if MR561_WEBENGINE
+class EngineView;
+class PageBrowser;
+
+// Where the engine's module is looked for: beside the program (a build
+// folder), then in ../lib/mr561ci (the installed program).
+QStringList EngineModulePaths();
+
 class WebEngineBrowser final : public Browser {
     Q_OBJECT
 public:
-    explicit WebEngineBrowser(QObject* parent = nullptr);
+    // modules: the engine module's paths to try, in order.
+    explicit WebEngineBrowser(QObject* parent = nullptr, const QStringList& modules = EngineModulePaths());
+    ~WebEngineBrowser() override;
     QWidget* widget() override;
     void Navigate(const QString& address) override;
     void Back() override;
@@ -65,16 +77,27 @@ public:
     void SetLanguage(const QString& code) override;
     void SetIdleText(const QString& text) override;
 
+    // What shows the pages, once prepared: Qt WebEngine and its module's
+    // file, or the simple page view and why the engine could not be loaded.
+    QString viewNote() const override { return engineNote_; }
+    bool engineLoaded() const { return view_ != nullptr; }
+
 private:
     void ShowIdlePage();
+    // Loads the engine's module and builds its view, once; when that fails
+    // the simple page view (QtPageBrowser.h) takes its place.
+    void Load();
+    EngineView* View();
     bool idleShown_ = false;
-    // Building the engine's view (and its page process) takes a good part of
-    // the program's start: it is built once the window is usable (Prepare),
-    // in a holder that the window lays out at once; an address given before
-    // waits in pending_. Back and forward build it at once.
-    QWebEngineView* View();
+    // The engine is loaded once the window is usable (Prepare), into a holder
+    // that the window lays out at once; an address given before waits in
+    // pending_. Back and forward load it at once.
     QWidget* holder_;
-    QWebEngineView* view_ = nullptr;
+    std::unique_ptr<EngineView> view_;
+    PageBrowser* fallback_ = nullptr;
+    QStringList modules_;
+    QString engineNote_;
+    bool loaded_ = false;
     bool prepared_ = false;
     QString pending_;
 };

@@ -91,7 +91,7 @@ QNetworkReply* PageBrowser::Get(const QUrl& address) {
 
 void PageBrowser::Navigate(const QString& address) {
     if (address.isEmpty()) {
-        // An empty address shows an empty page.
+        // An empty address shows the short local page that says what to do.
         Load(QUrl(), true);
         return;
     }
@@ -127,7 +127,7 @@ void PageBrowser::Load(const QUrl& address, bool addToHistory) {
     asked_.clear();
     status_->setText(address.toString());
     if (address.isEmpty()) {
-        view_->clear();
+        ShowIdlePage();
         QTimer::singleShot(0, this, [this] { emit navigateComplete(CurrentAddress()); });
         return;
     }
@@ -138,6 +138,15 @@ void PageBrowser::Load(const QUrl& address, bool addToHistory) {
     page_ = Get(address);
     QNetworkReply* reply = page_;
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] { PageArrived(reply, address); });
+}
+
+void PageBrowser::SetIdleText(const QString& text) {
+    Browser::SetIdleText(text);
+    if (current_.isEmpty()) ShowIdlePage();
+}
+
+void PageBrowser::ShowIdlePage() {
+    view_->setHtml("<p style=\"font-size: 15px; color: #444; margin: 3em;\">" + idleText.toHtmlEscaped() + "</p>");
 }
 
 void PageBrowser::ShowError(const QUrl& address, const QString& cause) {

@@ -29,6 +29,8 @@ public:
     void Back() override;
     void Forward() override;
     QString CurrentAddress() const override;
+    QString viewNote() const override { return "the simple page view"; }
+    void SetIdleText(const QString& text) override;
 
     // The page as shown (for tests and the screenshot check).
     QTextBrowser* view() const;
@@ -39,6 +41,7 @@ public:
 
 private:
     class View;
+    void ShowIdlePage();
     // Fetches address; addToHistory false when going back or forward.
     void Load(const QUrl& address, bool addToHistory);
     void PageArrived(QNetworkReply* reply, const QUrl& address);

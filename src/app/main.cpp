@@ -9,6 +9,7 @@
 // start-up benchmark times.
 #include "app/BrowserSandbox.h"
 #include "app/Dialogs.h"
+#include "app/QtBrowser.h"
 #include "app/Umain.h"
 #include "module/Frmdiagnostic.h"
 #include "platform/Deployment.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -95,6 +97,7 @@ void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
             bool ok = form.grab().save(QString::fromStdString(shot));
             std::printf("demo: %s %s\n", ok ? "saved" : "could not save", shot.c_str());
         }
+        std::printf("demo: page view: %s\n", form.CppWebBrowser1->viewNote().toUtf8().constData());
         std::fflush(stdout);
         form.close();
     });
@@ -168,18 +171,26 @@ int main(int argc, char** argv) {
         }
         TForm1 form(options);
         if (form.closedAtConstruction()) return 0;
-        // The SVT editor and the diagnostics window are created here, after
-        // the main window, and live until the program ends.
+        // The SVT editor and the diagnostics window belong to the main window
+        // and live until the program ends. They are built while the start-up
+        // waits on the module's first answer (or at once when asked for
+        // earlier), not before the window shows.
         DiagnosticOptions diagnosticOptions;
         diagnosticOptions.dialogs = options.dialogs;
-        TfmDiagnostic diagnostic(diagnosticOptions, &form);
         SvtEditorOptions editorOptions;
         editorOptions.dialogs = options.dialogs;
-        TfrmSVT editor(&diagnostic, editorOptions, &form);
+        std::unique_ptr<TfmDiagnostic> diagnostic;
+        std::unique_ptr<TfrmSVT> editor;
+        auto buildEditor = [&] {
+            if (editor) return;
+            diagnostic = std::make_unique<TfmDiagnostic>(diagnosticOptions, &form);
+            editor = std::make_unique<TfrmSVT>(diagnostic.get(), editorOptions, &form);
+        };
         form.SetSettingsHandler([&form] { form.ShowSettingsWindow(); });
         form.SetEditHandler([&](const CarSelection& car) {
+            buildEditor();
             // A model file saved on the way out is told in the main window.
-            const std::string note = editor.EditFromMainWindow(car, form.dialogs());
+            const std::string note = editor->EditFromMainWindow(car, form.dialogs());
             if (!note.empty()) form.SetPanel(2, note);
         });
         if (demo) {
@@ -197,6 +208,9 @@ int main(int argc, char** argv) {
                 Qt::QueuedConnection);
         }
         form.show();
+        // Posted after the start-up (which the window posts as it shows): it
+        // runs while the start-up waits on the module.
+        QTimer::singleShot(0, &form, buildEditor);
         status = app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "mr561ci", QString::fromLocal8Bit(e.what()));

@@ -111,6 +111,9 @@ TEST_F(ProgramE2e, WindowProgramProgramsTheModule) {
     EXPECT_NE(r.out.find("demo: panels: [Get instruction] [Link]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[Audi_A42.0 TFSI 2011-2015]"), std::string::npos) << r.out;
     EXPECT_TRUE(std::filesystem::exists(shot));
+    // The page engine came from its own module, loaded once the window was usable.
+    EXPECT_NE(r.out.find("demo: page view: Qt WebEngine ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("/mr561ci-webengine.so)"), std::string::npos) << r.out;
     // Closing wrote the three settings.
     EXPECT_NE(ReadFile(home.file("mr561ci.INI")).find("GEAR=1"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 // the page's address to the system.
 #include "GuiTest.h"
 
+#include "app/QtBrowser.h"
 #include "app/QtPageBrowser.h"
 #include "support/CaptureServer.h"
 
@@ -35,6 +36,25 @@ std::string Path(const std::string& request) {
 class PageBrowserTest : public QObject {
     Q_OBJECT
 private slots:
+#if MR561_WEBENGINE
+    // Without the engine's module the window still shows its pages: the
+    // simple page view takes the engine's place, and the trace says why.
+    void withoutTheEngineModuleTheSimpleViewShowsThePages() {
+        WebEngineBrowser browser(nullptr, {"/nonexistent/mr561ci-webengine"});
+        QWidget* holder = browser.widget();
+        browser.SetIdleText("Choose a car, then Programming.");
+        browser.Navigate(""); // before the window is usable: waits
+        QVERIFY(browser.viewNote().isEmpty());
+        browser.Prepare();
+        QVERIFY(!browser.engineLoaded());
+        QVERIFY2(browser.viewNote().startsWith("the simple page view: Qt WebEngine could not be loaded (") &&
+                     browser.viewNote().contains("/nonexistent/mr561ci-webengine"),
+                 qPrintable(browser.viewNote()));
+        auto* page = holder->findChild<QTextBrowser*>();
+        QVERIFY(page);
+        QVERIFY2(page->toPlainText().contains("Choose a car, then Programming."), qPrintable(page->toPlainText()));
+    }
+#endif
     void pagesImagesLinksAndHistory() {
         CaptureServer server;
         const std::string png = Png();
