@@ -10,25 +10,28 @@
 
 namespace {
 
+// Plain blocks (div) with classes rather than HTML5's header, main and
+// footer, so that a simple page view (the Windows program's) draws the title
+// bar's colours as a browser engine does.
 const char* kStyle =
     "body{font-family:Segoe UI,Helvetica,Arial,sans-serif;margin:0;background:#f4f6f8;color:#1d2733}"
-    "header{background:#12355b;color:#fff;padding:18px 32px}"
-    "header h1{margin:0;font-size:22px}header p{margin:4px 0 0;opacity:.8}"
-    "main{max-width:760px;margin:24px auto;background:#fff;padding:24px 32px;border-radius:6px;"
+    "div.top{background-color:#12355b;color:#fff;padding:18px 32px}"
+    "div.top h1{margin:0;font-size:22px;color:#fff}div.top p{margin:4px 0 0;color:#dfe6ee}"
+    "div.page{max-width:760px;margin:24px auto;background:#fff;padding:24px 32px;border-radius:6px;"
     "box-shadow:0 1px 3px rgba(0,0,0,.12)}"
     "h2{font-size:18px;color:#12355b}table{border-collapse:collapse}"
     "td,th{padding:4px 14px 4px 0;text-align:left;vertical-align:top}th{color:#5a6b7d;font-weight:600}"
     "li{margin:6px 0}.note{background:#fff7e0;border-left:4px solid #e0a800;padding:8px 12px}"
-    "footer{text-align:center;color:#8896a5;font-size:12px;margin:16px}";
+    "div.foot{text-align:center;color:#8896a5;font-size:12px;margin:16px}";
 
 HttpResponse Page(const PageTexts& t, const std::string& title, const std::string& subtitle,
                   const std::string& content) {
     HttpResponse r;
     r.contentType = "text/html; charset=utf-8";
     r.body = "<!DOCTYPE html>\n<html lang=\"" + std::string(t.code) + "\"><head><meta charset=\"utf-8\">\n<title>" +
-             HtmlEscape(title) + "</title>\n<style>" + kStyle + "</style></head>\n<body>\n<header><h1>" +
-             HtmlEscape(title) + "</h1><p>" + HtmlEscape(subtitle) + "</p></header>\n<main>\n" + content +
-             "</main>\n<footer>" + t.footer + "</footer>\n</body></html>\n";
+             HtmlEscape(title) + "</title>\n<style>" + kStyle + "</style></head>\n<body>\n<div class=\"top\"><h1>" +
+             HtmlEscape(title) + "</h1><p>" + HtmlEscape(subtitle) + "</p></div>\n<div class=\"page\">\n" + content +
+             "</div>\n<div class=\"foot\">" + t.footer + "</div>\n</body></html>\n";
     return r;
 }
 

@@ -43,18 +43,29 @@ std::string VerifyWords(long verify, const std::string& host) {
     }
 }
 
-// The CAs the system keeps in a store of its own (Windows' certificate store)
-// join those OpenSSL found by its paths.
-void AddSystemCertificates(SSL_CTX* ctx) {
-    std::string why;
-    X509_STORE* store = SSL_CTX_get_cert_store(ctx);
-    for (const std::string& der : SystemTrustedCertificates(why)) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
-        if (X509* cert = d2i_X509(nullptr, &p, static_cast<long>(der.size()))) {
-            X509_STORE_add_cert(store, cert);
-            X509_free(cert);
+// The CAs the system keeps in a store of its own (Windows' certificate
+// store), read and parsed once a run: opening that store and reading every
+// certificate in it costs far more than a request to a local service. They
+// live as long as the program (freeing them at exit would race OpenSSL's
+// own clean-up).
+const std::vector<X509*>& SystemCertificates() {
+    static const std::vector<X509*> certs = [] {
+        std::vector<X509*> out;
+        std::string why;
+        for (const std::string& der : SystemTrustedCertificates(why)) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+            if (X509* cert = d2i_X509(nullptr, &p, static_cast<long>(der.size()))) out.push_back(cert);
         }
-    }
+        ERR_clear_error();
+        return out;
+    }();
+    return certs;
+}
+
+// Those CAs join the ones OpenSSL found by its paths.
+void AddSystemCertificates(SSL_CTX* ctx) {
+    X509_STORE* store = SSL_CTX_get_cert_store(ctx);
+    for (X509* cert : SystemCertificates()) X509_STORE_add_cert(store, cert);
     ERR_clear_error();
 }
 
