@@ -111,9 +111,14 @@ void TfmLogin::Button2Click() {
 
 // The two labels size themselves to their text, up to the edit fields.
 void TfmLogin::FitLabels() {
+    // At their place left of the fields when they fit there; a caption wider
+    // than that room (another language, another system's font) starts
+    // further left, whole, rather than being cut.
+    constexpr int kLeft = 48;
     for (QLabel* l : {Label1, Label2}) {
         l->adjustSize();
-        l->resize(std::min(l->width(), 40), l->height());
+        const int fieldLeft = Edit1->x();
+        l->move(l->width() <= fieldLeft - kLeft ? kLeft : std::max(4, fieldLeft - l->width()), l->y());
     }
 }
 

@@ -66,6 +66,9 @@ private slots:
 
     // Yes starts the installer named in the settings from the program folder.
     void driverInstallerIsStarted() {
+#ifdef _WIN32
+        QSKIP("the stand-in installer here is a shell script; Windows starts only programs");
+#endif
         GuiWorld w(GuiWorld::DefaultSettings() + "DRIVERINSTALLER=fake-installer\n");
         const std::string marker = w.home.file("installer-ran");
         WriteFile(w.home.file("fake-installer"), "#!/bin/sh\ntouch '" + marker + "'\n");
@@ -92,7 +95,7 @@ private slots:
         const auto& told = w.dialogs.shown[1];
         QCOMPARE(QString::fromStdString(told.title), QString("MR561Ci CAN downloader"));
         QVERIFY(told.text.find(w.home.file("no-such-installer") + ": no such file") != std::string::npos);
-        QVERIFY(told.text.find("pl2303") != std::string::npos);
+        QVERIFY(told.text.find("PL2303") != std::string::npos);
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 0);
     }
 
