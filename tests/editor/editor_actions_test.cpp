@@ -11,7 +11,9 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "service/History.h"
+#ifndef _WIN32
 #include "webservice/LocalWebService.h"
+#endif
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -560,8 +562,8 @@ private slots:
         QVERIFY(!svtRecord.manualGearbox());
     }
 
-    // --- web service -------------------------------------------------------------------
-
+    // --- web service (its local engine serves on POSIX sockets: Linux only) ------------
+#ifndef _WIN32
     void webRoundTrip() {
         LocalWebService service;
         std::string error;
@@ -595,6 +597,7 @@ private slots:
         QCOMPARE(QString::fromStdString(dialogs().shown.back().title), QString("Error Report"));
         QVERIFY(dialogs().shown.back().text.find(" (Fail:") != std::string::npos);
     }
+#endif
 };
 
 REGISTER_QT_TEST(EditorActionsTest);
