@@ -2,7 +2,9 @@
 // one row with the right fields, the History window filters and exports, and
 // a history that cannot be written does not stop a programming.
 #include "GuiTest.h"
+#ifndef _WIN32
 #include "WebWorld.h"
+#endif
 
 #include "app/CarLists.h"
 #include "app/Frmhistory.h"
@@ -39,6 +41,9 @@ std::vector<HistoryEntry> All() {
 class HistoryWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // Programming through the window needs the local web service (POSIX
+    // sockets): these two run on Linux; the window's own tests everywhere.
+#ifndef _WIN32
     void programmingAndAFailedOneLeaveOneRowEach() {
         WebWorld s;
         QVERIFY(s.Start());
@@ -94,6 +99,7 @@ private slots:
         QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
         QCOMPARE(s.w.dialogs.Count("Warning"), 1); // not again
     }
+#endif
 
     void windowFiltersAndExportsTheShownRows() {
         TempProgramFolder home;
@@ -163,7 +169,12 @@ private slots:
         const QString state = w.lb_state->text();
         QVERIFY2(state.startsWith("Could not save " + QString::fromStdString(home.file("not-a-folder/h.csv"))),
                  qPrintable(state));
+#ifdef _WIN32
+        // Windows finds no such path where POSIX finds no directory.
+        QVERIFY2(state.endsWith(": no such file"), qPrintable(state));
+#else
         QVERIFY2(state.endsWith(": not a directory"), qPrintable(state));
+#endif
         QCOMPARE(w.grid->rowCount(), 1);
 
         w.chooseExportFile = [](const QString&) { return QString(); }; // cancelled
