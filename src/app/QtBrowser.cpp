@@ -10,6 +10,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+QString IdlePageHtml(const QString& text) {
+    return "<html><body style=\"font-family: sans-serif; color: #444; margin: 3em;\">"
+           "<p style=\"font-size: 15px;\">" +
+           text.toHtmlEscaped() + "</p></body></html>";
+}
+
 bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::string& host) {
     std::string why;
     const std::vector<std::string> service = {VHApi.apiAddress, VHApi.homePageAddress, Deployment().downloadPage};
@@ -124,12 +130,7 @@ void WebEngineBrowser::SetIdleText(const QString& text) {
     if (idleShown_ && view_) ShowIdlePage();
 }
 
-void WebEngineBrowser::ShowIdlePage() {
-    const QString page = "<html><body style=\"font-family: sans-serif; color: #444; margin: 3em;\">"
-                         "<p style=\"font-size: 15px;\">" +
-                         idleText.toHtmlEscaped() + "</p></body></html>";
-    view_->SetHtml(page, QUrl("about:blank"));
-}
+void WebEngineBrowser::ShowIdlePage() { view_->SetHtml(IdlePageHtml(idleText), QUrl("about:blank")); }
 
 void WebEngineBrowser::Back() {
     if (View()) view_->Back();

@@ -126,6 +126,9 @@ private:
     int position_ = -1;
 };
 
+// The short local page an empty address shows: text, escaped, in a quiet paragraph.
+QString IdlePageHtml(const QString& text);
+
 // An address the browser fetches from a web server (http or https), not an
 // empty page or a page of the program's own.
 bool IsWebAddress(const QString& address);

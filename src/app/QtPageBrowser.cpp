@@ -146,7 +146,7 @@ void PageBrowser::SetIdleText(const QString& text) {
 }
 
 void PageBrowser::ShowIdlePage() {
-    view_->setHtml("<p style=\"font-size: 15px; color: #444; margin: 3em;\">" + idleText.toHtmlEscaped() + "</p>");
+    view_->setHtml(IdlePageHtml(idleText));
 }
 
 void PageBrowser::ShowError(const QUrl& address, const QString& cause) {

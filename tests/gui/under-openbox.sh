@@ -11,20 +11,8 @@ for tool in Xvfb openbox xwininfo; do
   fi
 done
 
-display=""
-xvfb=""
-for n in $(seq 91 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; xvfb=""
-done
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1400x900x24 || true
 if [ -z "$display" ]; then
   echo "SKIP: no X server could be started (Xvfb)"
   exit 77
