@@ -51,21 +51,22 @@ source_versions() {
 # The newest version of a source package that apt knows of.
 source_version() { source_versions "$1" | head -n1; }
 
-# build_newest PACKAGE FILE BUILD: the newest version of source package
-# PACKAGE that can be fetched (an index may name a version its mirror does not
-# have yet), unpacked into $work/src, then BUILD is run in it and the version
-# stamped. Nothing is done when FILE (under $DEPS) exists and that version, or
-# a newer one that cannot be fetched yet, has been built.
+# build_newest PACKAGE FILE BUILD [RECIPE]: the newest version of source
+# package PACKAGE that can be fetched (an index may name a version its mirror
+# does not have yet), unpacked into $work/src, then BUILD is run in it and the
+# version stamped (with RECIPE, a name for how it is built: a new RECIPE
+# builds it again). Nothing is done when FILE (under $DEPS) exists and that
+# version, or a newer one that cannot be fetched yet, has been built so.
 build_newest() {
-  local pkg=$1 file=$2 build=$3 v
+  local pkg=$1 file=$2 build=$3 recipe=${4:-} v
   for v in $(source_versions "$pkg"); do
-    if built "$pkg" "$v" && [ -f "$DEPS/$file" ]; then return 0; fi
+    if built "$pkg" "$v${recipe:+ $recipe}" && [ -f "$DEPS/$file" ]; then return 0; fi
     fresh_work
     if unpack_source "$pkg" "$v" "$work/src" 2>/dev/null; then
       echo "setup-windows: cross-building $pkg $v into $DEPS"
       (cd "$work/src" && "$build" "$v")
       test -f "$DEPS/$file"
-      stamp "$pkg" "$v"
+      stamp "$pkg" "$v${recipe:+ $recipe}"
       return 0
     fi
   done

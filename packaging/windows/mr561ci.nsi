@@ -2,9 +2,11 @@
 ; scripts/package-windows with Debian's makensis:
 ;   makensis -DVERSION=<version> -DSTAGE=<staged program folder> -DOUTFILE=<setup.exe> mr561ci.nsi
 ; STAGE holds mr561ci.exe, mr561ci-cli.exe, the Qt libraries and plugins the
-; program needs, the MinGW runtime, translations\ and the shipped files
-; (deployment.ini, dealers.ini, SVT\default.svt), and the PL2303 driver
-; installer when one was given: the program starts it from its folder.
+; program needs, the MinGW runtime, translations\, the shipped files in
+; share\mr561ci (deployment.ini, dealers.ini, SVT\default.svt: the program
+; copies them into a user's folder, %APPDATA%\mr561ci, on the first start),
+; and the PL2303 driver installer when one was given: the program starts it
+; from its folder.
 ; Per machine, into Program Files; /S installs silently. The uninstaller
 ; leaves the users' own folders (%APPDATA%\mr561ci) alone.
 ; Signing (not done on this machine), with the code-signing certificate:

@@ -82,6 +82,9 @@ std::string DriverInstallerPath() {
     size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos) name = name.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") name = kDefaultInstaller;
+    // An installed copy ships it beside the program, while its program
+    // folder is the user's own.
+    if (!FileExists(ProgramFolder() + name) && FileExists(ExecutableFolder() + name)) return ExecutableFolder() + name;
     return ProgramFolder() + name;
 }
 

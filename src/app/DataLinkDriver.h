@@ -14,7 +14,8 @@ bool DataLinkDriverPresent();
 void SetDataLinkDriverPath(const std::string& path);
 void SetKernelModulesPath(const std::string& folder);
 
-// The installer's path in the program folder.
+// The installer's path in the program folder; when it is not there but
+// beside the program (an installed copy), that one.
 std::string DriverInstallerPath();
 // Starts the installer without waiting for it; false when it could not be
 // started, with the cause in why (optional).

@@ -18,6 +18,7 @@
 #include "platform/System.h"
 #include "platform/Version.h"
 #include "svt/Frmsvtedit.h"
+#include "webprogram/TlsConnection.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -129,6 +131,15 @@ int main(int argc, char** argv) {
     const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
     TakeOption(argc, argv, "--demo-shot", demoShot);
     const bool exitWhenReady = TakeFlag(argc, argv, "--exit-when-ready");
+
+    // The trusted CAs (a system's whole bundle and its certificate store) are
+    // read while the window is built and the module answers, not in the
+    // start-up's first request to the web service.
+    std::thread tlsTrust(PrepareTlsTrust);
+    struct Joined {
+        std::thread& t;
+        ~Joined() { t.join(); }
+    } tlsTrustJoined{tlsTrust};
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the embedded browser needs it
     const std::string refusal = RootSandboxRefusal(ThisProcessSandboxFacts(argc, argv));

@@ -20,11 +20,15 @@ std::string WithSlash(std::string f) {
     return f;
 }
 
+} // namespace
+
 std::string ExecutableFolder() {
     const std::string p = ExecutablePath();
     size_t slash = p.rfind('/');
     return slash == std::string::npos ? std::string("./") : p.substr(0, slash + 1);
 }
+
+namespace {
 
 std::string& Folder() {
     static std::string folder = ExecutableFolder();
@@ -105,9 +109,9 @@ ProgramFolderPlace ThisProgramPlace() {
     ProgramFolderPlace p;
     p.executableFolder = ExecutableFolder();
     p.executableFolderWritable = FolderWritable(p.executableFolder);
-    // An installed copy: <prefix>/bin/mr561ci with its files in <prefix>/share/mr561ci.
-    // Such a folder is the package's, never the user's, root included.
-    const std::string shared = p.executableFolder + "../share/" + kProgramName;
+    // An installed copy has its shipped files beside it; such a folder is the
+    // package's, never the user's, root (or an administrator) included.
+    const std::string shared = ShippedFilesFolder(p.executableFolder);
     if (DirectoryExists(shared)) p.sharedFolder = WithSlash(RealPath(shared));
     p.xdgDataHome = UserDataHome();
     p.home = UserHomeFolder();

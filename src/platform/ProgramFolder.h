@@ -2,9 +2,11 @@
 // The program folder: where the settings file, the SVT folder, the trace and
 // the report files live. It is the folder given with --home; without it the
 // executable's folder, unless that folder cannot be written or belongs to an
-// installed copy (shipped files under <prefix>/share/mr561ci): then it is the
-// user's $XDG_DATA_HOME/mr561ci (default ~/.local/share/mr561ci), made on the
-// first start and given the shipped files it lacks.
+// installed copy (shipped files under <prefix>/share/mr561ci, on Windows under
+// share\mr561ci in the install folder): then it is the user's
+// $XDG_DATA_HOME/mr561ci (default ~/.local/share/mr561ci; on Windows
+// %APPDATA%\mr561ci), made on the first start and given the shipped files it
+// lacks.
 #include <string>
 
 // Sets the program folder (a trailing "/" is added when missing).
@@ -12,6 +14,9 @@ void SetProgramFolder(const std::string& folder);
 
 // The program folder, always ending in "/".
 const std::string& ProgramFolder();
+
+// The folder of the running executable, ending in "/".
+std::string ExecutableFolder();
 
 // Base name of the program file; the settings file is named after it.
 inline constexpr const char* kProgramName = "mr561ci";
@@ -24,7 +29,7 @@ struct ProgramFolderPlace {
     std::string executableFolder;        // ends in "/"
     bool executableFolderWritable = true;
     std::string sharedFolder;            // shipped files of an installed copy; empty when not installed
-    std::string xdgDataHome;             // $XDG_DATA_HOME as found (may be empty or relative)
+    std::string xdgDataHome;             // $XDG_DATA_HOME (%APPDATA%) as found (may be empty or relative)
     std::string home;                    // the user's home folder
 };
 
@@ -57,7 +62,13 @@ bool TakeHomeArgument(int& argc, char** argv, std::string& error);
 inline constexpr const char* kProgramFolderHelp =
     "The program folder holds the settings (mr561ci.INI), the SVT folder, the trace\n"
     "and the report files. It is DIR when --home DIR is given, else the folder of\n"
+#ifdef _WIN32
+    "the program. For an installed copy it is %APPDATA%\\mr561ci, made on the\n"
+    "first start with the files shipped in the install folder's share\\mr561ci;\n"
+    "files already there are kept. mr561ci and mr561ci-cli use the same folder.\n";
+#else
     "the executable. When that folder cannot be written (an installed copy), it is\n"
     "$XDG_DATA_HOME/mr561ci (default ~/.local/share/mr561ci), made on the first\n"
     "start with the files shipped in /usr/share/mr561ci; files already there are\n"
     "kept. mr561ci and mr561ci-cli use the same folder.\n";
+#endif

@@ -14,8 +14,14 @@ bool FolderWritable(const std::string& folder);
 std::string UserHomeFolder();
 
 // Where per-user program data goes as the environment says: $XDG_DATA_HOME
-// on POSIX, %LOCALAPPDATA% on Windows (either may be empty or relative).
+// on POSIX (may be empty or relative), %APPDATA% on Windows (else the
+// profile's AppData\Roaming).
 std::string UserDataHome();
+
+// Where an installed copy keeps the files it ships (settings, SVT), given the
+// executable's folder: <prefix>/share/mr561ci beside <prefix>/bin on POSIX,
+// share\mr561ci in the install folder on Windows. It need not exist.
+std::string ShippedFilesFolder(const std::string& executableFolder);
 
 // True when path is absolute ("/x" or, on Windows, "C:/x", "C:\x", "\\server").
 bool IsAbsolutePath(const std::string& path);

@@ -44,6 +44,10 @@ std::string UserHomeFolder() {
 
 std::string UserDataHome() { return Env("XDG_DATA_HOME"); }
 
+std::string ShippedFilesFolder(const std::string& executableFolder) {
+    return executableFolder + "../share/mr561ci";
+}
+
 bool IsAbsolutePath(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
 std::string RealPath(const std::string& path) {

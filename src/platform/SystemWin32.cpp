@@ -102,7 +102,14 @@ std::string UserHomeFolder() {
     return home.empty() ? Env(L"HOME") : home;
 }
 
-std::string UserDataHome() { return Env(L"LOCALAPPDATA"); }
+std::string UserDataHome() {
+    const std::string roaming = Env(L"APPDATA");
+    if (IsAbsolutePath(roaming)) return roaming;
+    const std::string profile = Env(L"USERPROFILE");
+    return IsAbsolutePath(profile) ? profile + "/AppData/Roaming" : roaming;
+}
+
+std::string ShippedFilesFolder(const std::string& executableFolder) { return executableFolder + "share/mr561ci"; }
 
 bool IsAbsolutePath(const std::string& path) {
     if (path.size() >= 2 && (path[0] == '/' || path[0] == '\\') && (path[1] == '/' || path[1] == '\\')) return true;

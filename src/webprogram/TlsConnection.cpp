@@ -5,12 +5,16 @@
 #include "platform/Certificates.h"
 
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -62,14 +66,82 @@ const std::vector<X509*>& SystemCertificates() {
     return certs;
 }
 
-// Those CAs join the ones OpenSSL found by its paths.
-void AddSystemCertificates(SSL_CTX* ctx) {
+// The CAs of OpenSSL's default file: SSL_CERT_FILE, else the file OpenSSL was
+// built with. A system's whole bundle is parsed again only when the file's
+// name or content changed, not for every request: read in one piece and
+// compared, it costs little, where parsing it (and, on Windows, reading it a
+// byte at a time as OpenSSL's own loading does) costs more than the request.
+class DefaultFileCertificates {
+public:
+    // The certificates, each with a reference taken for the caller's store.
+    std::vector<X509*> Current() {
+        const char* named = std::getenv(X509_get_default_cert_file_env());
+        const std::string path = named ? named : X509_get_default_cert_file();
+        std::string data;
+        if (!ReadWholeFile(path, data)) data.clear();
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (path != path_ || data != data_) {
+            Free();
+            path_ = path;
+            data_ = std::move(data);
+            Parse();
+        }
+        for (X509* cert : certs_) X509_up_ref(cert);
+        return certs_;
+    }
+
+    ~DefaultFileCertificates() { Free(); }
+
+private:
+    void Parse() {
+        BIO* bio = BIO_new_mem_buf(data_.data(), static_cast<int>(data_.size()));
+        if (!bio) return;
+        STACK_OF(X509_INFO)* infos = PEM_X509_INFO_read_bio(bio, nullptr, nullptr, nullptr);
+        BIO_free(bio);
+        for (int i = 0; infos && i < sk_X509_INFO_num(infos); ++i) {
+            X509_INFO* info = sk_X509_INFO_value(infos, i);
+            if (info->x509 && X509_up_ref(info->x509)) certs_.push_back(info->x509);
+        }
+        sk_X509_INFO_pop_free(infos, X509_INFO_free);
+        ERR_clear_error();
+    }
+    void Free() {
+        for (X509* cert : certs_) X509_free(cert);
+        certs_.clear();
+    }
+
+    std::mutex mutex_;
+    std::string path_ = "\n"; // no file has this name: the first call reads
+    std::string data_;
+    std::vector<X509*> certs_;
+};
+
+DefaultFileCertificates& DefaultFile() {
+    static DefaultFileCertificates* file = new DefaultFileCertificates; // lives as long as the program, as above
+    return *file;
+}
+
+// The CAs OpenSSL trusts by default (its default file as above, and
+// SSL_CERT_DIR or its built-in folder, looked up by subject hash when a
+// chain needs them), and the system's store.
+void AddDefaultTrust(SSL_CTX* ctx) {
     X509_STORE* store = SSL_CTX_get_cert_store(ctx);
+    for (X509* cert : DefaultFile().Current()) {
+        X509_STORE_add_cert(store, cert);
+        X509_free(cert);
+    }
+    if (X509_LOOKUP* dir = X509_STORE_add_lookup(store, X509_LOOKUP_hash_dir()))
+        X509_LOOKUP_add_dir(dir, nullptr, X509_FILETYPE_DEFAULT);
     for (X509* cert : SystemCertificates()) X509_STORE_add_cert(store, cert);
     ERR_clear_error();
 }
 
 } // namespace
+
+void PrepareTlsTrust() {
+    SystemCertificates();
+    for (X509* cert : DefaultFile().Current()) X509_free(cert);
+}
 
 TlsConnection::~TlsConnection() {
     if (ssl_) SSL_free(ssl_);
@@ -107,9 +179,7 @@ bool TlsConnection::Handshake(const std::string& upperHost, const std::string& c
     // Debian's default, set here so that no configuration lowers it.
     SSL_CTX_set_security_level(ctx_, 2);
     SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
-    // The system's store; OpenSSL reads SSL_CERT_FILE and SSL_CERT_DIR here.
-    SSL_CTX_set_default_verify_paths(ctx_);
-    AddSystemCertificates(ctx_);
+    AddDefaultTrust(ctx_);
     if (!caFile.empty() && SSL_CTX_load_verify_locations(ctx_, caFile.c_str(), nullptr) != 1) {
         ERR_clear_error();
         // A file that reads but gives OpenSSL nothing holds no certificate

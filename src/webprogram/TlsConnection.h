@@ -8,6 +8,10 @@
 
 #include <string>
 
+// Reads and parses the trusted CAs that every handshake adds, ahead of the
+// first one (a program calls it on a thread of its own while it starts).
+void PrepareTlsTrust();
+
 typedef struct ssl_st SSL;
 typedef struct ssl_ctx_st SSL_CTX;
 

@@ -1,6 +1,7 @@
 // The Win32 side of the platform layer, run under Wine.
 #include "platform/Calendar.h"
 #include "platform/Files.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SerialDevice.h"
 #include "platform/Socket.h"
 #include "platform/System.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <windows.h>
@@ -25,6 +27,40 @@ TEST(Win32Platform, AbsolutePaths) {
         {"C:x", false},       {"x/y", false},  {"", false},                 {"\\x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsAbsolutePath(c.path), c.absolute) << c.path;
+}
+
+// An installed copy (Program Files, shipped files in share\mr561ci) keeps its
+// program folder in %APPDATA%\mr561ci, given the shipped files on the first
+// start; without APPDATA the profile's AppData\Roaming stands in.
+TEST(Win32Platform, AnInstalledCopysFolderIsInAppData) {
+    EXPECT_EQ(ShippedFilesFolder("C:/Program Files/MR561Ci/"), "C:/Program Files/MR561Ci/share/mr561ci");
+    TempDir dir;
+    const std::string roaming = dir.file("Roaming"), profile = dir.file("ann");
+    struct Env {
+        const char* name;
+        std::string value;
+    } saved[] = {{"APPDATA", ""}, {"USERPROFILE", ""}};
+    for (Env& e : saved)
+        if (const char* v = std::getenv(e.name)) e.value = v;
+    _putenv_s("APPDATA", roaming.c_str());
+    EXPECT_EQ(UserDataHome(), roaming);
+    _putenv_s("APPDATA", "");
+    _putenv_s("USERPROFILE", profile.c_str());
+    EXPECT_EQ(UserDataHome(), profile + "/AppData/Roaming");
+    for (const Env& e : saved) _putenv_s(e.name, e.value.c_str());
+
+    const std::string install = dir.file("Program Files/MR561Ci/");
+    std::filesystem::create_directories(install + "share/mr561ci/SVT");
+    WriteFile(install + "share/mr561ci/deployment.ini", "[Deployment]\r\n");
+    WriteFile(install + "share/mr561ci/SVT/default.svt", "svt");
+    const ProgramFolderChoice c =
+        ChooseProgramFolder({install, true, install + "share/mr561ci/", roaming, profile});
+    EXPECT_EQ(c.folder, roaming + "/mr561ci/");
+    EXPECT_TRUE(c.perUser);
+    std::string error;
+    ASSERT_TRUE(PrepareUserFolder(c.folder, c.seedFrom, error)) << error;
+    EXPECT_EQ(ReadFile(c.folder + "deployment.ini"), "[Deployment]\r\n");
+    EXPECT_EQ(ReadFile(c.folder + "SVT/default.svt"), "svt");
 }
 
 TEST(Win32Platform, ExecutablePathUsesForwardSlashes) {

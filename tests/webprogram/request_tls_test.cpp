@@ -135,15 +135,31 @@ TEST(RequestTls, ACaFileWithoutACertificateSaysSo) {
 }
 
 // OpenSSL's own variables add trusted CAs, as for any OpenSSL program.
+// The file is read again when it changed: a CA taken out of it is no longer
+// trusted, and one put back is again, within the same run.
 TEST(RequestTls, SslCertFileIsHonoured) {
     const TestCertificates::Pair good = Certificates().Good();
-    RawServer server(&good);
-    SetCertFileVariable(Certificates().caFile());
-    Request req;
+    TempDir dir;
+    const std::string bundle = dir.path() + "/bundle.pem";
+    const std::string ca = ReadFile(Certificates().caFile());
+    const std::string stranger = ReadFile(Certificates().UnknownIssuer().cert);
+    SetCertFileVariable(bundle);
     std::string data = "A=x", header, body;
-    const int rc = req.SendRequest(true, server.Url("https"), data, header, body);
+    struct Step {
+        std::string content;
+        int rc;
+    } steps[] = {{stranger + ca, 0}, {stranger, 4}, {ca, 0}};
+    for (const Step& step : steps) {
+        WriteFile(bundle, step.content);
+        RawServer server(&good);
+        Request req;
+        EXPECT_EQ(req.SendRequest(true, server.Url("https"), data, header, body), step.rc) << req.failure;
+        if (step.rc != 0) EXPECT_TRUE(req.failure.find("unknown issuer") != std::string::npos) << req.failure;
+    }
     SetCertFileVariable("");
-    EXPECT_EQ(rc, 0) << req.failure;
+    RawServer server(&good);
+    Request req;
+    EXPECT_EQ(req.SendRequest(true, server.Url("https"), data, header, body), 4) << "trusted without the file";
 }
 
 // The embedded browser asks about a chain its store refused: the CA file
