@@ -181,19 +181,24 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
 
     // The module's present set, so that a failure can tell the user what
     // the module holds afterwards; with BACKUP on it is also kept as a backup
-    // before anything is written. With both checks off the module hears only
-    // the bare sequence.
+    // before anything is written, and as for every other write nothing is
+    // written when it cannot be kept. With both checks off the module hears
+    // only the bare sequence.
     uint8_t previous[kSvtSize];
     bool havePrevious = false;
     WriteReport report;
     SetCheck check;
     const uint32_t writesBefore = VHApi.svtWritesSent;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
-        if (BackupsOn() || VerifyWritesOn()) havePrevious = ReadModuleSetQuietly(previous, nullptr, 1);
-        if (havePrevious && BackupsOn()) {
-            std::string why;
-            report.backup = KeepBackup(ownId, previous, why);
-            if (report.backup.empty()) Dump("no backup: " + why);
+        std::string why;
+        if (BackupsOn() || VerifyWritesOn()) havePrevious = ReadModuleSetQuietly(previous, &why, BackupsOn() ? 3 : 1);
+        if (BackupsOn()) {
+            if (havePrevious) report.backup = KeepBackup(ownId, previous, why);
+            if (report.backup.empty()) {
+                VHApi.errorCode = kNoBackup;
+                VHApi.errorText = kNoBackupText + why;
+                return;
+            }
         }
         // The written set is read back inside, before the service is told.
         check.previous = havePrevious ? previous : nullptr;

@@ -66,6 +66,7 @@ struct Row {
     bool svtChanged, recordChanged, countersChanged;
     std::string settings = ""; // more [Server] lines
     std::vector<std::string> history = {}; // each appears in "history --csv" afterwards
+    std::string notAFolder = "";            // a file made where the program wants a folder
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
@@ -91,6 +92,10 @@ TEST_P(ModuleFaultsE2e, UserIsToldTheTruth) {
     if (row.command == "module connect") // a named device that does not exist comes first
         settings = "[Server]\nPORTS=" + home.file("ttyGone") + ";" + sim.port() + "\n";
     WriteFile(home.file("mr561ci.INI"), settings);
+    if (!row.notAFolder.empty()) {
+        std::filesystem::create_directories(std::filesystem::path(home.file(row.notAFolder)).parent_path());
+        WriteFile(home.file(row.notAFolder), "not a folder");
+    }
 
     std::string command = row.command;
     if (command.find("HOME/") != std::string::npos) command.replace(command.find("HOME/"), 5, home.path() + "/");
@@ -195,6 +200,18 @@ INSTANTIATE_TEST_SUITE_P(
              "indicator: red", "result: programming unverified"},
             true, false, false, "",
             {",programming,", ",unverified,Write SVT Error: the write was acknowledged but not verified"}},
+        // With backups on, a programming whose backup cannot be kept writes nothing.
+        Row{"programming without its backup",
+            {},
+            kProgram,
+            1,
+            {"panel 1: Error: 1014",
+             "panel 2: Write SVT Error: the module's parameter set could not be kept first: no backup folder: ",
+             "HOME/backups/02859011", "nothing was written to the module: it keeps its parameter set",
+             "result: programming failed"},
+            false, false, false, "",
+            {",programming,", "could not be kept first"},
+            "backups/02859011"},
         Row{"write-svt read-back unanswered", {"--fault-silent-after-write"}, "module write-svt HOME/SVT/default.svt", 1,
             {"errorCode: 1015", "errorText: Write SVT Error: the write was acknowledged but not verified",
              "the module cannot be asked which parameter set it holds", "backup: HOME/backups/02859011/"},
