@@ -1,12 +1,15 @@
 // The Windows driver check: the adapter's driver files in the system's
 // drivers folder.
 #include "app/DataLinkDriver.h"
+#include "platform/ProgramFolder.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <windows.h>
 
 namespace {
 
@@ -42,4 +45,24 @@ TEST(DataLinkDriverWin32, MissingInstallerIsNamedWithItsCause) {
     EXPECT_FALSE(StartDriverInstaller(&why));
     EXPECT_NE(why.find("PL2303_Prolific_DriverInstaller.exe: "), std::string::npos) << why;
     EXPECT_NE(why.find("no such file"), std::string::npos) << why;
+}
+
+// An installed copy ships the installer beside the program while its program
+// folder is the user's: that one is started. A harmless program of Windows'
+// own stands in for it.
+TEST(DataLinkDriverWin32, AnInstallerBesideTheProgramIsStarted) {
+    TempProgramFolder folder;
+    const std::string beside = ExecutableFolder() + "PL2303_Prolific_DriverInstaller.exe";
+    const char* root = std::getenv("SystemRoot");
+    ASSERT_NE(root, nullptr);
+    std::filesystem::copy_file(std::string(root) + "/System32/hostname.exe", beside,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(DriverInstallerPath(), beside);
+    std::string why;
+    EXPECT_TRUE(StartDriverInstaller(&why)) << why;
+    // One in the program folder comes first.
+    WriteFile(folder.file("PL2303_Prolific_DriverInstaller.exe"), "");
+    EXPECT_EQ(DriverInstallerPath(), folder.file("PL2303_Prolific_DriverInstaller.exe"));
+    std::error_code ec;
+    for (int i = 0; i < 50 && !std::filesystem::remove(beside, ec); ++i) Sleep(100); // until the started copy ends
 }
