@@ -147,8 +147,13 @@ TEST_F(HttpServerTest, AStalledClientDoesNotHoldUpOthers) {
 TEST_F(HttpServerTest, ServesTheProgramsClientOverPlainAndTls) {
     TestCertificates certs;
     const TestCertificates::Pair pair = certs.Good();
+    // The client checks the chain between its handshake messages: on its
+    // first connection (the system's store loaded) that takes longer than
+    // the short quiet time of the other tests.
+    HttpServerLimits limits = Limits();
+    limits.receiveTimeoutMs = HttpServerLimits{}.receiveTimeoutMs;
     for (bool tls : {false, true}) {
-        server = std::make_unique<HttpServer>(Limits());
+        server = std::make_unique<HttpServer>(limits);
         std::string error;
         if (tls) {
             ASSERT_TRUE(server->UseTls(pair.cert, pair.key, error)) << error;
