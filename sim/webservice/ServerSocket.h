@@ -32,7 +32,8 @@ void SetBlocking(Handle s, bool blocking);
 // Send and receive time-outs of a blocking socket; a value below 1 leaves
 // that one as it is.
 void SetTimeouts(Handle s, int sendMs, int receiveMs);
-// A send buffer large enough for a whole reply, and no send delay.
+// A send buffer large enough for a whole reply (below 1: the system's), and
+// no send delay.
 void SetReplyBuffers(Handle s, int sendBuffer);
 // Tells the peer nothing more comes.
 void ShutdownWrite(Handle s);

@@ -79,7 +79,7 @@ void SetTimeouts(Handle s, int sendMs, int receiveMs) {
 }
 
 void SetReplyBuffers(Handle s, int sendBuffer) {
-    ::setsockopt(Fd(s), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    if (sendBuffer > 0) ::setsockopt(Fd(s), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     int one = 1;
     ::setsockopt(Fd(s), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }

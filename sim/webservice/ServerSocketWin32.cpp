@@ -80,7 +80,8 @@ void SetTimeouts(Handle s, int sendMs, int receiveMs) {
 }
 
 void SetReplyBuffers(Handle s, int sendBuffer) {
-    ::setsockopt(Sock(s), SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&sendBuffer), sizeof sendBuffer);
+    if (sendBuffer > 0)
+        ::setsockopt(Sock(s), SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&sendBuffer), sizeof sendBuffer);
     BOOL one = TRUE;
     ::setsockopt(Sock(s), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&one), sizeof one);
 }
