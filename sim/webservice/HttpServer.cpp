@@ -1,19 +1,10 @@
 #include "webservice/HttpServer.h"
 
-#include "webprogram/Connection.h"
+#include "platform/Socket.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,19 +15,7 @@ int MsUntil(SteadyClock::time_point deadline) {
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-// Waits until fd is ready for events: 1 ready, 0 timed out, -1 error or the
-// server stopping (wakeFd becomes readable then and stays so).
-int WaitFor(int fd, short events, int wakeFd, int timeoutMs) {
-    pollfd p[2] = {{fd, events, 0}, {wakeFd, POLLIN, 0}};
-    for (;;) {
-        int r = ::poll(p, 2, timeoutMs);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0 || (p[1].revents & POLLIN)) return -1;
-        return r == 0 ? 0 : 1;
-    }
-}
-
-int WaitReadable(int fd, int wakeFd, int timeoutMs) { return WaitFor(fd, POLLIN, wakeFd, timeoutMs); }
+using serversocket::Wait;
 
 } // namespace
 
@@ -44,7 +23,8 @@ int WaitReadable(int fd, int wakeFd, int timeoutMs) { return WaitFor(fd, POLLIN,
 // and its reply go through here.
 class ServerStream {
 public:
-    ServerStream(int fd, int wakeFd) : fd_(fd), wakeFd_(wakeFd) {}
+    // wakeFd becomes readable when the server stops, and stays so.
+    ServerStream(net::Handle fd, net::Handle wakeFd) : fd_(fd), wakeFd_(wakeFd) {}
     ~ServerStream() {
         if (ssl_) SSL_free(ssl_);
     }
@@ -56,9 +36,9 @@ public:
     bool Accept(SSL_CTX* ctx, SteadyClock::time_point deadline, int quietMs) {
         SigpipeGuard quiet; // TLS writes through the socket without MSG_NOSIGNAL
         ssl_ = SSL_new(ctx);
-        if (!ssl_ || SSL_set_fd(ssl_, fd_) != 1) return false;
-        const int flags = ::fcntl(fd_, F_GETFL);
-        ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+        // OpenSSL keeps a socket in an int, a Winsock one too.
+        if (!ssl_ || SSL_set_fd(ssl_, static_cast<int>(fd_)) != 1) return false;
+        serversocket::SetBlocking(fd_, false);
         bool ok = false;
         for (;;) {
             const int r = SSL_accept(ssl_);
@@ -67,35 +47,33 @@ public:
                 break;
             }
             const int err = SSL_get_error(ssl_, r);
-            short events = 0;
-            if (err == SSL_ERROR_WANT_READ) events = POLLIN;
-            else if (err == SSL_ERROR_WANT_WRITE) events = POLLOUT;
-            else break;
+            if (err != SSL_ERROR_WANT_READ && err != SSL_ERROR_WANT_WRITE) break;
             const int wait = std::min(quietMs, MsUntil(deadline));
-            if (wait <= 0 || WaitFor(fd_, events, wakeFd_, wait) != 1) break;
+            if (wait <= 0 || Wait(fd_, err == SSL_ERROR_WANT_WRITE, wakeFd_, wait) != 1) break;
         }
         ERR_clear_error();
-        ::fcntl(fd_, F_SETFL, flags);
+        serversocket::SetBlocking(fd_, true);
         return ok;
     }
 
     // 1 readable (or bytes already decrypted), 0 timed out, -1 error or stop.
     int WaitReadable(int timeoutMs) {
         if (ssl_ && SSL_pending(ssl_) > 0) return 1;
-        return ::WaitReadable(fd_, wakeFd_, timeoutMs);
+        return Wait(fd_, false, wakeFd_, timeoutMs);
     }
 
     // As recv: bytes, 0 at the close, -1 on error.
-    ssize_t Receive(char* buf, size_t size) {
+    long Receive(char* buf, size_t size) {
+        size_t n = 0;
         if (!ssl_) {
-            for (;;) {
-                const ssize_t n = ::recv(fd_, buf, size, 0);
-                if (n < 0 && errno == EINTR) continue;
-                return n;
+            std::string cause;
+            switch (net::Receive(fd_, buf, size, n, cause)) {
+            case net::Status::Ok: return static_cast<long>(n);
+            case net::Status::Closed: return 0;
+            default: return -1; // an error, or the receive time-out
             }
         }
-        size_t n = 0;
-        if (SSL_read_ex(ssl_, buf, size, &n) == 1) return static_cast<ssize_t>(n);
+        if (SSL_read_ex(ssl_, buf, size, &n) == 1) return static_cast<long>(n);
         const int err = SSL_get_error(ssl_, 0);
         ERR_clear_error();
         return err == SSL_ERROR_ZERO_RETURN ? 0 : -1;
@@ -104,18 +82,18 @@ public:
     bool SendAll(const char* data, size_t size) {
         SigpipeGuard quiet;
         while (size > 0) {
-            ssize_t n;
+            size_t n = 0;
+            bool sent;
             if (ssl_) {
-                size_t written = 0;
-                n = SSL_write_ex(ssl_, data, size, &written) == 1 ? static_cast<ssize_t>(written) : -1;
+                sent = SSL_write_ex(ssl_, data, size, &n) == 1;
                 ERR_clear_error();
             } else {
-                n = ::send(fd_, data, size, MSG_NOSIGNAL);
-                if (n < 0 && errno == EINTR) continue;
+                std::string cause;
+                sent = net::Send(fd_, data, size, n, cause) == net::Status::Ok;
             }
-            if (n <= 0) return false; // error or send time-out
+            if (!sent || n == 0) return false; // error or send time-out
             data += n;
-            size -= static_cast<size_t>(n);
+            size -= n;
         }
         return true;
     }
@@ -124,12 +102,12 @@ public:
     void Finish() {
         SigpipeGuard quiet;
         if (ssl_) SSL_shutdown(ssl_);
-        ::shutdown(fd_, SHUT_WR);
+        serversocket::ShutdownWrite(fd_);
     }
 
 private:
-    int fd_;
-    int wakeFd_;
+    net::Handle fd_;
+    net::Handle wakeFd_;
     SSL* ssl_ = nullptr;
 };
 
@@ -165,31 +143,16 @@ bool HttpServer::UseTls(const std::string& certFile, const std::string& keyFile,
 
 bool HttpServer::Start(uint16_t port, Handler handler, std::string& error) {
     handler_ = std::move(handler);
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listenFd_ < 0) {
-        error = std::string("socket: ") + std::strerror(errno);
+    std::string cause;
+    listenFd_ = serversocket::Listen(port, port_, cause);
+    if (listenFd_ == net::kNone) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + cause;
         return false;
     }
-    int one = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK); // loopback only, never outside
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(listenFd_, 128) != 0) {
-        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
-        ::close(listenFd_);
-        listenFd_ = -1;
-        return false;
-    }
-    socklen_t len = sizeof addr;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    if (::pipe2(wakePipe_, O_CLOEXEC) != 0) {
-        error = std::string("pipe: ") + std::strerror(errno);
-        ::close(listenFd_);
-        listenFd_ = -1;
+    if (!wake_.Open(cause)) {
+        error = "cannot serve on 127.0.0.1:" + std::to_string(port_) + ": " + cause;
+        net::Close(listenFd_);
+        listenFd_ = net::kNone;
         return false;
     }
     stopping_ = false;
@@ -200,12 +163,9 @@ bool HttpServer::Start(uint16_t port, Handler handler, std::string& error) {
 }
 
 void HttpServer::Stop() {
-    if (listenFd_ < 0 && workers_.empty()) return;
+    if (listenFd_ == net::kNone && workers_.empty()) return;
     stopping_ = true;
-    if (wakePipe_[1] >= 0) {
-        char c = 1;
-        (void)!::write(wakePipe_[1], &c, 1);
-    }
+    wake_.Raise();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queueCv_.notify_all();
@@ -214,39 +174,27 @@ void HttpServer::Stop() {
     if (acceptThread_.joinable()) acceptThread_.join();
     for (auto& w : workers_) w.join();
     workers_.clear();
-    for (auto& q : queue_) ::close(q.first);
+    for (auto& q : queue_) net::Close(q.first);
     queue_.clear();
     perPeer_.clear();
-    if (listenFd_ >= 0) ::close(listenFd_);
-    listenFd_ = -1;
-    for (int& fd : wakePipe_) {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-    }
+    net::Close(listenFd_);
+    listenFd_ = net::kNone;
+    wake_.Close();
 }
 
 void HttpServer::AcceptLoop() {
     while (!stopping_) {
-        pollfd p[2] = {{listenFd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        if (::poll(p, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        if (stopping_ || (p[1].revents & POLLIN)) break;
-        if (!(p[0].revents & POLLIN)) continue;
-        sockaddr_in peer{};
-        socklen_t len = sizeof peer;
-        int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
-        if (fd < 0) continue;
-        char text[INET_ADDRSTRLEN] = "";
-        ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+        if (Wait(listenFd_, false, wake_.ReadSide(), -1) != 1 || stopping_) break;
+        std::string text;
+        const net::Handle fd = serversocket::Accept(listenFd_, text);
+        if (fd == net::kNone) continue;
         std::lock_guard<std::mutex> lock(mutex_);
         // Overloaded, or one peer holding its share already: refuse rather
         // than queue without end or let one client take every worker.
         size_t& held = perPeer_[text];
         if (queue_.size() >= limits_.maxQueued || held >= limits_.maxPerPeer) {
             if (held == 0) perPeer_.erase(text);
-            ::close(fd);
+            net::Close(fd);
             continue;
         }
         ++held;
@@ -257,7 +205,7 @@ void HttpServer::AcceptLoop() {
 
 void HttpServer::WorkerLoop() {
     for (;;) {
-        std::pair<int, std::string> job;
+        std::pair<net::Handle, std::string> job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             queueCv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -266,7 +214,7 @@ void HttpServer::WorkerLoop() {
             queue_.pop_front();
         }
         Serve(job.first, job.second);
-        ::close(job.first);
+        net::Close(job.first);
         Release(job.second);
     }
 }
@@ -282,26 +230,18 @@ bool HttpServer::Pause(int ms) {
     return !stopCv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
 }
 
-void HttpServer::Serve(int fd, const std::string& peer) {
-    timeval tv{limits_.sendTimeoutMs / 1000, (limits_.sendTimeoutMs % 1000) * 1000};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+void HttpServer::Serve(net::Handle fd, const std::string& peer) {
     // A large send buffer lets a whole reply leave in one piece, which the
     // client's reader (it stops at a short piece) depends on.
-    int sndbuf = 1024 * 1024;
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof sndbuf);
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    serversocket::SetReplyBuffers(fd, 1024 * 1024);
 
     // The request's deadline runs from the accept: the TLS handshake and the
     // request together get no more.
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(limits_.requestDeadlineMs);
     // TLS: every read is bounded in time, so a record that stalls cannot
     // hold the worker.
-    if (tls_) {
-        timeval rtv{limits_.receiveTimeoutMs / 1000, (limits_.receiveTimeoutMs % 1000) * 1000};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &rtv, sizeof rtv);
-    }
-    ServerStream stream(fd, wakePipe_[0]);
+    serversocket::SetTimeouts(fd, limits_.sendTimeoutMs, tls_ ? limits_.receiveTimeoutMs : 0);
+    ServerStream stream(fd, wake_.ReadSide());
     // A client that refused our certificate, spoke plain HTTP or was too slow.
     if (tls_ && !stream.Accept(tls_, deadline, limits_.receiveTimeoutMs)) return;
 
@@ -326,9 +266,10 @@ void HttpServer::Serve(int fd, const std::string& peer) {
     stream.Finish();
     const auto lingerEnd = SteadyClock::now() + std::chrono::milliseconds(limits_.lingerMs);
     char sink[4096];
-    while (WaitReadable(fd, wakePipe_[0], MsUntil(lingerEnd)) == 1) {
-        ssize_t n = ::recv(fd, sink, sizeof sink, 0);
-        if (n <= 0) break;
+    while (Wait(fd, false, wake_.ReadSide(), MsUntil(lingerEnd)) == 1) {
+        size_t n = 0;
+        std::string cause;
+        if (net::Receive(fd, sink, sizeof sink, n, cause) != net::Status::Ok) break;
     }
 }
 
@@ -340,7 +281,7 @@ int HttpServer::ReadRequest(ServerStream& s, HttpRequest& req, SteadyClock::time
     while (headEnd == std::string::npos) {
         int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
         if (s.WaitReadable(wait) != 1) return 408;
-        ssize_t n = s.Receive(buf, sizeof buf);
+        long n = s.Receive(buf, sizeof buf);
         if (n <= 0) return 400; // closed before the head was complete
         data.append(buf, static_cast<size_t>(n));
         headEnd = FindHeadEnd(data);
@@ -357,7 +298,7 @@ int HttpServer::ReadRequest(ServerStream& s, HttpRequest& req, SteadyClock::time
         while (body.size() < static_cast<size_t>(announced)) {
             int wait = std::min(limits_.receiveTimeoutMs, MsUntil(deadline));
             if (s.WaitReadable(wait) != 1) return 408;
-            ssize_t n = s.Receive(buf, sizeof buf);
+            long n = s.Receive(buf, sizeof buf);
             if (n <= 0) return 400;
             body.append(buf, static_cast<size_t>(n));
         }
@@ -368,7 +309,7 @@ int HttpServer::ReadRequest(ServerStream& s, HttpRequest& req, SteadyClock::time
         for (;;) {
             int wait = std::min(limits_.bodyQuietMs, MsUntil(deadline));
             if (wait <= 0 || s.WaitReadable(wait) != 1) break;
-            ssize_t n = s.Receive(buf, sizeof buf);
+            long n = s.Receive(buf, sizeof buf);
             if (n <= 0) break;
             body.append(buf, static_cast<size_t>(n));
             if (body.size() > limits_.maxBody) return 413;

@@ -4,6 +4,7 @@
 // and write is bounded in time and size, so a slow or stuck client holds one
 // worker for a limited time and never the whole service.
 #include "webservice/HttpMessage.h"
+#include "webservice/ServerSocket.h"
 
 #include <atomic>
 #include <chrono>
@@ -57,7 +58,7 @@ public:
 private:
     void AcceptLoop();
     void WorkerLoop();
-    void Serve(int fd, const std::string& peer);
+    void Serve(net::Handle fd, const std::string& peer);
     using SteadyClock = std::chrono::steady_clock;
     // Reads one request by the deadline; 0 when complete, otherwise the HTTP
     // status to answer.
@@ -71,8 +72,8 @@ private:
     HttpServerLimits limits_;
     SSL_CTX* tls_ = nullptr;
     Handler handler_;
-    int listenFd_ = -1;
-    int wakePipe_[2] = {-1, -1};
+    net::Handle listenFd_ = net::kNone;
+    serversocket::WakeSignal wake_;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
     std::thread acceptThread_;
@@ -80,6 +81,6 @@ private:
     std::mutex mutex_;
     std::condition_variable queueCv_;
     std::condition_variable stopCv_;
-    std::deque<std::pair<int, std::string>> queue_;
+    std::deque<std::pair<net::Handle, std::string>> queue_;
     std::map<std::string, size_t> perPeer_; // connections queued or served, by address
 };

@@ -11,9 +11,7 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "service/History.h"
-#ifndef _WIN32
 #include "webservice/LocalWebService.h"
-#endif
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -562,8 +560,7 @@ private slots:
         QVERIFY(!svtRecord.manualGearbox());
     }
 
-    // --- web service (its local engine serves on POSIX sockets: Linux only) ------------
-#ifndef _WIN32
+    // --- web service (its local engine, in-process) ------------
     void webRoundTrip() {
         LocalWebService service;
         std::string error;
@@ -597,7 +594,6 @@ private slots:
         QCOMPARE(QString::fromStdString(dialogs().shown.back().title), QString("Error Report"));
         QVERIFY(dialogs().shown.back().text.find(" (Fail:") != std::string::npos);
     }
-#endif
 };
 
 REGISTER_QT_TEST(EditorActionsTest);

@@ -26,6 +26,13 @@ std::vector<std::string> Lines(const std::string& path) {
     return out;
 }
 
+// The system's word for a folder opened as a file to write.
+#ifdef _WIN32
+const std::string kFolderCause = "permission denied";
+#else
+const std::string kFolderCause = "is a directory";
+#endif
+
 std::string Quoted(const Model& m) { return "\"" + m.mfg + "\" \"" + m.name + "\" \"" + m.model + "\""; }
 
 // A window world in the engineering mode (unless told otherwise) whose
@@ -96,6 +103,11 @@ private slots:
         }
         for (const std::string& l : can) QVERIFY(l.find(Quoted(*broken)) == std::string::npos);
 
+        // The next run comes a second later, as a real one does: its requests
+        // carry a new time, so the service takes none of them for a replay of
+        // the first run's (a worker thread on Windows draws the same request
+        // numbers as the one before it).
+        sw.s.w.clock.Advance(1000);
         QTest::mouseClick(sw.s.form->btn_Scan, Qt::LeftButton);
         QCOMPARE(Lines(sw.File("canout2.txt")).size(), 2 * can.size());
         QCOMPARE(Lines(sw.File("canout2_applist.txt")).size(), 2 * apps.size());
@@ -164,8 +176,7 @@ private slots:
         QTest::mouseClick(sw.s.form->btn_scansvt, Qt::LeftButton);
         QCOMPARE(sw.s.w.dialogs.shown.size(), before + 1);
         QCOMPARE(QString::fromStdString(sw.s.w.dialogs.shown.back().text),
-                 QString::fromStdString("The scan stopped: cannot write " + sw.File("svtout.txt") +
-                                        ": is a directory"));
+                 QString::fromStdString("The scan stopped: cannot write " + sw.File("svtout.txt") + ": " + kFolderCause));
         QCOMPARE(QString::fromStdString(sw.s.w.dialogs.shown.back().title), QString("Error Report"));
     }
 

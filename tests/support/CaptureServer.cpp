@@ -1,24 +1,19 @@
 #include "support/CaptureServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "webservice/ServerSocket.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
-void SendAll(int fd, const std::string& data) {
+void SendAll(net::Handle fd, const std::string& data) {
     size_t sent = 0;
     while (sent < data.size()) {
-        ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        sent += static_cast<size_t>(n);
+        size_t n = 0;
+        std::string cause;
+        if (net::Send(fd, data.data() + sent, data.size() - sent, n, cause) != net::Status::Ok || n == 0) return;
+        sent += n;
     }
 }
 
@@ -34,30 +29,22 @@ size_t ContentLength(const std::string& head) {
 } // namespace
 
 CaptureServer::CaptureServer() {
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    sa.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(listenFd_, 16) != 0)
-        throw std::runtime_error("capture server: cannot listen");
-    socklen_t len = sizeof sa;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&sa), &len);
-    port_ = ntohs(sa.sin_port);
-    if (::pipe(wakePipe_) != 0) throw std::runtime_error("capture server: no pipe");
+    std::string cause;
+    listenFd_ = serversocket::Listen(0, port_, cause);
+    if (listenFd_ == net::kNone) throw std::runtime_error("capture server: cannot listen: " + cause);
+    wake_ = std::make_unique<serversocket::WakeSignal>();
+    if (!wake_->Open(cause)) {
+        net::Close(listenFd_);
+        throw std::runtime_error("capture server: " + cause);
+    }
     handler_ = [](const std::string&) { return std::string(); };
     thread_ = std::thread([this] { Loop(); });
 }
 
 CaptureServer::~CaptureServer() {
-    char b = 0;
-    (void)!::write(wakePipe_[1], &b, 1);
+    wake_->Raise();
     thread_.join();
-    ::close(listenFd_);
-    ::close(wakePipe_[0]);
-    ::close(wakePipe_[1]);
+    net::Close(listenFd_);
 }
 
 std::string CaptureServer::Url(const std::string& path) const {
@@ -90,22 +77,17 @@ std::string CaptureServer::LastRequest() const {
 
 void CaptureServer::Loop() {
     for (;;) {
-        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (fds[1].revents) return;
-        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
+        if (serversocket::Wait(listenFd_, false, wake_->ReadSide(), -1) != 1) return;
+        std::string peer;
+        const net::Handle fd = serversocket::Accept(listenFd_, peer);
+        if (fd == net::kNone) continue;
         Serve(fd);
-        ::close(fd);
+        net::Close(fd);
     }
 }
 
-void CaptureServer::Serve(int fd) {
-    timeval tv{2, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+void CaptureServer::Serve(net::Handle fd) {
+    serversocket::SetTimeouts(fd, 0, 2000);
     std::string data;
     char buf[4096];
     size_t headEnd = std::string::npos;
@@ -119,10 +101,10 @@ void CaptureServer::Serve(int fd) {
             }
         }
         if (headEnd != std::string::npos && data.size() >= want) break;
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        data.append(buf, static_cast<size_t>(n));
+        size_t n = 0;
+        std::string cause;
+        if (net::Receive(fd, buf, sizeof buf, n, cause) != net::Status::Ok) break;
+        data.append(buf, n);
     }
     Handler handler;
     {
@@ -133,7 +115,7 @@ void CaptureServer::Serve(int fd) {
     const std::string body = handler(data);
     SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body.size()) +
                     "\r\n\r\n" + body);
-    ::shutdown(fd, SHUT_WR);
+    serversocket::ShutdownWrite(fd);
 }
 
 std::string CaptureServer::Body(const std::string& request) {

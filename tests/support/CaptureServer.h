@@ -2,12 +2,19 @@
 // A loopback HTTP server for tests of the web client: it records every raw
 // request it receives and answers each with the reply its handler gives,
 // then closes the connection (HTTP/1.0, one request per connection).
+#include "platform/Socket.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace serversocket {
+class WakeSignal;
+}
 
 class CaptureServer {
 public:
@@ -43,10 +50,10 @@ public:
 
 private:
     void Loop();
-    void Serve(int fd);
+    void Serve(net::Handle fd);
 
-    int listenFd_ = -1;
-    int wakePipe_[2] = {-1, -1};
+    net::Handle listenFd_ = net::kNone;
+    std::unique_ptr<serversocket::WakeSignal> wake_;
     uint16_t port_ = 0;
     mutable std::mutex mutex_;
     Handler handler_;

@@ -3,12 +3,15 @@
 #include "platform/Socket.h"
 #include "webprogram/Connection.h"
 
+#include "webservice/ServerSocket.h"
+
+#ifndef _WIN32
+// The dropped-connect test fills a listen queue by hand.
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -22,14 +25,23 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Sock = net::Handle;
 
-void SendAll(int fd, const std::string& s) {
+void SendAll(Sock fd, const std::string& s) {
     size_t off = 0;
     while (off < s.size()) {
-        ssize_t n = ::send(fd, s.data() + off, s.size() - off, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        off += static_cast<size_t>(n);
+        size_t n = 0;
+        std::string cause;
+        if (net::Send(fd, s.data() + off, s.size() - off, n, cause) != net::Status::Ok || n == 0) return;
+        off += n;
     }
+}
+
+// One receive into buf: the count, 0 when the peer closed or it failed.
+size_t ReceiveSome(Sock fd, char* buf, size_t size) {
+    size_t n = 0;
+    std::string cause;
+    return net::Receive(fd, buf, size, n, cause) == net::Status::Ok ? n : 0;
 }
 
 // A one-shot HTTP peer on 127.0.0.1: accepts one connection, records the raw
@@ -38,25 +50,19 @@ void SendAll(int fd, const std::string& s) {
 // once, false to hold the connection until the client closes it.
 class TestServer {
 public:
-    using Reply = std::function<bool(int fd)>;
+    using Reply = std::function<bool(Sock fd)>;
 
     explicit TestServer(Reply reply) : reply_(std::move(reply)) {
-        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
-        EXPECT_EQ(::listen(listen_, 4), 0);
-        socklen_t len = sizeof sa;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&sa), &len);
-        port_ = ntohs(sa.sin_port);
+        std::string cause;
+        listen_ = serversocket::Listen(0, port_, cause);
+        EXPECT_NE(listen_, net::kNone) << cause;
         thread_ = std::thread([this] { Serve(); });
     }
 
     ~TestServer() {
         stop_ = true;
         if (thread_.joinable()) thread_.join();
-        ::close(listen_);
+        net::Close(listen_);
     }
 
     uint16_t port() const { return port_; }
@@ -73,45 +79,44 @@ public:
 
 private:
     void Serve() {
-        int fd = -1;
-        while (!stop_) {
-            pollfd p{listen_, POLLIN, 0};
-            if (::poll(&p, 1, 20) == 1) {
-                fd = ::accept(listen_, nullptr, nullptr);
+        Sock fd = net::kNone;
+        while (!stop_ && listen_ != net::kNone) {
+            if (serversocket::Wait(listen_, false, net::kNone, 20) == 1) {
+                std::string peer;
+                fd = serversocket::Accept(listen_, peer);
                 break;
             }
         }
-        if (fd < 0) return;
+        if (fd == net::kNone) return;
         accepted_ = true;
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        serversocket::SetReplyBuffers(fd, 0);
         ReadRequest(fd);
         if (!reply_(fd)) {
             char buf[256];
-            while (::recv(fd, buf, sizeof buf, 0) > 0) {
+            while (ReceiveSome(fd, buf, sizeof buf) > 0) {
             }
         }
-        ::close(fd);
+        net::Close(fd);
     }
 
-    void ReadRequest(int fd) {
+    void ReadRequest(Sock fd) {
         char c;
-        while (request_.find("\r\n\r\n") == std::string::npos && ::recv(fd, &c, 1, 0) == 1) request_ += c;
+        while (request_.find("\r\n\r\n") == std::string::npos && ReceiveSome(fd, &c, 1) == 1) request_ += c;
         size_t length = 0;
         const size_t at = request_.find("Content-Length: ");
         if (at != std::string::npos) length = std::stoul(request_.substr(at + 16));
         std::string body(length, '\0');
         size_t got = 0;
         while (got < length) {
-            ssize_t n = ::recv(fd, body.data() + got, length - got, 0);
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
+            const size_t n = ReceiveSome(fd, body.data() + got, length - got);
+            if (n == 0) break;
+            got += n;
         }
         request_ += body.substr(0, got);
     }
 
     Reply reply_;
-    int listen_ = -1;
+    Sock listen_ = net::kNone;
     uint16_t port_ = 0;
     std::thread thread_;
     std::atomic<bool> stop_{false};
@@ -120,7 +125,7 @@ private:
 };
 
 TestServer::Reply Answer(const std::string& response) {
-    return [response](int fd) {
+    return [response](Sock fd) {
         SendAll(fd, response);
         return true;
     };
@@ -211,7 +216,7 @@ TEST(Request, ResponseHeaderEndsAtTheFirstEmptyLine) {
 TEST(Request, BodyInSmallPiecesArrivesWhole) {
     std::string payload(2000, '\0');
     for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>('a' + i % 26);
-    TestServer server([&](int fd) {
+    TestServer server([&](Sock fd) {
         SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n");
         size_t off = 0;
         for (size_t piece : {1023, 20, 957}) {
@@ -229,7 +234,7 @@ TEST(Request, BodyInSmallPiecesArrivesWhole) {
 }
 
 TEST(Request, ContentLengthEndsTheBodyWithoutWaiting) {
-    TestServer server([](int fd) {
+    TestServer server([](Sock fd) {
         SendAll(fd, "HTTP/1.0 200 OK\r\ncontent-length:  5\r\n\r\nhelloEXTRA");
         return false; // holds the connection open
     });
@@ -246,7 +251,7 @@ TEST(Request, AReplyLargerThanTheCapIsRefused) {
     for (bool announced : {true, false}) {
         SCOPED_TRACE(announced);
         const size_t total = Request::kMaxBody + 1000;
-        TestServer server([&](int fd) {
+        TestServer server([&](Sock fd) {
             SendAll(fd, announced ? "HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n"
                                   : "HTTP/1.0 200 OK\r\n\r\n");
             const std::string chunk(1 << 20, 'x');
@@ -286,13 +291,13 @@ TEST(Request, IncompleteRepliesAreFailures) {
         {"closed in the header", Answer("HTTP/1.0 200 OK\r\nServ"),
          "connection closed in the reply's header after 21 bytes"},
         {"quiet in the body",
-         [](int fd) {
+         [](Sock fd) {
              SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nabcd");
              return false;
          },
          "no data for 300 ms, reply cut at 4 of 10 bytes"},
         {"quiet without a length",
-         [](int fd) {
+         [](Sock fd) {
              SendAll(fd, "HTTP/1.0 200 OK\r\n\r\nabcd");
              return false;
          },
@@ -316,7 +321,7 @@ TEST(Request, IncompleteRepliesAreFailures) {
 // the exchange's deadline.
 TEST(Request, TheDeadlineEndsADribblingReply) {
     std::atomic<bool> stop{false};
-    TestServer server([&](int fd) {
+    TestServer server([&](Sock fd) {
         SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n");
         for (int i = 0; i < 100 && !stop; ++i) {
             SendAll(fd, "x");
@@ -338,7 +343,7 @@ TEST(Request, TheDeadlineEndsADribblingReply) {
 // Nor does a server that streams without end.
 TEST(Request, TheDeadlineEndsAReplyThatNeverStops) {
     std::atomic<bool> stop{false};
-    TestServer server([&](int fd) {
+    TestServer server([&](Sock fd) {
         SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n");
         const std::string chunk(1024, 'x');
         for (int i = 0; i < 500 && !stop; ++i) {
@@ -457,7 +462,7 @@ TEST(Request, ChunkedReplies) {
     // A chunked reply is whole at its last chunk: a server that keeps the
     // connection open after it does not hold the exchange.
     {
-        TestServer server([](int fd) {
+        TestServer server([](Sock fd) {
             SendAll(fd, Chunked("2\r\nok\r\n0\r\n\r\n"));
             return false;
         });
@@ -491,7 +496,7 @@ TEST(Request, ChunkedReplies) {
         {"a size line that never ends", Answer(Chunked(std::string(5000, '1'))),
          "chunked reply: a chunk size line does not end"},
         {"quiet in a chunk",
-         [](int fd) {
+         [](Sock fd) {
              SendAll(fd, Chunked("a\r\nabc"));
              return false;
          },
@@ -513,7 +518,7 @@ TEST(Request, ChunkedReplies) {
 }
 
 TEST(Request, ASilentServerFailsAfterOneTimeOut) {
-    TestServer server([](int) { return false; });
+    TestServer server([](Sock) { return false; });
     Request req;
     req.receiveTimeoutMs = 200;
     std::string data = "x", header = "h", body = "b";
@@ -525,18 +530,13 @@ TEST(Request, ASilentServerFailsAfterOneTimeOut) {
 }
 
 TEST(Request, FailuresLeaveTheTextsAlone) {
-    // A port nobody listens on: bound, then released.
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    socklen_t len = sizeof sa;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&sa), &len);
-    const int closedPort = ntohs(sa.sin_port);
-    ::close(s);
+    // A port nobody listens on: taken, then released.
+    uint16_t closedPort = 0;
+    std::string cause;
+    net::Close(serversocket::Listen(0, closedPort, cause));
+    ASSERT_NE(closedPort, 0) << cause;
 
-    TestServer server([](int) { return true; });
+    TestServer server([](Sock) { return true; });
     const std::string port = std::to_string(server.port());
     struct Case {
         std::string url;
@@ -566,6 +566,9 @@ TEST(Request, FailuresLeaveTheTextsAlone) {
 // A listener whose queue is full drops further connection attempts
 // silently, as a host behind a dropping firewall does.
 TEST(Request, SilentlyDroppedConnectGivesUp) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses a connection beyond a full listen queue rather than drop it";
+#else
     int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
@@ -591,6 +594,7 @@ TEST(Request, SilentlyDroppedConnectGivesUp) {
     EXPECT_EQ(data, "d");
     for (int c : fillers) ::close(c);
     ::close(listener);
+#endif
 }
 
 // A resolver that never answers in time is held to the exchange's deadline.
@@ -659,8 +663,7 @@ TEST(Request, HostInfo) {
     const int rc = req.GetHostInfo(host, address, error);
     EXPECT_FALSE(host.empty());
     if (rc == 0) {
-        in_addr a;
-        EXPECT_EQ(inet_pton(AF_INET, address.c_str(), &a), 1) << address;
+        EXPECT_TRUE(net::IsIPv4Literal(address)) << address;
     } else {
         EXPECT_EQ(rc, 1);
         EXPECT_FALSE(error.empty());

@@ -3,6 +3,7 @@
 #include "SocketClient.h"
 
 #include "support/TestCertificates.h"
+#include "webprogram/Request.h"
 #include "webservice/HttpServer.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(HttpServerTest, ReadsTheClientsRequestPieceByPiece) {
     Start();
-    int fd = Connect(server->Port());
+    Socket fd = Connect(server->Port());
     ASSERT_GE(fd, 0);
     // The client sends every piece with a send of its own.
     const char* pieces[] = {"POST ", "/RA5VUVUZ/api/", " HTTP/1.0\r\n", "Accept: */*\r\n", "Content-Length: 10\r\n",
@@ -68,7 +69,7 @@ TEST_F(HttpServerTest, ReadsTheClientsRequestPieceByPiece) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::string response = ReadAll(fd);
-    ::close(fd);
+    Close(fd);
     EXPECT_EQ(response.rfind("HTTP/1.0 200 OK\r\n", 0), 0u) << response;
     EXPECT_NE(response.find("Content-Type: text/xml; charset=utf-8\r\n"), std::string::npos);
     EXPECT_EQ(BodyOf(response), "<root>POST /RA5VUVUZ/api/ [A=<root/>x]</root>");
@@ -95,13 +96,13 @@ TEST_F(HttpServerTest, RequestForms) {
     for (const Case& c : cases) EXPECT_EQ(BodyOf(Exchange(server->Port(), c.request)), c.body) << c.what;
 
     // A body without a length runs to the client's close.
-    int fd = Connect(server->Port());
+    Socket fd = Connect(server->Port());
     Send(fd, "POST /p HTTP/1.0\r\n\r\nfirst ");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Send(fd, "second");
-    ::shutdown(fd, SHUT_WR);
+    ShutdownWrite(fd);
     EXPECT_EQ(BodyOf(ReadAll(fd)), "<root>POST /p [first second]</root>");
-    ::close(fd);
+    Close(fd);
 }
 
 TEST_F(HttpServerTest, BadOversizedAndStalledRequestsAreAnsweredWithoutTheHandler) {
@@ -131,14 +132,42 @@ TEST_F(HttpServerTest, AStalledClientDoesNotHoldUpOthers) {
     l.workers = 1;
     l.receiveTimeoutMs = 400;
     Start(l);
-    int stalled = Connect(server->Port());
+    Socket stalled = Connect(server->Port());
     Send(stalled, "GET / HTTP/1.0\r\n"); // and nothing more
     // The only worker waits for the stalled client until its time-out, then
     // serves the next one.
     std::string response = Exchange(server->Port(), "GET /next HTTP/1.0\r\n\r\n");
     EXPECT_EQ(BodyOf(response), "<root>GET /next []</root>");
     EXPECT_EQ(ReadAll(stalled).substr(0, 12), "HTTP/1.0 408");
-    ::close(stalled);
+    Close(stalled);
+}
+
+// The program's own client gets the same answer over https as over http: the
+// request read whole through TLS, the reply sent whole and closed cleanly.
+TEST_F(HttpServerTest, ServesTheProgramsClientOverPlainAndTls) {
+    TestCertificates certs;
+    const TestCertificates::Pair pair = certs.Good();
+    // The client checks the chain between its handshake messages: on its
+    // first connection (the system's store loaded) that takes longer than
+    // the short quiet time of the other tests.
+    HttpServerLimits limits = Limits();
+    limits.receiveTimeoutMs = HttpServerLimits{}.receiveTimeoutMs;
+    for (bool tls : {false, true}) {
+        server = std::make_unique<HttpServer>(limits);
+        std::string error;
+        if (tls) {
+            ASSERT_TRUE(server->UseTls(pair.cert, pair.key, error)) << error;
+        }
+        ASSERT_TRUE(server->Start(0, [this](const HttpRequest& r) { return Answer(r); }, error)) << error;
+        Request req;
+        req.caFile = certs.caFile();
+        std::string data = "A=<root> <action var='search'/></root>", header, body;
+        const std::string url =
+            std::string(tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(server->Port()) + "/RA5VUVUZ/api/";
+        ASSERT_EQ(req.SendRequest(true, url, data, header, body), 0) << url << ": " << req.failure;
+        EXPECT_EQ(body, "<root>POST /RA5VUVUZ/api/ [A=<root> <action var='search'/></root>]</root>") << url;
+        EXPECT_EQ(header.rfind("HTTP/1.0 200 OK", 0), 0u) << header;
+    }
 }
 
 // A TLS client that dribbles its handshake a byte at a time (each byte within
@@ -158,19 +187,16 @@ TEST_F(HttpServerTest, SlowTlsHandshakesEndAtTheRequestDeadline) {
     // Seconds until the server closed the connection, or the whole dribble.
     auto dribble = [port = server->Port()]() -> double {
         const auto t0 = std::chrono::steady_clock::now();
-        int fd = Connect(port);
+        Socket fd = Connect(port);
         if (fd < 0) return 0;
         // A handshake record that announces 16 KiB and never gets there.
         Send(fd, std::string("\x16\x03\x01\x40\x00", 5));
         for (int i = 0; i < 80; ++i) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 100) > 0) {
-                char c;
-                if (::recv(fd, &c, 1, 0) <= 0) break;
-            }
-            if (::send(fd, "\x01", 1, MSG_NOSIGNAL) != 1) break;
+            bool closed = false;
+            ReceiveSome(fd, 100, &closed);
+            if (closed || Send(fd, "\x01") != 1) break;
         }
-        ::close(fd);
+        Close(fd);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
     double held[2] = {};
@@ -191,16 +217,16 @@ TEST_F(HttpServerTest, OneAddressGetsAtMostItsShareOfConnections) {
     l.workers = 1;
     l.maxPerPeer = 2;
     Start(l);
-    int held[2];
-    for (int& fd : held) {
+    Socket held[2];
+    for (Socket& fd : held) {
         fd = Connect(server->Port());
         Send(fd, "GET / HTTP/1.0\r\n"); // and nothing more
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Exchange(server->Port(), "GET /third HTTP/1.0\r\n\r\n"), "");
-    for (int fd : held) {
+    for (Socket fd : held) {
         EXPECT_EQ(ReadAll(fd).substr(0, 12), "HTTP/1.0 408");
-        ::close(fd);
+        Close(fd);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the worker's linger
     EXPECT_EQ(BodyOf(Exchange(server->Port(), "GET /again HTTP/1.0\r\n\r\n")), "<root>GET /again []</root>");
@@ -217,11 +243,11 @@ TEST_F(HttpServerTest, DeliveryCanBeCutOrDribbled) {
     delivery = Delivery{};
     delivery.dribbleBytes = 7;
     delivery.dribblePauseMs = 5;
-    int fd = Connect(server->Port());
+    Socket fd = Connect(server->Port());
     Send(fd, "GET / HTTP/1.0\r\n\r\n");
     std::vector<size_t> pieces;
     EXPECT_EQ(ReadAll(fd, 3000, &pieces), full);
-    ::close(fd);
+    Close(fd);
     // Sent whole it would arrive in one or two receives; a busy reader may
     // merge a few pieces, never most of them.
     EXPECT_GT(pieces.size(), 5u);
@@ -236,10 +262,10 @@ TEST_F(HttpServerTest, DeliveryCanBeCutOrDribbled) {
 TEST_F(HttpServerTest, StopEndsAWaitingClientAndFreesThePort) {
     Start();
     uint16_t port = server->Port();
-    int idle = Connect(port);
+    Socket idle = Connect(port);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     server->Stop();
-    ::close(idle);
+    Close(idle);
     EXPECT_LT(Connect(port), 0);
     // The same port can be taken again at once.
     HttpServer again(Limits());
