@@ -6,6 +6,7 @@
 #include "platform/Deployment.h"
 #include "service/ModuleBackup.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/PseudoRandom.h"
 #include "svt/Usvt.h"
 #include "web/Uurlencode.h"
 
@@ -43,8 +44,8 @@ const char* CanTextError(int r) {
 
 // A request number from two 15-bit draws of the generator Connect seeded.
 int32_t DrawRequestNumber() {
-    const int32_t r1 = std::rand() & 0x7FFF;
-    const int32_t r2 = std::rand() & 0x7FFF;
+    const int32_t r1 = NextPseudoRandom();
+    const int32_t r2 = NextPseudoRandom();
     return r1 * 65536 + r2;
 }
 

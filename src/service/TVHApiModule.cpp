@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Deployment.h"
 #include "platform/Interrupt.h"
+#include "service/PseudoRandom.h"
 #include "svt/Usvt.h"
 #include "webprogram/SerialPort.h"
 
@@ -54,8 +55,8 @@ constexpr const char* kCrcText = "MR561Ci communication Error(CRC):";
 
 // Two draws of a 15-bit generator, as the module firmware expects them.
 uint32_t DrawChallenge() {
-    uint32_t high = static_cast<uint32_t>(std::rand()) & 0x7FFFu;
-    uint32_t low = static_cast<uint32_t>(std::rand()) & 0x7FFFu;
+    uint32_t high = static_cast<uint32_t>(NextPseudoRandom());
+    uint32_t low = static_cast<uint32_t>(NextPseudoRandom());
     return high * 65536u + low;
 }
 
@@ -167,7 +168,7 @@ int TVHApi::Connect() {
         return 0;
     }
     moduleId = kNoModule;
-    std::srand(ChallengeSeed());
+    SeedPseudoRandom(ChallengeSeed());
 
     // What happened on each port tried, told to the user when none answers.
     std::string causes;

@@ -7,11 +7,13 @@
 #include "module/ModuleFrame.h"
 #include "platform/ProgramFolder.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/PseudoRandom.h"
 #include "webprogram/SerialPort.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -37,9 +39,9 @@ using GetCanTest = WebFixture;
 TEST_F(GetCanTest, DownloadWithoutProgrammingTakesTheDataAndSendsOneRequest) {
     VHApi.connected = true;
     VHApi.moduleId = 0x02001234;
-    std::srand(99);
-    const int r1 = std::rand() & 0x7FFF, r2 = std::rand() & 0x7FFF;
-    std::srand(99);
+    SeedPseudoRandom(99);
+    const int r1 = NextPseudoRandom(), r2 = NextPseudoRandom();
+    SeedPseudoRandom(99);
     const std::string rn = std::to_string(r1 * 65536 + r2);
     server.Reply(CandataReply(Candata(kCanText, "12-3 " + rn + " 2024")));
 
@@ -62,6 +64,31 @@ TEST_F(GetCanTest, DownloadWithoutProgrammingTakesTheDataAndSendsOneRequest) {
     const std::string trace = Trace();
     EXPECT_NE(trace.find("\n12-3 " + rn + " 2024 "), std::string::npos); // the outer layer
     EXPECT_NE(trace.find("\n" + kCanText + "\n"), std::string::npos);
+}
+
+// The window runs every call on a worker thread of its own: the request
+// numbers still follow the sequence the connect seeded, one after the other,
+// never a thread's own unseeded one (the same number in every call).
+TEST_F(GetCanTest, RequestNumbersFollowTheConnectsSeedOnEveryThread) {
+    VHApi.connected = true;
+    VHApi.moduleId = 0x02001234;
+    SeedPseudoRandom(4242);
+    int32_t expected[2];
+    for (int32_t& rn : expected) {
+        const int r1 = NextPseudoRandom(), r2 = NextPseudoRandom();
+        rn = r1 * 65536 + r2;
+    }
+    std::thread([] { SeedPseudoRandom(4242); }).join(); // seeded on the connect's thread
+    ASSERT_NE(expected[0], expected[1]);
+    for (const int32_t rn : expected) {
+        server.Reply(CandataReply(Candata(kCanText, "12-3 " + std::to_string(rn) + " 2024")));
+        std::string got;
+        std::thread([&] { got = VHApi.GetCan("Make A", "Car", "2010", "12-3", false); }).join();
+        EXPECT_EQ(got, kCanText) << VHApi.errorText;
+        EXPECT_NE(CaptureServer::Body(server.LastRequest()).find(" rn='" + std::to_string(rn) + "'"),
+                  std::string::npos)
+            << server.LastRequest();
+    }
 }
 
 TEST_F(GetCanTest, ModuleIdsAboveTheSignedRangeAreSentNegative) {
@@ -277,9 +304,10 @@ TEST_F(ProgrammingTest, AnAnswerForAnotherRequestIsNeverWritten) {
          "ContentError: the service answered request 12345, asked with request @"},
     };
     for (const Row& r : rows) {
-        std::srand(7);
-        const std::string rn = std::to_string((std::rand() & 0x7FFF) * 65536 + (std::rand() & 0x7FFF));
-        std::srand(7);
+        SeedPseudoRandom(7);
+        const int r1 = NextPseudoRandom(), r2 = NextPseudoRandom();
+        const std::string rn = std::to_string(r1 * 65536 + r2);
+        SeedPseudoRandom(7);
         answerFor = r.firstWords.empty() ? "SVC 2024 x" : r.firstWords;
         const T_SVT_REC before = svtRecord;
         const uint32_t writes = VHApi.svtWritesSent;
