@@ -8,8 +8,15 @@
 // generator, the same number in every call, and a service that refuses a
 // repeated request refused the second of two within a second.
 
+#include <cstdint>
+
 // Starts the sequence anew from seed.
 void SeedPseudoRandom(unsigned seed);
 
 // The next value of the sequence, 0 to 32767.
 int NextPseudoRandom();
+
+// Two successive values as one number, the first × 65536 + the second (the
+// module challenge, the request number): drawn together, so that no other
+// thread's draw comes between them.
+uint32_t NextPseudoRandomPair();

@@ -42,12 +42,6 @@ const char* CanTextError(int r) {
     }
 }
 
-// A request number from two 15-bit draws of the generator Connect seeded.
-int32_t DrawRequestNumber() {
-    const int32_t r1 = NextPseudoRandom();
-    const int32_t r2 = NextPseudoRandom();
-    return r1 * 65536 + r2;
-}
 
 // Why a deciphered "candata" message does not answer this request, or
 // empty when it does. A second word that is no number carries no request
@@ -77,7 +71,8 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
     std::string canText;
     GuardWebAction(*this, [&] {
         WebExchange x(*this);
-        const int32_t rn = DrawRequestNumber();
+        // Two 15-bit draws of the generator Connect seeded (below 2^31).
+        const int32_t rn = static_cast<int32_t>(NextPseudoRandomPair());
         const std::string element =
             " <action var='getcan'" + std::string(" carmodel='") + AttributeValue(modelCode) + "'" + " rn='" +
             std::to_string(rn) + "'" + " sn='" + std::to_string(static_cast<int32_t>(moduleId)) + "'" + " ip='" +

@@ -53,12 +53,6 @@ constexpr const char* kRndText = "MR561Ci communication Error(RND):";
 constexpr int kCrcError = 1041;
 constexpr const char* kCrcText = "MR561Ci communication Error(CRC):";
 
-// Two draws of a 15-bit generator, as the module firmware expects them.
-uint32_t DrawChallenge() {
-    uint32_t high = static_cast<uint32_t>(NextPseudoRandom());
-    uint32_t low = static_cast<uint32_t>(NextPseudoRandom());
-    return high * 65536u + low;
-}
 
 struct Identity {
     uint32_t moduleId = 0;
@@ -182,7 +176,8 @@ int TVHApi::Connect() {
             note(port, SerialPort.LastOpenError());
             continue;
         }
-        uint32_t c = DrawChallenge();
+        // Two draws of the 15-bit generator, as the module firmware expects them.
+        uint32_t c = NextPseudoRandomPair();
         std::vector<uint8_t> request = BuildIdentifyRequest(c);
         if (SendRequest(request) < static_cast<int>(request.size())) {
             note(port, "the request could not be sent");

@@ -71,6 +71,7 @@ const std::vector<X509*>& SystemCertificates() {
 // name or content changed, not for every request: read in one piece and
 // compared, it costs little, where parsing it (and, on Windows, reading it a
 // byte at a time as OpenSSL's own loading does) costs more than the request.
+// The one object lives as long as the program (see DefaultFile).
 class DefaultFileCertificates {
 public:
     // The certificates, each with a reference taken for the caller's store.
@@ -89,8 +90,6 @@ public:
         for (X509* cert : certs_) X509_up_ref(cert);
         return certs_;
     }
-
-    ~DefaultFileCertificates() { Free(); }
 
 private:
     void Parse() {
