@@ -27,14 +27,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Sock = net::Handle;
 
-void SendAll(Sock fd, const std::string& s) {
+// False when the client stopped taking the bytes (it closed, or the send
+// time-out of the peer's socket ran out).
+bool SendAll(Sock fd, const std::string& s) {
     size_t off = 0;
     while (off < s.size()) {
         size_t n = 0;
         std::string cause;
-        if (net::Send(fd, s.data() + off, s.size() - off, n, cause) != net::Status::Ok || n == 0) return;
+        if (net::Send(fd, s.data() + off, s.size() - off, n, cause) != net::Status::Ok || n == 0) return false;
         off += n;
     }
+    return true;
 }
 
 // One receive into buf: the count, 0 when the peer closed or it failed.
@@ -90,6 +93,9 @@ private:
         if (fd == net::kNone) return;
         accepted_ = true;
         serversocket::SetReplyBuffers(fd, 0);
+        // A client that stopped reading never holds the peer: under Wine a
+        // send into a connection its client closed can wait without end.
+        serversocket::SetTimeouts(fd, 5000, 0);
         ReadRequest(fd);
         if (!reply_(fd)) {
             char buf[256];
@@ -256,7 +262,7 @@ TEST(Request, AReplyLargerThanTheCapIsRefused) {
                                   : "HTTP/1.0 200 OK\r\n\r\n");
             const std::string chunk(1 << 20, 'x');
             for (size_t sent = 0; sent < total; sent += chunk.size())
-                SendAll(fd, chunk.substr(0, std::min(chunk.size(), total - sent)));
+                if (!SendAll(fd, chunk.substr(0, std::min(chunk.size(), total - sent)))) break;
             return true;
         });
         Request req;
