@@ -526,6 +526,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>The page cannot be shown</source>
         <translation>Die Seite kann nicht angezeigt werden</translation>
     </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nicht geöffnet: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -526,6 +526,10 @@ Please learn pedal before operation!</source>
         <source>The page cannot be shown</source>
         <translation>No se puede mostrar la página</translation>
     </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>No abierto: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -526,6 +526,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>The page cannot be shown</source>
         <translation>La page ne peut pas être affichée</translation>
     </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Non ouvert : %1</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

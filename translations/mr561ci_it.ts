@@ -526,6 +526,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>The page cannot be shown</source>
         <translation>Impossibile mostrare la pagina</translation>
     </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Non aperto: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

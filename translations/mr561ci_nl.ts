@@ -526,6 +526,10 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>The page cannot be shown</source>
         <translation>De pagina kan niet worden getoond</translation>
     </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Niet geopend: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtSpeedChart</name>

@@ -110,10 +110,8 @@ HttpResponse WebService::HandleApi(const HttpRequest& req, std::string& action, 
         note = "message (fault): " + fail->second;
         return resp;
     }
-    if (ar.action == "getcan" && !faults_.getcanModel.empty()) {
-        note = "(fault: answered for " + faults_.getcanModel + ") ";
-        ar.attributes["carmodel"] = faults_.getcanModel;
-    }
+    if (ar.action == "getcan" && !faults_.getcanWords.empty()) note = "(first words: " + faults_.getcanWords + ") ";
+    if (actions_) actions_->SetCanWords(faults_.getcanWords);
     ActionReply reply = ar.hasAction ? actions_->Run(ar) : ActionReply{XmlMessage("Invalid request"), "message: Invalid request"};
     resp.body = reply.xml;
     note += reply.answer;

@@ -35,7 +35,7 @@ struct FaultOptions {
     // action -> text: that action is answered with <message var='text'/>.
     std::map<std::string, std::string> failActions;
     // Not empty: getcan answers with this model code's data, whatever it was asked for.
-    std::string getcanModel;
+    std::string getcanWords;
 };
 
 struct WebServiceOptions {

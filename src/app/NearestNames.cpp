@@ -1,32 +1,17 @@
 #include "app/NearestNames.h"
 
+#include "platform/TextFold.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
-int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
-
-// ASCII letters and the accented letters of western European names
-// (UTF-8 C3 80..9E: "Citroën" and "CITROËN") in lower case.
-std::string LowerText(const std::string& s) {
-    std::string out = s;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const auto b = static_cast<unsigned char>(out[i]);
-        if (b == 0xC3 && i + 1 < out.size()) {
-            const auto next = static_cast<unsigned char>(out[i + 1]);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 0x20);
-            ++i;
-        } else {
-            out[i] = static_cast<char>(Lower(out[i]));
-        }
-    }
-    return out;
-}
+// Case folded for every script, whatever the PC's locale.
+std::string LowerText(const std::string& s) { return FoldCase(s); }
 
 } // namespace
 
-bool SameNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && LowerText(a) == LowerText(b); }
+bool SameNoCase(const std::string& a, const std::string& b) { return SameTextNoCase(a, b); }
 
 size_t EditDistance(const std::string& aIn, const std::string& bIn) {
     const std::string a = LowerText(aIn), b = LowerText(bIn);

@@ -12,6 +12,5 @@ size_t EditDistance(const std::string& a, const std::string& b);
 // with or contains the word counts as near.
 std::vector<std::string> ClosestNames(const std::string& word, const std::vector<std::string>& names, size_t count);
 
-// True when a and b are the same but for case (ASCII and the accented
-// letters of western European names).
+// True when a and b are the same but for case (every script's letters).
 bool SameNoCase(const std::string& a, const std::string& b);

@@ -105,7 +105,7 @@ void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bo
                   why, moduleId);
     // Told once a run; the work it records goes on.
     const std::string problem = HistoryProblemToTell();
-    if (!problem.empty()) dialogs.Tell("Could not save " + problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
+    if (!problem.empty()) dialogs.Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
 }
 
 std::string WriteDoneText(const WriteReport& report) {
@@ -189,6 +189,25 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     WriteReport report;
     SetCheck check;
     const uint32_t writesBefore = VHApi.svtWritesSent;
+    // The window's display lost in the middle (the toolkit then ends the
+    // program from inside its loop): the write is still checked, the record
+    // written and the history row kept, from the exit hook.
+    enum class Stage { Writing, Record, Recorded } stage = Stage::Writing;
+    RecordWrite record = RecordWrite::Written;
+    AbruptEndFinisher abrupt([&] {
+        if (stage == Stage::Recorded || VHApi.svtWritesSent == writesBefore) return;
+        const bool ok = VHApi.errorCode == 0;
+        if (ok && stage == Stage::Writing) record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText));
+        const std::string text = ok ? RecordNotUpdatedText(record) : VHApi.errorText + report.Note();
+        std::string why;
+        RecordHistory("programming", manufacturer, carName, modelText, modelCode, ok,
+                      text + (text.empty() ? "" : "; ") + "the window's display was lost", havePrevious ? previous : nullptr,
+                      report.backup, why, ownId);
+        std::fprintf(stderr,
+                     "mr561ci: the display was lost during the write to the module; the write was finished and "
+                     "checked (%s) and the history has its outcome\n",
+                     ok ? "the module holds the new parameter set" : text.c_str());
+    });
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
         std::string why;
         if (BackupsOn() || VerifyWritesOn()) havePrevious = ReadModuleSetQuietly(previous, &why, BackupsOn() ? 3 : 1);
@@ -220,18 +239,20 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.SetPanel(1, "Error: " + std::to_string(VHApi.errorCode));
         view.SetPanel(2, VHApi.errorText + report.Note());
         view.SetIndicator(Indicator::Red);
+        stage = Stage::Recorded;
         NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, false,
                     VHApi.errorText + report.Note(), havePrevious ? previous : nullptr, report.backup, ownId);
         return ProgramOutcome::CanError;
     }
 
-    RecordWrite record = RecordWrite::Written;
+    stage = Stage::Record;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Writing the programming record"),
                      [&] { record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText)); });
     // The programming stands; only the record is missing, and the user and
     // the history hear so.
     const std::string recordNote = RecordNotUpdatedText(record);
     if (note) *note = recordNote;
+    stage = Stage::Recorded;
     NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, true, recordNote,
                 havePrevious ? previous : nullptr, report.backup, ownId);
     const bool interrupted = InterruptPending();

@@ -4,6 +4,7 @@
 #include "service/Ctl_harlin.h"
 #include "webprogram/TlsTrust.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
@@ -14,6 +15,25 @@ QString IdlePageHtml(const QString& text) {
     return "<html><body style=\"font-family: sans-serif; color: #444; margin: 3em;\">"
            "<p style=\"font-size: 15px;\">" +
            text.toHtmlEscaped() + "</p></body></html>";
+}
+
+void Browser::OpenOutside(const QUrl& address) {
+    if (openExternally)
+        openExternally(address);
+    else
+        QDesktopServices::openUrl(address);
+}
+
+LinkRoute RouteOfLink(const QUrl& link) {
+    const QString scheme = link.scheme().toLower();
+    if (scheme != "http" && scheme != "https") return LinkRoute::Refused;
+    const QString host = link.host().toLower();
+    for (const std::string& own :
+         {VHApi.apiAddress, VHApi.homePageAddress, Deployment().downloadPage, VHApi.instructionLink}) {
+        const QString ownHost = QUrl(QString::fromStdString(own)).host().toLower();
+        if (!host.isEmpty() && ownHost == host) return LinkRoute::Inside;
+    }
+    return LinkRoute::Outside;
 }
 
 bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::string& host) {
@@ -74,6 +94,8 @@ void WebEngineBrowser::Load() {
         EngineHooks hooks;
         hooks.loadFinished = [this] { emit navigateComplete(CurrentAddress()); };
         hooks.vouchesForPage = CaFileVouchesForPage;
+        hooks.routeOfLink = [](const QUrl& link) { return static_cast<int>(RouteOfLink(link)); };
+        hooks.openOutside = [this](const QUrl& address) { OpenOutside(address); };
         view_.reset(make(holder_, hooks));
         holder_->layout()->addWidget(view_->widget());
         view_->SetAcceptLanguage(language);

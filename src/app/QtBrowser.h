@@ -9,12 +9,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
 class QLabel;
+class QUrl;
+
+// Where a link the dealer clicks in the page area goes: a page of the
+// service's hosts (VANTOR, CHOMEPAGE, the download page, the instruction)
+// stays inside; another web page opens in the system's browser; file:,
+// javascript:, data: and every other scheme go nowhere.
+enum class LinkRoute { Inside = 0, Outside = 1, Refused = 2 };
+LinkRoute RouteOfLink(const QUrl& link);
 
 class Browser : public QObject {
     Q_OBJECT
@@ -39,6 +48,10 @@ public:
     QString idleText;
     // What shows the pages (for the trace and the demo's output).
     virtual QString viewNote() const { return {}; }
+    // Hands an address to the system's browser; tests set openExternally
+    // to see what would have been opened instead.
+    void OpenOutside(const QUrl& address);
+    std::function<void(const QUrl&)> openExternally;
 
 signals:
     // A navigation finished (also a failed one); the address is the current one.

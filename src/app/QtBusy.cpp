@@ -1,5 +1,7 @@
 #include "app/QtBusy.h"
 
+#include "platform/Interrupt.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -51,6 +53,13 @@ namespace QtBusy {
 bool Running() { return g_running.load() > 0; }
 
 void Run(const std::function<void()>& call) {
+    // A program ended from inside this loop (the display lost) waits for the
+    // call under way before its write is finished.
+    static const bool waitRegistered = [] {
+        SetAbruptEndWait([] { std::lock_guard<std::mutex> lock(g_callMutex); });
+        return true;
+    }();
+    (void)waitRegistered;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) { // no event loop to keep alive
         std::lock_guard<std::mutex> lock(g_callMutex);

@@ -34,11 +34,15 @@ struct EngineHooks {
     // A page certificate the system refused: true takes it (the settings' CA
     // file vouches for the chain, DER leaf first, on one of the service's hosts).
     std::function<bool(const std::vector<std::string>& derChain, const std::string& host)> vouchesForPage;
+    // Where a clicked link goes (LinkRoute of QtBrowser.h: 0 inside, 1 the
+    // system's browser, 2 nowhere), and the system's browser itself.
+    std::function<int(const QUrl&)> routeOfLink;
+    std::function<void(const QUrl&)> openOutside;
 };
 
 // Changed whenever the two classes above change: a module of another build
 // is refused rather than called through a different layout.
-inline constexpr int kEngineViewAbi = 1;
+inline constexpr int kEngineViewAbi = 2;
 inline constexpr const char* kEngineModule = "mr561ci-webengine";
 inline constexpr const char* kEngineAbiSymbol = "mr561ci_engine_abi";
 inline constexpr const char* kNewEngineViewSymbol = "mr561ci_new_engine_view";

@@ -2,7 +2,6 @@
 
 #include "service/Ctl_harlin.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -65,11 +64,7 @@ PageBrowser::PageBrowser(QObject* parent)
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connect(view_, &QTextBrowser::anchorClicked, this, &PageBrowser::Follow);
     connect(open_, &QToolButton::clicked, this, [this] {
-        if (!current_.isValid() || !Fetchable(current_)) return;
-        if (openExternally)
-            openExternally(current_);
-        else
-            QDesktopServices::openUrl(current_);
+        if (current_.isValid() && Fetchable(current_)) OpenOutside(current_);
     });
 }
 
@@ -98,7 +93,14 @@ void PageBrowser::Navigate(const QString& address) {
     Load(QUrl::fromUserInput(address), true);
 }
 
-void PageBrowser::Follow(const QUrl& link) { Load(current_.resolved(link), true); }
+void PageBrowser::Follow(const QUrl& link) {
+    const QUrl address = current_.resolved(link);
+    switch (RouteOfLink(address)) {
+    case LinkRoute::Inside: Load(address, true); break;
+    case LinkRoute::Outside: OpenOutside(address); break;
+    case LinkRoute::Refused: status_->setText(tr("Not opened: %1").arg(address.toString().left(100))); break;
+    }
+}
 
 void PageBrowser::Back() {
     if (position_ > 0) Load(history_[--position_], false);

@@ -35,9 +35,6 @@ public:
     // The page as shown (for tests and the screenshot check).
     QTextBrowser* view() const;
     QToolButton* openInBrowserButton() const { return open_; }
-    // Set by tests: what "Open in browser" was asked to open, instead of
-    // starting the system's browser.
-    std::function<void(const QUrl&)> openExternally;
 
 private:
     class View;

@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
 #include "service/Ctl_harlin.h"
+#include "webprogram/HttpAddress.h"
 
 #include <cctype>
 
@@ -71,45 +72,41 @@ std::string SettingFilePath(const EditableSetting& s) {
     return s.deployment ? ProgramFolder() + "deployment.ini" : SettingsFilePath();
 }
 
+// The value in force: a number or switch the program cannot read is its
+// default to the program, and so it is shown.
 std::string SettingValue(const EditableSetting& s) {
-    return IniFile(SettingFilePath(s)).ReadString(s.section, s.key, DefaultOf(s));
+    const IniFile ini(SettingFilePath(s));
+    const std::string def = DefaultOf(s);
+    switch (s.kind) {
+    case SettingKind::Boolean:
+        return ini.ReadBool(s.section, s.key, def == "1") ? "1" : "0";
+    case SettingKind::Integer:
+        return std::to_string(ini.ReadInteger(s.section, s.key, std::stoi(def)));
+    case SettingKind::Positive: {
+        const int n = ini.ReadInteger(s.section, s.key, std::stoi(def));
+        return n > 0 ? std::to_string(n) : def;
+    }
+    default:
+        return ini.ReadString(s.section, s.key, def);
+    }
 }
 
-std::string CheckServiceAddress(const std::string& address) {
-    const size_t sep = address.find("://");
-    if (sep == std::string::npos) return "it does not begin with http:// or https://";
-    const std::string scheme = address.substr(0, sep);
-    if (!SameNoCase(scheme, "http") && !SameNoCase(scheme, "https"))
-        return "its scheme \"" + scheme + "\" is neither http nor https";
-    const std::string rest = address.substr(sep + 3);
-    const size_t hostEnd = rest.find_first_of("/?#");
-    const std::string hostPort = rest.substr(0, hostEnd);
-    std::string host = hostPort;
-    const size_t colon = hostPort.rfind(':');
-    if (colon != std::string::npos && hostPort.find(']') == std::string::npos) {
-        const std::string port = hostPort.substr(colon + 1);
-        host = hostPort.substr(0, colon);
-        int n = 0;
-        bool digits = !port.empty() && port.size() <= 5;
-        for (char c : port) digits = digits && std::isdigit(static_cast<unsigned char>(c));
-        if (digits) n = std::stoi(port);
-        if (!digits || n < 1 || n > 65535) return "its port \"" + port + "\" is not a number from 1 to 65535";
-    }
-    if (host.empty()) return "it names no host";
-    for (char c : host)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_')
-            return "its host \"" + host + "\" holds a character a host name cannot have";
-    for (char c : rest)
-        if (c == ' ' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "it holds a blank or a control character";
-    return "";
-}
+std::string CheckServiceAddress(const std::string& address) { return HttpAddressProblem(address); }
 
 std::string CheckSettingValue(const EditableSetting& s, const std::string& valueIn) {
     const std::string value = Trim(valueIn);
-    // One line per key: a line break would end the value and start a key of its own.
-    for (char c : value)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "the value holds a line break or control character";
+    // One line per key: a line break would end the value and start a key of
+    // its own; the C1 controls and Unicode's line and paragraph separators
+    // break lines too, for a terminal or an editor.
+    for (size_t i = 0; i < value.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        const unsigned char next = i + 1 < value.size() ? static_cast<unsigned char>(value[i + 1]) : 0;
+        const unsigned char third = i + 2 < value.size() ? static_cast<unsigned char>(value[i + 2]) : 0;
+        const bool c0 = c < 0x20 || c == 0x7F;
+        const bool c1 = c == 0xC2 && next >= 0x80 && next <= 0x9F;
+        const bool separator = c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9);
+        if (c0 || c1 || separator) return "the value holds a line break or control character";
+    }
     int n = 0;
     switch (s.kind) {
     case SettingKind::Address:
@@ -117,7 +114,8 @@ std::string CheckSettingValue(const EditableSetting& s, const std::string& value
     case SettingKind::CaFile: {
         if (value.empty()) return "";
         const std::string path = CaFilePath(value);
-        if (!FileExists(path)) return path + ": no such file";
+        if (DirectoryExists(path)) return path + ": is a folder, not a file";
+        if (!FileExists(path)) return path + (PathExists(path) ? ": is not a regular file" : ": no such file");
         std::string problem = FileReadProblem(path);
         return problem;
     }

@@ -14,6 +14,7 @@
 #include "module/Frmdiagnostic.h"
 #include "platform/Deployment.h"
 #include "platform/Interrupt.h"
+#include "service/History.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
 #include "platform/Version.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, "mr561ci", QString::fromStdString("No program folder: " + folderError));
         return 2;
     }
+    // History rows kept while another program held the history go in now.
+    if (std::string kept; !AddPendingHistory(HistoryPath(), kept)) std::fprintf(stderr, "mr561ci: %s\n", kept.c_str());
     std::string demoCar, demoShot;
     const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
     TakeOption(argc, argv, "--demo-shot", demoShot);

@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 
 #include "app/SettingsEdit.h"
+#include "platform/TerminalText.h"
 
 #include <cstdio>
 
@@ -32,13 +33,13 @@ int RunConfig(const CliArgs& args) {
     if (args.empty()) return Usage();
     const std::string& cmd = args[0];
     if (cmd == "list" && args.size() == 1) {
-        for (const EditableSetting& s : EditableSettings()) std::printf("%s=%s\n", s.name, SettingValue(s).c_str());
+        for (const EditableSetting& s : EditableSettings()) std::printf("%s=%s\n", s.name, TerminalText(SettingValue(s)).c_str());
         return 0;
     }
     if (cmd == "get" && args.size() == 2) {
         const EditableSetting* s = Find(args[1]);
         if (!s) return 2;
-        std::printf("%s\n", SettingValue(*s).c_str());
+        std::printf("%s\n", TerminalText(SettingValue(*s)).c_str());
         return 0;
     }
     if (cmd == "set" && args.size() == 3) {

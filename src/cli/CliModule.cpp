@@ -7,8 +7,10 @@
 #include "module/LiveRecord.h"
 #include "module/Udiagnostic.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Interrupt.h"
 #include "platform/System.h"
+#include "platform/TerminalText.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
@@ -18,6 +20,7 @@
 #include "svt/Usvt.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -51,8 +54,8 @@ int ReadSvt(const std::string& out) {
 // The history names no car for a file written as it is.
 void NoteModuleWrite(const char* action, bool ok, const std::string& errorText, const WriteReport& report) {
     std::string why;
-    if (!RecordHistory(action, "", "", "", "", ok, errorText, report.Before(), report.backup, why))
-        std::fprintf(stderr, "Could not save %s\n", why.c_str());
+    RecordHistory(action, "", "", "", "", ok, errorText, report.Before(), report.backup, why);
+    if (const std::string told = HistoryProblemToTell(); !told.empty()) std::fprintf(stderr, "%s\n", told.c_str());
 }
 
 int WriteSvt(const char* action = "module write") {
@@ -76,7 +79,7 @@ int WriteSvt(const char* action = "module write") {
 }
 
 int Backups() {
-    const std::vector<std::string> files = ListBackups(VHApi.moduleId);
+    const std::vector<std::string> files = ListConnectedModuleBackups();
     if (files.empty()) std::printf("no backups of module %08X in %s\n", VHApi.moduleId, BackupFolder(VHApi.moduleId).c_str());
     for (const std::string& f : files) std::printf("%s\n", f.c_str());
     return 0;
@@ -86,7 +89,7 @@ int Backups() {
 int Restore(const std::string& which, bool assumeYes) {
     std::string path = which;
     if (which == "latest") {
-        const std::vector<std::string> files = ListBackups(VHApi.moduleId);
+        const std::vector<std::string> files = ListConnectedModuleBackups();
         if (files.empty()) {
             std::fprintf(stderr, "no backups of module %08X in %s\n", VHApi.moduleId,
                          BackupFolder(VHApi.moduleId).c_str());
@@ -104,9 +107,22 @@ int Restore(const std::string& which, bool assumeYes) {
         std::fprintf(stderr, "Incorrect file: %s: check value wrong\n", path.c_str());
         return 1;
     }
+    // Another module's backup is another car's set: it goes in only when
+    // asked for by name (--yes) or confirmed at the terminal.
+    const std::optional<uint32_t> owner = BackupOwner(path);
+    const bool foreign = owner && *owner != VHApi.moduleId && *owner != VHApi.identifiedModuleId;
+    if (foreign && !assumeYes && !StandardInputIsTerminal()) {
+        std::fprintf(stderr,
+                     "restore refused: %s is a backup of module %08X, not of the connected module %08X; give --yes "
+                     "to write it all the same\n",
+                     path.c_str(), *owner, VHApi.moduleId);
+        return 1;
+    }
     // A person at a terminal confirms before the module's set is replaced;
     // scripts (no terminal) and --yes go straight on.
     if (!assumeYes && StandardInputIsTerminal()) {
+        if (foreign)
+            std::fprintf(stderr, "%s is a backup of module %08X, not of this one.\n", path.c_str(), *owner);
         std::fprintf(stderr, "Write %s into module %08X, replacing its parameter set? [y/N] ", path.c_str(),
                      VHApi.moduleId);
         std::fflush(stderr);
@@ -128,7 +144,7 @@ int TooOld(const char* what) {
 int ReadInfo() {
     std::string text;
     if (!ReadProgramInfo(text)) return VHApi.firmwareVersion < kServiceFirmware ? TooOld("programming record") : CliFail();
-    std::printf("info: %s\n", text.c_str());
+    std::printf("info: %s\n", TerminalText(text).c_str());
     return 0;
 }
 
@@ -137,7 +153,7 @@ int WriteInfo(const std::string& text) {
     // reserved bytes and the bytes after the text stay as they are.
     const RecordWrite outcome = WriteProgramRecord(text);
     if (outcome == RecordWrite::Written) {
-        std::printf("info: %s\n", GetProgramText().c_str());
+        std::printf("info: %s\n", TerminalText(GetProgramText()).c_str());
         return 0;
     }
     if (outcome == RecordWrite::OldFirmware) return TooOld("programming record");
@@ -177,7 +193,13 @@ int Live(int count, const std::string& csvPath) {
     const LiveUnit unit = LiveUnitOfRecord(svtRecord);
     LiveRecorder recorder;
     std::string error;
-    if (!csvPath.empty() && !recorder.Open(csvPath, unit, false, error)) {
+    // A recording never replaces a file that is there (the history, a
+    // dealer's own table): another name is asked for instead.
+    if (!csvPath.empty() && PathExists(csvPath)) {
+        std::fprintf(stderr, "module live: %s is there already; give the recording a new name\n", csvPath.c_str());
+        return 1;
+    }
+    if (!csvPath.empty() && !recorder.Open(csvPath, unit, true, error)) {
         std::fprintf(stderr, "module live: %s\n", error.c_str());
         return 1;
     }
@@ -209,7 +231,13 @@ int Live(int count, const std::string& csvPath) {
                                                         : "missed\n");
             misses.Add(poll);
         }
-        std::fflush(stdout);
+        // A reader that went away (module live | head): stop, tell the
+        // module, and say so.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "module live: stopped: the output was closed (%s)\n", ErrorWords(errno).c_str());
+            SendDiagnosticsStop();
+            return accepted > 0 ? 0 : 1;
+        }
         // As the diagnostics window turns white: the module is gone.
         if (misses.Total() >= kMissedPollLimit) {
             std::fprintf(stderr, "module live: %s\n", LiveMissesText(misses, VHApi.portName).c_str());

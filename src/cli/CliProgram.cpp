@@ -8,6 +8,7 @@
 #include "app/CarLists.h"
 #include "app/Programming.h"
 #include "app/Startup.h"
+#include "platform/TerminalText.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
@@ -60,10 +61,11 @@ public:
     // The result line first, then what explains it: for a failure the
     // window's error panel, then the messages.
     void Print(const std::string& result, bool verbose, bool failed = true) const {
-        std::printf("result: %s\n", result.c_str());
-        if (failed && !verbose && !panels[2].empty()) std::printf("why: %s\n", panels[2].c_str());
+        // Panels and boxes carry the service's and the module's words.
+        std::printf("result: %s\n", TerminalText(result).c_str());
+        if (failed && !verbose && !panels[2].empty()) std::printf("why: %s\n", TerminalText(panels[2]).c_str());
         for (const auto& [internal, line] : lines_)
-            if (verbose || !internal) std::printf("%s\n", line.c_str());
+            if (verbose || !internal) std::printf("%s\n", TerminalText(line).c_str());
     }
 
     std::array<std::string, 7> panels;
@@ -106,6 +108,17 @@ int Program(const CliArgs& argsIn) {
     const bool verbose = TakeFlag(args, "--verbose");
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: program MFG CAR MODEL [--automatic] [--verbose]\n");
+        // "program Audi A4 2.0 TFSI 2011-2015": a model of several words
+        // came apart at its blanks.
+        if (args.size() > 3) {
+            std::string model;
+            for (size_t i = 2; i < args.size(); ++i) model += (i > 2 ? " " : "") + args[i];
+            std::fprintf(stderr,
+                         "program: %zu words where MFG, CAR and MODEL are three; quote a name that has blanks: "
+                         "program '%s' '%s' '%s'\n",
+                         args.size(), TerminalText(args[0]).c_str(), TerminalText(args[1]).c_str(),
+                         TerminalText(model).c_str());
+        }
         return 2;
     }
     CliLoadSettings();

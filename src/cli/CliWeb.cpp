@@ -43,7 +43,7 @@ int Search() {
         for (const T_CarModels& m : group.models)
             std::printf("%s\n", Printable({group.id, group.name, m.id, m.name, m.model, m.bustype}).c_str());
     }
-    for (const std::string& w : VHApi.searchWarnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+    for (const std::string& w : VHApi.searchWarnings) std::fprintf(stderr, "warning: %s\n", TerminalText(w).c_str());
     // A catalogue whose entries lack their names or lists is not whole.
     return VHApi.searchIncomplete ? 1 : 0;
 }
@@ -77,7 +77,7 @@ int GetCan(const CliArgs& a) {
     if (!CliConnectModule()) return CliFail();
     const std::string canText = VHApi.GetCan(a[1], a[2], a[3], a[4], false);
     if (VHApi.errorCode != 0) return CliFail();
-    std::printf("can: %s\n", canText.c_str());
+    std::printf("can: %s\n", TerminalText(canText).c_str());
     CliPrintImageLine();
     return 0;
 }

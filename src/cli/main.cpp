@@ -7,8 +7,10 @@
 #include "platform/Interrupt.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
+#include "platform/TerminalText.h"
 #include "platform/Version.h"
 #include "service/Ctl_harlin.h"
+#include "service/History.h"
 #include "service/ModuleRetry.h"
 
 #include <algorithm>
@@ -88,7 +90,8 @@ void CliLoadSettings() {
 }
 
 void CliPrintError() {
-    std::fprintf(stderr, "errorCode: %d\nerrorText: %s\n", VHApi.errorCode, VHApi.errorText.c_str());
+    // The text may be the service's or the module's own words.
+    std::fprintf(stderr, "errorCode: %d\nerrorText: %s\n", VHApi.errorCode, TerminalText(VHApi.errorText).c_str());
 }
 
 int CliFail() {
@@ -129,6 +132,8 @@ int Run(int argc, char** argv) {
     // Help and version need no program folder.
     if (AnswerInfoOption(argc, argv)) return 0;
     if (!EnterProgramFolder(argc, argv, "mr561ci-cli")) return 2;
+    // History rows kept while another program held the history go in now.
+    if (std::string kept; !AddPendingHistory(HistoryPath(), kept)) std::fprintf(stderr, "%s\n", kept.c_str());
     if (AnswerInfoOption(argc, argv)) return 0;
     if (argc < 2) {
         Usage(stderr);

@@ -96,5 +96,7 @@ void Dump(const std::string& text) {
     if (!g_enabled) return;
     std::string path = DumpPath();
     std::lock_guard<std::mutex> lock(g_mutex);
+    // A trace file with a second name may be read by whoever made that name.
+    if (FileLinkCount(path) > 1) return;
     AppendToFile(path, MaskTraceSecrets(text) + "\n", nullptr, NewFileAccess::OwnerOnly);
 }

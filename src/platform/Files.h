@@ -43,5 +43,15 @@ std::string ErrorWords(int err);
 // std::fopen for a UTF-8 path (Windows takes it in UTF-16).
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
+// Renames a file (replacing nothing: false when to exists) and removes one;
+// false with the cause in error, when given.
+bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+bool RemoveFile(const std::string& path, std::string* error = nullptr);
+
+// How many names (hard links) the file has; 0 when it is not there.
+int FileLinkCount(const std::string& path);
+
 bool FileExists(const std::string& path);
+// Anything at path: a file, a folder, a device.
+bool PathExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

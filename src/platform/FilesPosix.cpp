@@ -48,10 +48,31 @@ int OpenNoFollow(const std::string& path, int flags, NewFileAccess access) {
     return ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, NewFileMode(access));
 }
 
+// Why a link standing at path must not be followed, or empty: as the
+// kernel's protected-symlinks rule, a link that another user (not root)
+// owns in a folder others can write may have been planted there to make
+// this user's save replace a file of the user's own.
+std::string ForeignLinkProblem(const std::string& path) {
+    struct stat link;
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
+    if (link.st_uid == geteuid() || link.st_uid == 0) return {};
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat dir;
+    if (lstat(folder.c_str(), &dir) != 0) return {};
+    if ((dir.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
+    return path + " is a link owned by another user (uid " + std::to_string(link.st_uid) +
+           ") in a folder others can write: it is not followed";
+}
+
 } // namespace
 
 bool ReplaceFileAtomically(const std::string& requested, const std::string& data, std::string* error,
                            NewFileAccess access) {
+    if (const std::string foreign = ForeignLinkProblem(requested); !foreign.empty()) {
+        if (error) *error = foreign;
+        return false;
+    }
     // Replace the file a link points at, not the link, and keep the file's
     // access rights (a settings file kept private stays private).
     std::string path = requested;
@@ -129,6 +150,32 @@ std::FILE* CreateFileForWriting(const std::string& path, bool exclusive, NewFile
         errno = err;
     }
     return f;
+}
+
+bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
+    // link + unlink: never replaces a file at to.
+    if (::link(from.c_str(), to.c_str()) != 0) return Fail(error, errno);
+    if (::unlink(from.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(to.c_str());
+        return Fail(error, err);
+    }
+    return true;
+}
+
+bool RemoveFile(const std::string& path, std::string* error) {
+    if (::unlink(path.c_str()) != 0) return Fail(error, errno);
+    return true;
+}
+
+int FileLinkCount(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_nlink) : 0;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
 }
 
 bool FileExists(const std::string& path) {

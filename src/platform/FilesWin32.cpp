@@ -23,6 +23,29 @@ bool Fail(std::string* error, DWORD code) {
 
 } // namespace
 
+bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
+    if (!MoveFileExW(WindowsPath(from).c_str(), WindowsPath(to).c_str(), 0)) return Fail(error, GetLastError());
+    return true;
+}
+
+bool RemoveFile(const std::string& path, std::string* error) {
+    if (!DeleteFileW(WindowsPath(path).c_str())) return Fail(error, GetLastError());
+    return true;
+}
+
+int FileLinkCount(const std::string& path) {
+    HANDLE h = CreateFileW(WindowsPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = GetFileInformationByHandle(h, &info);
+    CloseHandle(h);
+    return ok ? static_cast<int>(info.nNumberOfLinks) : 0;
+}
+
+bool PathExists(const std::string& path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES; }
+
 bool FileExists(const std::string& path) {
     const DWORD a = Attributes(path);
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);

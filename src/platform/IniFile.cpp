@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "platform/TextFold.h"
 
 #include "platform/Files.h"
 
@@ -57,7 +58,7 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         unsigned char x = a[i], y = b[i];
-        if (std::tolower(x) != std::tolower(y)) return false;
+        if (AsciiLower(static_cast<char>(x)) != AsciiLower(static_cast<char>(y))) return false;
     }
     return true;
 }

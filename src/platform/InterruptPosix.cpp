@@ -25,11 +25,17 @@ void OnInterrupt(int sig) {
 } // namespace
 
 void InstallInterruptHandlers() {
-    static_assert(SIGINT == kInterruptSigInt && SIGTERM == kInterruptSigTerm);
+    InstallAbruptEndHook();
+    static_assert(SIGHUP == kInterruptSigHup && SIGINT == kInterruptSigInt && SIGTERM == kInterruptSigTerm);
     struct sigaction sa {};
     sa.sa_handler = OnInterrupt;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &sa, nullptr);
     ::sigaction(SIGTERM, &sa, nullptr);
+    // A closed terminal, a dropped SSH session or a logout: the same as SIGTERM.
+    ::sigaction(SIGHUP, &sa, nullptr);
+    // A reader that went away (a pipe into head) is an error the writer sees
+    // and reports, not a death in the middle of a write to the module.
+    ::signal(SIGPIPE, SIG_IGN);
 }

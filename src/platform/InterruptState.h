@@ -10,8 +10,12 @@ extern std::atomic<int> pending;    // the interrupt that waits, 0: none
 } // namespace interrupt_state
 
 // The numbers the interrupts are told by (the POSIX ones on both systems).
+inline constexpr int kInterruptSigHup = 1;
 inline constexpr int kInterruptSigInt = 2;
 inline constexpr int kInterruptSigTerm = 15;
+
+// Registers the exit hook that runs AbruptEndFinisher's finisher (once).
+void InstallAbruptEndHook();
 
 // Told on standard error when an interrupt has to wait.
 inline constexpr char kInterruptWaitText[] =

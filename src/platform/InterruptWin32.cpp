@@ -28,4 +28,7 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 
 } // namespace
 
-void InstallInterruptHandlers() { SetConsoleCtrlHandler(OnConsoleEvent, TRUE); }
+void InstallInterruptHandlers() {
+    InstallAbruptEndHook();
+    SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+}

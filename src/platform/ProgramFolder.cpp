@@ -1,6 +1,7 @@
 #include "platform/ProgramFolder.h"
 
 #include "platform/Files.h"
+#include "platform/FolderTrust.h"
 #include "platform/System.h"
 
 #include <cerrno>
@@ -172,7 +173,10 @@ bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
             error = "--home: no such folder: " + dir;
             return false;
         }
-        SetProgramFolder(RealPath(dir));
+        const std::string folder = RealPath(dir);
+        error = ProgramFolderTrustProblem(folder);
+        if (!error.empty()) return false;
+        SetProgramFolder(folder);
         for (int j = i; j + used <= argc; ++j) argv[j] = argv[j + used];
         argc -= used;
         return true;
@@ -183,6 +187,8 @@ bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
         return false;
     }
     if (c.perUser && !PrepareUserFolder(c.folder, c.seedFrom, error)) return false;
+    error = ProgramFolderTrustProblem(c.folder);
+    if (!error.empty()) return false;
     SetProgramFolder(c.folder);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "platform/System.h"
 
 #include <cerrno>
+#include <csignal>
+#include <iterator>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -81,10 +83,33 @@ bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
 void RestrictLibrarySearch() {}
 
+namespace {
+
+// The terminal as it was before the password prompt; a signal that ends the
+// program at the prompt gives the echo back first.
+termios g_beforePrompt{};
+
+void RestoreEchoAndEnd(int sig) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_beforePrompt);
+    const ssize_t ignored = ::write(STDERR_FILENO, "\n", 1);
+    (void)ignored;
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+} // namespace
+
 bool ReadSecretLine(const std::string& prompt, std::string& line) {
     termios saved{};
     const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    struct sigaction before[std::size(kEnding)];
     if (terminal) {
+        g_beforePrompt = saved;
+        struct sigaction sa {};
+        sa.sa_handler = RestoreEchoAndEnd;
+        sigemptyset(&sa.sa_mask);
+        for (size_t i = 0; i < std::size(kEnding); ++i) ::sigaction(kEnding[i], &sa, &before[i]);
         std::fprintf(stderr, "%s", prompt.c_str());
         std::fflush(stderr);
         termios quiet = saved;
@@ -94,6 +119,7 @@ bool ReadSecretLine(const std::string& prompt, std::string& line) {
     const bool got = static_cast<bool>(std::getline(std::cin, line));
     if (terminal) {
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        for (size_t i = 0; i < std::size(kEnding); ++i) ::sigaction(kEnding[i], &before[i], nullptr);
         std::fprintf(stderr, "\n");
     }
     if (got && !line.empty() && line.back() == '\r') line.pop_back();

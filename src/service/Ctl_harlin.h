@@ -104,6 +104,9 @@ public:
 
     // Fields, in the order the windows know them.
     uint32_t moduleId = 0;
+    // The ID the module itself answered at the last connect (moduleId may
+    // be given the customer's type for a module without one).
+    uint32_t identifiedModuleId = 0;
     std::string apiAddress;
     std::string homePageAddress;
     std::string errorText;

@@ -3,6 +3,7 @@
 #include "platform/Calendar.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFold.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
@@ -62,26 +63,37 @@ bool CreatePrivate(const std::string& path, bool& created, std::string& why) {
     return true;
 }
 
-bool Open(const std::string& path, bool create, Db& db, std::string& why) {
+int busyTimeoutMs = 5000;
+
+// Opens the history; rc, when given, gets SQLite's code of a failure
+// (SQLITE_BUSY for a file another program holds, SQLITE_NOTADB or
+// SQLITE_CORRUPT for a damaged one).
+bool Open(const std::string& path, bool create, Db& db, std::string& why, int* rc = nullptr) {
+    if (rc) *rc = SQLITE_OK;
     why = PlaceProblem(path);
     if (!why.empty()) return false;
     bool created = false;
     if (create && !CreatePrivate(path, created, why)) return false;
     sqlite3* raw = nullptr;
-    const int flags = create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    // A link in the history's place is not followed: the history is written
+    // where the program folder says, never where someone pointed it.
+    const int flags =
+        (create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW;
+    const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     db.reset(raw);
-    if (rc != SQLITE_OK) {
+    if (opened != SQLITE_OK) {
+        if (rc) *rc = opened;
         why = Cause(path, raw);
         return false;
     }
-    sqlite3_busy_timeout(raw, 2000);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
     if (!create) return true;
     const char* schema =
         "CREATE TABLE IF NOT EXISTS history (id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL, "
         "action TEXT NOT NULL, customer INTEGER, module INTEGER, firmware INTEGER, manufacturer TEXT, car TEXT, "
         "model TEXT, model_code TEXT, result TEXT, error TEXT, backup TEXT, before TEXT, after TEXT)";
-    if (sqlite3_exec(raw, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (const int made = sqlite3_exec(raw, schema, nullptr, nullptr, nullptr); made != SQLITE_OK) {
+        if (rc) *rc = made;
         why = Cause(path, raw);
         // A file made here that could not take its table (a full disk) is
         // not left behind as a history without one.
@@ -103,10 +115,9 @@ bool WithoutTable(sqlite3* db) {
     return sqlite3_step(raw) == SQLITE_DONE;
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+// Filters match without regard to case, in every script and whatever the
+// PC's locale (no C library case functions on people's text).
+std::string Folded(const std::string& s) { return FoldCase(s); }
 
 std::string ModuleHex(uint32_t id) {
     char text[9];
@@ -169,7 +180,7 @@ std::vector<std::string> Fields(const HistoryEntry& e) {
 // without its leading zeros ("2859011" finds 02859011).
 bool ModuleMatches(uint32_t id, const std::string& filter) {
     if (filter.empty()) return true;
-    const std::string hex = ModuleHex(id);
+    const std::string hex = Folded(ModuleHex(id)); // folded as the filter is
     const std::string bare = hex.substr(std::min(hex.find_first_not_of('0'), hex.size() - 1));
     return hex.rfind(filter, 0) == 0 || bare.rfind(filter, 0) == 0;
 }
@@ -177,20 +188,29 @@ bool ModuleMatches(uint32_t id, const std::string& filter) {
 std::string pendingProblem;
 bool problemTold = false;
 
-} // namespace
+// Keeps what is to be told once: a failure, or a notice of a row that was
+// kept all the same.
+void Tell(const std::string& text) {
+    if (!problemTold && pendingProblem.empty()) pendingProblem = text;
+}
 
-std::string HistoryPath() { return ProgramFolder() + "history.db"; }
+bool Busy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+bool Damaged(int rc) { return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT; }
 
-bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
-    Db db;
-    if (!Open(path, true, db, why)) return false;
-    if (e.time.empty()) e.time = NowUtc();
+// The history's name without ".db", for the files kept beside it.
+std::string Stem(const std::string& path) {
+    return path.size() > 3 && path.compare(path.size() - 3, 3, ".db") == 0 ? path.substr(0, path.size() - 3) : path;
+}
+
+// Inserts one row into an open history; SQLite's code of a failure in rc.
+bool Insert(sqlite3* db, const std::string& path, const HistoryEntry& e, std::string& why, int& rc) {
     sqlite3_stmt* raw = nullptr;
     const char* sql =
         "INSERT INTO history (time, action, customer, module, firmware, manufacturer, car, model, model_code, "
         "result, error, backup, before, after) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
-    if (sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr) != SQLITE_OK) {
-        why = Cause(path, db.get());
+    rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    if (rc != SQLITE_OK) {
+        why = Cause(path, db);
         return false;
     }
     Stmt stmt(raw);
@@ -202,16 +222,134 @@ bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
     sqlite3_bind_int64(raw, 3, e.customerId);
     sqlite3_bind_int64(raw, 4, e.moduleId);
     sqlite3_bind_int64(raw, 5, e.firmware);
-    if (sqlite3_step(raw) != SQLITE_DONE) {
-        why = Cause(path, db.get());
+    rc = sqlite3_step(raw);
+    if (rc != SQLITE_DONE) {
+        why = Cause(path, db);
         return false;
     }
+    rc = SQLITE_OK;
     return true;
+}
+
+// Rows that could not be written while another program held the history,
+// kept beside it until they can be added.
+bool KeepPending(const std::string& path, const HistoryEntry& e) {
+    const std::string pending = PendingHistoryPath(path);
+    std::string text;
+    std::vector<HistoryEntry> rows;
+    if (ReadWholeFile(pending, text) && !ParseHistoryCsv(text, rows)) return false;
+    rows.push_back(e);
+    return ReplaceFileAtomically(pending, HistoryCsv(rows), nullptr, NewFileAccess::OwnerOnly);
+}
+
+// Adds the kept rows to an open history, in one transaction, and removes
+// their file; false (the file stays) when they cannot be added now.
+bool AddPending(sqlite3* db, const std::string& path, std::string& why, int& rc) {
+    const std::string pending = PendingHistoryPath(path);
+    std::string text;
+    if (!FileExists(pending) || !ReadWholeFile(pending, text)) return true;
+    std::vector<HistoryEntry> rows;
+    if (!ParseHistoryCsv(text, rows)) {
+        why = pending + ": is not a table of history rows; it is left as it is";
+        return true;
+    }
+    rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        why = Cause(path, db);
+        return false;
+    }
+    for (const HistoryEntry& e : rows) {
+        if (!Insert(db, path, e, why, rc)) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        why = Cause(path, db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    RemoveFile(pending);
+    return true;
+}
+
+// Opens the history for writing, adds the kept rows and then e.
+bool WriteRow(const std::string& path, const HistoryEntry& e, std::string& why, int& rc) {
+    Db db;
+    if (!Open(path, true, db, why, &rc)) return false;
+    if (!AddPending(db.get(), path, why, rc)) return false;
+    return Insert(db.get(), path, e, why, rc);
+}
+
+// "history-damaged-20261217-081500.db" beside the history.
+std::string DamagedName(const std::string& path) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::tm utc = UtcFields(now);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string name = Stem(path) + "-damaged-" + stamp + ".db";
+    for (int n = 2; FileExists(name) && n < 100; ++n) name = Stem(path) + "-damaged-" + stamp + "-" + std::to_string(n) + ".db";
+    return name;
+}
+
+} // namespace
+
+std::string HistoryPath() { return ProgramFolder() + "history.db"; }
+
+std::string PendingHistoryPath(const std::string& path) { return Stem(path) + "-pending.csv"; }
+
+void SetHistoryBusyTimeoutMs(int ms) { busyTimeoutMs = ms; }
+
+bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
+    if (e.time.empty()) e.time = NowUtc();
+    int rc = SQLITE_OK;
+    if (WriteRow(path, e, why, rc)) return true;
+    if (Damaged(rc)) {
+        // A damaged history must not leave every later write unrecorded:
+        // it is kept aside for whoever wants to rescue it, and a new one
+        // takes this row.
+        const std::string cause = why;
+        const std::string aside = DamagedName(path);
+        std::string moved;
+        if (!RenameFile(path, aside, &moved)) {
+            why = cause + " (it could not be moved aside to " + aside + ": " + moved + ")";
+            return false;
+        }
+        for (const char* extra : {"-journal", "-wal", "-shm"})
+            if (FileExists(path + extra)) RenameFile(path + extra, aside + extra);
+        if (!WriteRow(path, e, why, rc)) return false;
+        Tell(cause + ": the damaged history was moved to " + aside + " and a new history holds this row");
+        return true;
+    }
+    if (Busy(rc)) {
+        // Another program (a database viewer, a backup tool) holds the file
+        // longer than we wait: the row waits beside it for the next write.
+        const std::string pending = PendingHistoryPath(path);
+        if (KeepPending(path, e)) {
+            why += " (another program holds the history; this row is kept in " + pending +
+                   " and added at the next start)";
+            return false;
+        }
+        why += " (and it could not be kept in " + pending + " either)";
+    }
+    return false;
+}
+
+bool AddPendingHistory(const std::string& path, std::string& why) {
+    if (!FileExists(PendingHistoryPath(path))) return true;
+    Db db;
+    int rc = SQLITE_OK;
+    if (!Open(path, true, db, why, &rc)) return false;
+    return AddPending(db.get(), path, why, rc);
 }
 
 bool ListHistory(const std::string& path, const std::string& moduleFilter, const std::string& carFilter,
                  std::vector<HistoryEntry>& out, std::string& why) {
     out.clear();
+    // Rows kept while the history was held are shown with the others.
+    std::string kept;
+    if (!AddPendingHistory(path, kept)) Tell("Could not save " + kept);
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
     Db db;
@@ -230,8 +368,8 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
         const unsigned char* t = sqlite3_column_text(raw, c);
         return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
     };
-    const std::string module = Upper(moduleFilter);
-    const std::string car = Upper(carFilter);
+    const std::string module = Folded(moduleFilter);
+    const std::string car = Folded(carFilter);
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         HistoryEntry e;
@@ -251,7 +389,7 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
         e.before = text(13);
         e.after = text(14);
         if (!ModuleMatches(e.moduleId, module)) continue;
-        if (!car.empty() && Upper(e.manufacturer + " " + e.carName + " " + e.modelText).find(car) == std::string::npos)
+        if (!car.empty() && Folded(e.manufacturer + " " + e.carName + " " + e.modelText).find(car) == std::string::npos)
             continue;
         out.push_back(e);
     }
@@ -353,7 +491,7 @@ bool RecordHistory(const std::string& action, const std::string& manufacturer, c
     SvtGetImage(after);
     e.after = HistoryImage(after);
     if (AddHistory(HistoryPath(), e, why)) return true;
-    if (!problemTold && pendingProblem.empty()) pendingProblem = why;
+    Tell("Could not save " + why);
     return false;
 }
 

@@ -26,8 +26,19 @@ struct HistoryEntry {
 // <program folder>history.db
 std::string HistoryPath();
 
-// Adds one entry (id and time are filled in when empty). False with the cause in why.
+// Adds one entry (id and time are filled in when empty). False with the cause
+// in why. A history another program holds longer than the busy time-out keeps
+// the row in PendingHistoryPath, added by the next write or listing; a
+// damaged one is moved aside with its date in the name and a new one takes
+// the row (told through HistoryProblemToTell).
 bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why);
+// history.db -> history-pending.csv beside it.
+std::string PendingHistoryPath(const std::string& path);
+// Adds the rows kept in PendingHistoryPath; true when there were none or
+// they are in now.
+bool AddPendingHistory(const std::string& path, std::string& why);
+// How long a write waits for another program to let go of the history.
+void SetHistoryBusyTimeoutMs(int ms);
 // Entries newest first. moduleFilter matches the module ID's hex digits as a
 // prefix (case ignored), with or without its leading zeros; carFilter a part of manufacturer, car name or model
 // text (case ignored). Empty filters match all. False with why when the
@@ -56,6 +67,6 @@ bool RecordHistory(const std::string& action, const std::string& manufacturer, c
                    const std::string& modelText, const std::string& modelCode, bool ok,
                    const std::string& errorText, const uint8_t* before, const std::string& backup,
                    std::string& why, std::optional<uint32_t> moduleId = std::nullopt);
-// The first failure of this run, to be told once; empty after it was taken
-// or when nothing failed.
+// The first failure (or kept row) of this run as a sentence, to be told once;
+// empty after it was taken or when nothing failed.
 std::string HistoryProblemToTell();

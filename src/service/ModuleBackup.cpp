@@ -5,9 +5,11 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
 #include "svt/Usvt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -68,6 +70,47 @@ std::string FolderProblem(const std::string& folder, const std::error_code& made
     return folder + ": " + (made ? ErrorWords(made.value()) : std::string("cannot be made"));
 }
 
+// "000012-20261217T074200Z.svt": 12; 0 for a name without a sequence number.
+unsigned long SequenceOf(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t digits = 0;
+    while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits]))) ++digits;
+    if (digits != 6 || digits >= name.size() || name[digits] != '-') return 0;
+    return std::stoul(name.substr(0, digits));
+}
+
+// Older names without a sequence: their time, then the number after "_"
+// ("..Z_10" after "..Z_2"), as numbers.
+bool KeptBefore(const std::string& a, const std::string& b) {
+    const unsigned long sa = SequenceOf(a), sb = SequenceOf(b);
+    if (sa != sb) return sa < sb;
+    const auto split = [](const std::string& p) {
+        const size_t slash = p.find_last_of("/\\");
+        std::string name = p.substr(slash == std::string::npos ? 0 : slash + 1);
+        if (name.size() > 4) name.resize(name.size() - 4);
+        const size_t us = name.rfind('_');
+        unsigned long n = 0;
+        if (us != std::string::npos && us + 1 < name.size() &&
+            name.find_first_not_of("0123456789", us + 1) == std::string::npos) {
+            n = std::stoul(name.substr(us + 1));
+            name.resize(us);
+        }
+        return std::pair{name, n};
+    };
+    return split(a) < split(b);
+}
+
+// The next sequence number: one above the highest of every module's backups.
+unsigned long NextSequence() {
+    unsigned long highest = 0;
+    std::error_code ec;
+    for (const auto& folder : std::filesystem::directory_iterator(ProgramFolder() + "backups", ec))
+        for (const auto& e : std::filesystem::directory_iterator(folder.path(), ec))
+            highest = std::max(highest, SequenceOf(e.path().string()));
+    return highest + 1;
+}
+
 std::string UtcStamp() {
     const time_t t = CurrentClock().WallTime();
     const std::tm tm = UtcFields(t);
@@ -94,9 +137,31 @@ std::vector<std::string> ListBackups(uint32_t moduleId) {
         const std::string p = e.path().string();
         if (e.is_regular_file(ec) && p.size() > 4 && p.compare(p.size() - 4, 4, ".svt") == 0) files.push_back(p);
     }
-    // The UTC names sort by time.
-    std::sort(files.begin(), files.end());
+    std::sort(files.begin(), files.end(), KeptBefore);
     return files;
+}
+
+std::vector<std::string> ListConnectedModuleBackups() {
+    std::vector<std::string> files = ListBackups(VHApi.moduleId);
+    if (VHApi.identifiedModuleId != 0 && VHApi.identifiedModuleId != VHApi.moduleId) {
+        const std::vector<std::string> own = ListBackups(VHApi.identifiedModuleId);
+        files.insert(files.end(), own.begin(), own.end());
+        std::stable_sort(files.begin(), files.end(), KeptBefore);
+    }
+    return files;
+}
+
+std::optional<uint32_t> BackupOwner(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos || slash < 9) return std::nullopt;
+    const size_t folderStart = path.find_last_of("/\\", slash - 1);
+    const std::string folder = path.substr(folderStart == std::string::npos ? 0 : folderStart + 1,
+                                           slash - (folderStart == std::string::npos ? 0 : folderStart + 1));
+    if (folder.size() != 8 || folder.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos)
+        return std::nullopt;
+    const std::string parent = folderStart == std::string::npos ? "" : path.substr(0, folderStart);
+    if (parent.size() < 7 || parent.compare(parent.size() - 7, 7, "backups") != 0) return std::nullopt;
+    return static_cast<uint32_t>(std::stoul(folder, nullptr, 16));
 }
 
 bool LoadImageFile(const std::string& path, uint8_t* image, std::string& why) {
@@ -130,9 +195,15 @@ std::string KeepBackup(uint32_t moduleId, const uint8_t* image, std::string& why
             std::memcmp(newest, wanted, kSvtSize) == 0)
             return existing.back();
     }
-    std::string path = folder + UtcStamp() + ".svt";
-    // "_" sorts after ".", so a second backup within one second stays newer.
-    for (int n = 1; FileExists(path); ++n) path = folder + UtcStamp() + "_" + std::to_string(n) + ".svt";
+    // The sequence number, not the clock, tells which backup is the newest:
+    // a clock set back (or one starting at 1970) must not make an older set
+    // the "latest".
+    std::string path;
+    for (unsigned long seq = NextSequence(); path.empty() || FileExists(path); ++seq) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%06lu-", seq);
+        path = folder + number + UtcStamp() + ".svt";
+    }
     KeepCurrentSet keep;
     std::memcpy(svtRecord.image, image, kSvtSize);
     std::string cause;

@@ -1,10 +1,11 @@
 #pragma once
 // Backups of the parameter sets a module held before each write, kept in the
-// program folder as backups/<module ID>/<UTC time>.svt (parameter files the
-// editor can open), and the two settings that switch the safety of writes:
+// program folder as backups/<module ID>/<sequence>-<UTC time>.svt (parameter
+// files the editor can open), and the two settings that switch the safety of writes:
 // [Server] VERIFYWRITE (read the set back after a write) and BACKUP (keep the
 // module's set before a write), both 1 unless set to 0.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,17 @@ bool BackupsOn();
 
 // <program folder>backups/<module ID as 8 hex digits>/
 std::string BackupFolder(uint32_t moduleId);
-// The module's backups, oldest first (full paths).
+// The module's backups, oldest first (full paths), in the order they were
+// kept whatever the PC's clock said: by the sequence number that starts each
+// name (one count for all modules), older names without one first.
 std::vector<std::string> ListBackups(uint32_t moduleId);
+// The connected module's backups: those under the ID it answered and those
+// under the ID it was programmed with (a module without a type gets the
+// customer's), merged in the order they were kept.
+std::vector<std::string> ListConnectedModuleBackups();
+// The ID whose folder holds a backup file (its folder's name), when it lies
+// in a module's backup folder.
+std::optional<uint32_t> BackupOwner(const std::string& path);
 
 // Keeps image (88 bytes) as the module's newest backup, unless the newest
 // already holds it. Returns the backup's path (the existing newest when

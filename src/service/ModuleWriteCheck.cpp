@@ -87,7 +87,11 @@ bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report) {
     if (havePrevious) report.before.assign(previous, previous + kSvtSize);
     if (backups) {
         std::string why = readError;
-        if (havePrevious) report.backup = KeepBackup(VHApi.moduleId, previous, why);
+        // A module without a type, programmed under the customer's, keeps
+        // its backups under its own ID, where the programming filed them.
+        const uint32_t own = VHApi.identifiedModuleId;
+        const uint32_t owner = own != 0 && (own >> 24) == 0 ? own : VHApi.moduleId;
+        if (havePrevious) report.backup = KeepBackup(owner, previous, why);
         if (report.backup.empty()) {
             VHApi.errorCode = kNoBackup;
             VHApi.errorText = kNoBackupText + why;

@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -42,21 +41,6 @@ const char* CanTextError(int r) {
     }
 }
 
-
-// Why a deciphered "candata" message does not answer this request, or
-// empty when it does. A second word that is no number carries no request
-// number to compare.
-std::string AnswerMismatch(const std::string& message, const std::string& modelCode, int32_t rn) {
-    const std::string model = Word(message, 0);
-    if (model != modelCode) return "the service answered for model " + model + ", asked for " + modelCode;
-    const std::string number = Word(message, 1);
-    const bool numeric =
-        !number.empty() && number.size() <= 11 &&
-        number.find_first_not_of("0123456789", number[0] == '-' ? 1 : 0) == std::string::npos && number != "-";
-    if (numeric && std::strtoll(number.c_str(), nullptr, 10) != rn)
-        return "the service answered request " + number + ", asked with request " + std::to_string(rn);
-    return {};
-}
 
 } // namespace
 
@@ -106,17 +90,6 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
             if (damage) {
                 errorCode = 2004;
                 errorText = std::string(CanTextError(4)) + " (damaged reply: " + damage + ")";
-                Dump(errorText);
-                return;
-            }
-            // Another car's data must never reach the module: the reply
-            // names the model (first word) and the request number (second
-            // word) it answers.
-            const std::string mismatch = AnswerMismatch(message, modelCode, rn);
-            if (!mismatch.empty()) {
-                canText.clear();
-                errorCode = 21;
-                errorText = "ContentError: " + mismatch;
                 Dump(errorText);
                 return;
             }

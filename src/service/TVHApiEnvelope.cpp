@@ -118,7 +118,7 @@ bool WebExchange::Send(RequestLayout layout, const std::string& element, const s
     api_.errorCode = request_.SendRequest(api_.usePost, address, text, header_, body_);
     if (api_.errorCode != 0) {
         // The address without a GET's request text: it may carry the service login.
-        api_.errorText = failurePrefix + std::to_string(api_.errorCode) + " (" + api_.apiAddress + ": " +
+        api_.errorText = failurePrefix + std::to_string(api_.errorCode) + " (" + ShownAddress(api_.apiAddress) + ": " +
                          request_.failure + ")";
         Dump(api_.errorText);
         return false;
@@ -159,11 +159,19 @@ bool WebExchange::Message(std::string& var) {
     return true;
 }
 
+std::string ClockHint(const std::string& message) {
+    std::string lower;
+    for (char c : message) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("time stamp") == std::string::npos && lower.find("timestamp") == std::string::npos) return {};
+    return " (the PC's date and time differ from the web service's: set the PC's clock, its date and its time "
+           "zone, then try again)";
+}
+
 void WebExchange::FailFromMessage(int withMessage, const char* prefix, int withoutMessage, const char* withoutText) {
     std::string var;
     if (Message(var)) {
         api_.errorCode = withMessage;
-        api_.errorText = prefix + var;
+        api_.errorText = prefix + var + ClockHint(var);
     } else {
         api_.errorCode = withoutMessage;
         api_.errorText = WithProblem(withoutText);

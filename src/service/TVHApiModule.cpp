@@ -162,6 +162,7 @@ int TVHApi::Connect() {
         return 0;
     }
     moduleId = kNoModule;
+    identifiedModuleId = 0;
     SeedPseudoRandom(ChallengeSeed());
 
     // What happened on each port tried, told to the user when none answers.
@@ -190,6 +191,7 @@ int TVHApi::Connect() {
             continue;
         }
         moduleId = id.moduleId;
+        identifiedModuleId = id.moduleId;
         portName = port;
         challenge = c;
         startPage = homePageAddress + HexByte(static_cast<uint8_t>(moduleId >> 24)) + "/";

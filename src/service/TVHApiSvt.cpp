@@ -8,8 +8,6 @@
 #include "svt/Usvt.h"
 #include "web/Uurlencode.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -25,47 +23,17 @@ std::string SvtElement(const char* action, const WebExchange& x, const std::stri
            AttributeValue(x.host()) + "' ip='" + AttributeValue(x.address()) + "'" + extra + " />\r\n";
 }
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// A link as a message shows it: control characters as '?', long ones cut.
-std::string Shown(const std::string& link) {
-    std::string s = link.substr(0, 100);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return "\"" + s + (link.size() > 100 ? "...\"" : "\"");
-}
-
 // Why the browser must not be sent to an instruction link, or empty when it
-// may: an http or https address whose host is the service's (apiAddress) or
-// the customer pages' (homePageAddress).
-std::string InstructionLinkRefused(const std::string& link, const std::string& apiAddress,
-                                   const std::string& homePageAddress) {
+// may: any http or https address with a plain host. The service may keep its
+// pages on another host than its API.
+std::string InstructionLinkRefused(const std::string& link) {
     if (link.empty()) return "the service sent no instruction link";
-    const std::string lower = Lower(link);
-    size_t authority = 0;
-    if (lower.starts_with("http://"))
-        authority = 7;
-    else if (lower.starts_with("https://"))
-        authority = 8;
-    else
-        return "the instruction link " + Shown(link) + " is no http or https address";
-    const size_t end = std::min(link.find_first_of("/?#\\", authority), link.size());
-    const std::string hostPort = link.substr(authority, end - authority);
-    const bool plain = !hostPort.empty() && std::all_of(hostPort.begin(), hostPort.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ':';
-    });
-    // A user part ("host@elsewhere") or any other odd character would let
-    // the browser read another host than the one checked here.
-    if (!plain) return "the instruction link " + Shown(link) + " names no plain host";
-    const std::string host = Request::SplitUrl(link).host;
-    for (const std::string* own : {&apiAddress, &homePageAddress}) {
-        const std::string ownHost = Request::SplitUrl(*own).host;
-        if (!ownHost.empty() && ownHost == host) return {};
-    }
-    return "the instruction link goes to " + Lower(host) + ", which is not a host of the service";
+    const std::string problem = HttpAddressProblem(link);
+    if (problem.empty()) return {};
+    const std::string shown = "\"" + ShownAddress(link) + "\"";
+    if (problem.find("http://") != std::string::npos || problem.find("scheme") != std::string::npos)
+        return "the instruction link " + shown + " is no http or https address";
+    return "the instruction link " + shown + " names no plain host (" + problem + ")";
 }
 
 } // namespace
@@ -110,7 +78,7 @@ static bool FetchSvtData(TVHApi& api, const std::string& manufacturer, const std
         // The service's own word, when it gave one, is what the user needs.
         std::string var;
         if (x.Message(var))
-            api.errorText = "Download svt ContentError: no message (the service answered: " + var + ")";
+            api.errorText = "Download svt ContentError: no message (the service answered: " + var + ")" + ClockHint(var);
         else
             api.errorText = x.WithProblem("Download svt ContentError: no message");
         return false;
@@ -186,8 +154,8 @@ int TVHApi::GetInstruction(const std::string& modelCode) {
         if (instruction || x.HasBareElement("instruction")) {
             const std::string link = instruction ? HtmlDecode(instruction->GetAttributeText("link")) : std::string();
             Dump(link);
-            // The browser goes only to a web page of the service's own hosts.
-            const std::string refused = InstructionLinkRefused(link, apiAddress, homePageAddress);
+            // The browser goes only to a web page, never to a file or a script.
+            const std::string refused = InstructionLinkRefused(link);
             if (!refused.empty()) {
                 errorCode = 7022;
                 errorText = "not a correct message (" + refused + ")";

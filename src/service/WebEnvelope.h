@@ -5,6 +5,7 @@
 // the answer element; everything else about the exchange happens here.
 #include "service/Ctl_harlin.h"
 #include "web/CXMLFile.h"
+#include "webprogram/HttpAddress.h"
 #include "webprogram/Request.h"
 
 #include <chrono>
@@ -90,6 +91,10 @@ private:
 
 // Why a reply body is no XML text, in words for the user (its content type
 // from the header and its first words), or empty when it looks like XML.
+// What to do when the service's message says the request's time stamp was
+// refused (the PC's clock is wrong); empty for any other message.
+std::string ClockHint(const std::string& message);
+
 std::string ReplyNotXml(std::string_view body, const std::string& header);
 
 // Runs an action so that no exception leaves it: one ends the action with

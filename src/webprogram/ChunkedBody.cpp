@@ -73,13 +73,17 @@ ChunkedBody::Step ChunkedBody::Feed(std::string_view bytes, std::string& body) {
         // A line: collected up to its line feed; a carriage return before it is dropped.
         const size_t lf = bytes.find('\n');
         const std::string_view part = bytes.substr(0, lf);
-        if (line_.size() + part.size() > kMaxLine)
+        // The carriage return before the line feed is no part of the line.
+        const auto tooLong = [&] {
             return Fail(state_ == State::Trailer ? "a trailer line does not end" : "a chunk size line does not end");
+        };
+        if (line_.size() + part.size() > kMaxLine + 1) return tooLong();
         line_.append(part);
         if (state_ == State::Trailer) trailer_ += part.size() + (lf == std::string_view::npos ? 0 : 1);
         if (lf == std::string_view::npos) return Step::More;
         bytes.remove_prefix(lf + 1);
         if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+        if (line_.size() > kMaxLine) return tooLong();
         std::string line;
         line.swap(line_);
 
@@ -90,6 +94,10 @@ ChunkedBody::Step ChunkedBody::Feed(std::string_view bytes, std::string& body) {
             state_ = State::Size;
         } else if (state_ == State::Size) {
             if (!TakeSizeLine(line)) return Step::Failed;
+            // A chunk that would carry the body past its cap is refused
+            // before any of it is read.
+            if (chunk_ > maxBody_ - std::min(body.size(), maxBody_))
+                return Fail("the reply is larger than " + std::to_string(maxBody_) + " bytes");
             state_ = chunk_ == 0 ? State::Trailer : State::Data;
         } else {
             if (line.empty()) {

@@ -21,7 +21,7 @@ std::string Upper(std::string s) {
 }
 
 bool IsHostChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ':';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == ':';
 }
 
 // Digits after optional blanks and sign; none give 0.

@@ -4,6 +4,7 @@
 #include "app/WorkflowView.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ public:
     void RunBlocking(const std::string& activity, const std::function<void()>& call) override {
         activities.push_back(activity);
         call();
+        if (afterActivity) afterActivity(activity);
     }
+    // Runs after each blocking call (a test's interrupt, say).
+    std::function<void(const std::string&)> afterActivity;
     void SetInstructionButton(const std::string& caption, bool enabled) override {
         instructionCaption = caption;
         instructionEnabled = enabled;

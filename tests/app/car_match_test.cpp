@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace {
 
 TVHApi Catalogue(int firmware, int busType) {
@@ -67,6 +69,35 @@ TEST(CarMatch, ClosestNamesRankNearMissesAndParts) {
     EXPECT_EQ(ClosestNames("conect", names, 1), std::vector<std::string>{"connect"});
     EXPECT_EQ(ClosestNames("svt", names, 1), std::vector<std::string>{"read-svt"});
     EXPECT_EQ(ClosestNames("x", {}, 3), std::vector<std::string>{});
+}
+
+// Names match without regard to case in every script, and whatever locale
+// the PC runs in: no C library case function decides.
+TEST(CarMatch, CaseIsIgnoredInEveryScriptAndLocale) {
+    struct Row {
+        const char *a, *b;
+        bool same;
+    } rows[] = {
+        {"\u0160koda", "\u0161koda", true},           // Škoda / škoda (Latin extended-A)
+        {"\u0141ada", "\u0142ada", true},             // Łada
+        {"\u0152uvre", "\u0153uvre", true},           // Œ
+        {"\u0178", "\u00ff", true},                   // Ÿ / ÿ
+        {"\u0413\u0410\u0417", "\u0433\u0430\u0437", true}, // ГАЗ / газ
+        {"\u0401\u0416", "\u0451\u0436", true},      // ЁЖ
+        {"\u03a3\u039a\u039f\u0394\u0391", "\u03c3\u03ba\u03bf\u03b4\u03b1", true}, // Greek
+        {"\u1eb8", "\u1eb9", true},                   // Vietnamese Ẹ
+        {"\uff21\uff34", "\uff41\uff54", true},      // full-width
+        {"\u0130stanbul", "istanbul", true},           // İ as Turkish writes it
+        {"FIAT", "fiat", true},
+        {"Citro\u00ebn", "CITRO\u00cbN", true},
+        {"\u0160koda", "Skoda", false},
+        {"\u00d7", "\u00f7", false},                   // × and ÷ are no letters
+        {"ab\xff", "AB\xff", true},                   // a stray byte stays as it is
+    };
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const bool turkish = std::setlocale(LC_ALL, "tr_TR.UTF-8") || std::setlocale(LC_ALL, "tr_TR.ISO-8859-9");
+    for (const Row& r : rows) EXPECT_EQ(SameNoCase(r.a, r.b), r.same) << r.a << " / " << r.b << (turkish ? " (tr)" : "");
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 } // namespace

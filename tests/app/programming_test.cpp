@@ -5,6 +5,16 @@
 #include "app/Programming.h"
 #include "service/ModuleFixture.h"
 
+#include "app/CarLists.h"
+#include "platform/Deployment.h"
+#include "platform/Interrupt.h"
+#include "platform/ProgramFolder.h"
+#include "service/History.h"
+#include "service/Mdiagnostic.h"
+#include "webservice/LocalWebService.h"
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -142,6 +152,79 @@ TEST_F(Programming, NextDialogue) {
         EXPECT_EQ(d.shown[0].text, "Do you want to program another unit?");
         if (c.boxes == 2) EXPECT_EQ(d.shown[1].text, "Same car model?");
     }
+}
+
+// A whole programming against the local web service's engine.
+class ProgrammingWithService : public Programming {
+protected:
+    void SetUp() override {
+        Programming::SetUp();
+        std::string error;
+        ASSERT_TRUE(service.Start(WebServiceOptions{}, 0, error)) << error;
+        VHApi.apiAddress = service.ApiAddress();
+        VHApi.homePageAddress = service.BaseAddress() + "/RA5VUVUZ/customer/page/";
+        VHApi.instructionShown = false;
+        VHApi.identityText = Deployment().identityText;
+        VHApi.Connect();
+        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+        VHApi.Search("");
+        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+        const std::vector<std::string> groups = ManufacturerEntries(VHApi);
+        for (size_t g = 0; g < groups.size() && car.modelIndex == 0; ++g) {
+            std::vector<std::string> models;
+            ModelEntries(VHApi, static_cast<int>(g) + 1, groups[g], models);
+            if (!models.empty()) car = CarSelection{static_cast<int>(g) + 1, groups[g], 1, models[0]};
+        }
+        ASSERT_GT(car.modelIndex, 0);
+        InstallInterruptHandlers();
+    }
+    std::vector<HistoryEntry> History() {
+        std::vector<HistoryEntry> list;
+        std::string why;
+        EXPECT_TRUE(ListHistory(HistoryPath(), "", "", list, why)) << why;
+        return list;
+    }
+    LocalWebService service;
+    CarSelection car;
+};
+
+#ifndef _WIN32
+// SIGTERM once the write went out: the programming finishes its check, its
+// record and its history row, and then asks for no instruction and opens no
+// page.
+TEST_F(ProgrammingWithService, AnInterruptedProgrammingAsksForNoInstruction) {
+    view.afterActivity = [](const std::string& activity) {
+        if (activity == "Programming the module") std::raise(SIGTERM);
+    };
+    EXPECT_EQ(ProgramCar(view, car, true), ProgramOutcome::Success);
+    EXPECT_EQ(TakeInterrupt(), SIGTERM);
+    EXPECT_TRUE(view.navigations.empty());
+    EXPECT_EQ(std::count(view.activities.begin(), view.activities.end(), "Asking for the instruction"), 0);
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_EQ(History()[0].result, "OK");
+}
+#endif
+
+// The program ended from inside the write (the window's display lost): the
+// exit hook's finisher still writes the programming record and the history
+// row, with the cause.
+TEST_F(ProgrammingWithService, AnAbruptEndStillRecordsTheWrite) {
+    struct Ended {};
+    view.afterActivity = [](const std::string& activity) {
+        if (activity != "Programming the module") return;
+        EXPECT_TRUE(RunAbruptEndFinisher());
+        throw Ended{};
+    };
+    EXPECT_THROW(ProgramCar(view, car, true), Ended);
+    const std::vector<HistoryEntry> list = History();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].result, "OK");
+    EXPECT_NE(list[0].errorText.find("the window's display was lost"), std::string::npos) << list[0].errorText;
+    EXPECT_EQ(list[0].manufacturer, car.manufacturerText);
+    std::string record;
+    ASSERT_TRUE(ReadProgramInfo(record));
+    EXPECT_EQ(record.rfind(car.manufacturerText + "_", 0), 0u) << record;
+    EXPECT_FALSE(RunAbruptEndFinisher()) << "nothing left to finish";
 }
 
 } // namespace

@@ -38,9 +38,23 @@ TEST(SettingsEdit, ValuesAreCheckedByKind) {
         {"PORTS", "/dev/ttyUSB1;/dev/ttyUSB0", ""},
         // A line break would end the value and start a key of its own.
         {"PORTS", "/dev/ttyUSB1\nVANTOR=http://evil/", "line break"},
+        {"PORTS", "/dev/ttyUSB1\rVANTOR=http://evil/", "line break"},
+        {"PORTS", "/dev/ttyUSB1\x1b]0;x\x07", "control character"},
+        {"PORTS", "/dev/ttyUSB1\x7f", "control character"},
+        {"LANG", "de\xc2\x85", "control character"},        // NEL, a C1 control
+        {"PORTS", "a\xc2\x9b" "2J", "control character"},     // CSI
+        {"PORTS", "a\xe2\x80\xa8VANTOR=x", "line break"},  // U+2028
+        {"PORTS", "a\xe2\x80\xa9" "b", "line break"},         // U+2029
+        {"PORTS", "Ger\xc3\xa4t", ""},                      // a letter outside ASCII is fine
+        {"VANTOR", "http://example.com:0/", "port \"0\""},
+        {"VANTOR", "http://[::1]:8561/RA5VUVUZ/api/", "IPv6 literals such as [::1] are not supported"},
+        {"VANTOR", "http://user@example.com/", "user part"},
+        {"VANTOR", "http://127.0.0.1:80:evil.example/", "port \"80:evil.example\""},
         {"CAFILE", "", ""},
         {"CAFILE", "ca.pem", ""},
         {"CAFILE", "missing.pem", home.file("missing.pem") + ": no such file"},
+        {"CAFILE", "/dev/null", "/dev/null: is not a regular file"},
+        {"CAFILE", home.path(), ": is a folder, not a file"},
         {"JVT", "7948", ""},
         {"JVT", "on", "not a whole number"},
         {"WEBDEADLINE", "0", "above 0"},
@@ -56,6 +70,24 @@ TEST(SettingsEdit, ValuesAreCheckedByKind) {
             EXPECT_NE(why.find(c.refusal), std::string::npos) << c.key << "=" << c.value << ": " << why;
     }
     EXPECT_EQ(FindEditableSetting("NOSUCH"), nullptr);
+    // A huge value is named, never repeated whole.
+    const std::string huge = "http://" + std::string(1 << 20, 'a') + "/";
+    const std::string why = Why("VANTOR", huge);
+    EXPECT_NE(why.find("more than 2048"), std::string::npos) << why.substr(0, 200);
+    EXPECT_LT(why.size(), 300u);
+    const std::string hugeHost = "http://" + std::string(2000, 'a') + "!/";
+    EXPECT_LT(Why("VANTOR", hugeHost).size(), 300u);
+}
+
+// What is shown is the value in force: a switch or number the program cannot
+// read counts as its default, and is shown so.
+TEST(SettingsEdit, ShownValuesAreTheValuesInForce) {
+    TempProgramFolder home;
+    WriteFile(home.file("mr561ci.INI"),
+              "[Server]\nBACKUP=off\nVERIFYWRITE=0\nWEBDEADLINE=-5\n[Form]\nJVT=lots\nLANG=de\n");
+    const std::pair<const char*, const char*> shown[] = {
+        {"BACKUP", "1"}, {"VERIFYWRITE", "0"}, {"WEBDEADLINE", "60000"}, {"JVT", "0"}, {"LANG", "de"}};
+    for (const auto& [key, value] : shown) EXPECT_EQ(SettingValue(*FindEditableSetting(key)), value) << key;
 }
 
 TEST(SettingsEdit, OneRefusedValueSavesNothing) {

@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 HistoryEntry Row(uint32_t module, const std::string& car) {
@@ -102,5 +109,45 @@ TEST(CliDealer, PasswordIsReadNotTakenFromTheCommandLine) {
         EXPECT_EQ(FindDealer(t, "NEWSHOP", "PASS WORD"), 11);
     }
 }
+
+#ifndef _WIN32
+// Ctrl-C (or a hang-up) at the password prompt gives the terminal its echo
+// back before the program ends.
+TEST(CliDealer, AnInterruptAtThePromptGivesTheEchoBack) {
+    for (const int sig : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        TempDir home;
+        Pty terminal;
+        termios cooked{};
+        ASSERT_EQ(tcgetattr(terminal.master(), &cooked), 0);
+        cooked.c_lflag |= ECHO | ICANON;
+        ASSERT_EQ(tcsetattr(terminal.master(), TCSANOW, &cooked), 0);
+        const std::string err = home.file("err");
+        const std::string cmd = "exec " + std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home '" + home.path() +
+                                "' dealer-hash newshop 11 < '" + terminal.slavePath() + "' 2>'" + err + "'";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        bool prompted = false;
+        for (int i = 0; i < 1000 && !prompted; ++i) {
+            prompted = ReadFile(err).find("Password: ") != std::string::npos;
+            if (!prompted) usleep(5000);
+        }
+        termios t{};
+        ASSERT_EQ(tcgetattr(terminal.master(), &t), 0);
+        EXPECT_TRUE(prompted);
+        EXPECT_EQ(t.c_lflag & ECHO, 0u) << "the password is typed unseen";
+        kill(child, sig);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        ASSERT_EQ(tcgetattr(terminal.master(), &t), 0);
+        EXPECT_NE(t.c_lflag & ECHO, 0u) << "the echo is back";
+    }
+}
+#endif
 
 } // namespace

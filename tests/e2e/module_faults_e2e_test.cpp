@@ -478,6 +478,29 @@ TEST(ModuleBackupsE2e, BackupAndRestoreRoundTrip) {
     r = RunCli(home.path(), "module restore " + home.file("missing.svt"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Incorrect file: " + home.file("missing.svt") + ": no such file\n");
+
+    // Another module's backup is refused without --yes and asked for at a
+    // terminal; with --yes it is written.
+    std::filesystem::create_directories(home.file("backups/0A000001"));
+    const std::string foreign = home.file("backups/0A000001/000099-20261217T080000Z.svt");
+    r = RunCli(home.path(), "module backups");
+    const std::string oldest = r.out.substr(0, r.out.find('\n')); // the module's start set
+    std::filesystem::copy_file(oldest, foreign);
+    const std::string held = Parts(ReadFile(home.file("sim.state"))).svt;
+    r = RunCli(home.path(), "module restore " + foreign);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("restore refused: " + foreign + " is a backup of module 0A000001, not of the connected "
+                         "module 02859011; give --yes"),
+              std::string::npos)
+        << r.err;
+    terminal.Send({'n', '\n'});
+    r = RunCli(home.path(), "module restore " + foreign + " < " + terminal.slavePath());
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("is a backup of module 0A000001, not of this one."), std::string::npos) << r.err;
+    EXPECT_EQ(Parts(ReadFile(home.file("sim.state"))).svt, held);
+    r = RunCli(home.path(), "module restore " + foreign + " --yes");
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(Parts(ReadFile(home.file("sim.state"))).svt, held);
 }
 
 // A module without a type is programmed under the customer's number, but its

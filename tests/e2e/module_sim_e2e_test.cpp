@@ -136,6 +136,17 @@ TEST(ModuleSimProgram, CommandLineCompanion) {
     r = RunCli(home.path(), "module live --count 1 --csv " + home.file("no/such/live.csv"));
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot create " + home.file("no/such/live.csv")), std::string::npos) << r.err;
+    // A file that is there is never replaced by a recording.
+    WriteFile(home.file("notes.csv"), "the dealer's own table\n");
+    r = RunCli(home.path(), "module live --count 1 --csv " + home.file("notes.csv"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(home.file("notes.csv") + " is there already"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(home.file("notes.csv")), "the dealer's own table\n");
+    // A reader that goes away stops the live data with a word, not a signal.
+    r = RunCli(home.path(), "module live --count 400 2>'" + home.file("live.err") + "' | head -n 1");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    const std::string liveErr = ReadFile(home.file("live.err"));
+    EXPECT_NE(liveErr.find("module live: stopped: the output was closed"), std::string::npos) << liveErr;
 
     // The write is in the history; the companion prints it and its CSV.
     r = RunCli(home.path(), "history --module 0285");

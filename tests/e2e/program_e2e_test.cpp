@@ -149,53 +149,108 @@ TEST_F(ProgramE2e, WindowProgramReportsNoSetTheModuleDidNotKeep) {
     EXPECT_TRUE(store.DoneReports().empty());
 }
 
-// SIGTERM to the window program once the module acknowledged the write (and
-// then fell silent): the program finishes the write's check and its history
-// row, and only then ends, saying so, with SIGTERM's status.
-TEST_F(ProgramE2e, WindowProgramFinishesTheWriteBeforeSigterm) {
+// Starts Xvfb on a free display from :150 on; its pid and display name, or
+// pid -1 when none could be started.
+std::pair<pid_t, std::string> StartXvfb() {
+    for (int n = 150; n < 200; ++n) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            continue;
+        const std::string display = ":" + std::to_string(n);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1400x900x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) usleep(50000);
+        if (std::filesystem::exists(socket)) return {pid, display};
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return {-1, ""};
+}
+
+// The window program is ended once the module acknowledged the write (and
+// then fell silent): by SIGTERM, by SIGHUP (the terminal closed) or by its
+// display going away. Each time it finishes the write's check and its
+// history row first, says so, and only then ends.
+TEST_F(ProgramE2e, WindowProgramFinishesTheWriteWhateverEndsIt) {
     if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
     const std::string ini = ReadFile(home.file("mr561ci.INI"));
     const std::string firstPort = sim->port();
-    const std::string log = home.file("replies.log");
-    sim.reset();
-    sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", home.path(),
-                                             std::vector<std::string>{"--log", log, "--fault-silent-after-write"});
-    ASSERT_FALSE(sim->port().empty());
-    std::string settings = ini;
-    settings.replace(settings.find(firstPort), firstPort.size(), sim->port());
-    WriteFile(home.file("mr561ci.INI"), settings);
+    enum End { Term, HangUp, DisplayLost };
+    struct Row {
+        End end;
+        int status;
+        const char* said;
+    } rows[] = {
+        {Term, 143, "mr561ci: stopped by SIGTERM after the write to the module was finished and checked"},
+        {HangUp, 129, "mr561ci: stopped by SIGHUP after the write to the module was finished and checked"},
+        {DisplayLost, 1, "mr561ci: the display was lost during the write to the module; the write was finished and "
+                         "checked"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        std::filesystem::remove(home.file("history.db"));
+        const std::string log = home.file("replies.log");
+        std::filesystem::remove(log);
+        const std::string port = sim->port();
+        sim.reset();
+        sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", home.path(),
+                                                 std::vector<std::string>{"--log", log, "--fault-silent-after-write"});
+        ASSERT_FALSE(sim->port().empty());
+        std::string settings = ini;
+        settings.replace(settings.find(firstPort), firstPort.size(), sim->port());
+        WriteFile(home.file("mr561ci.INI"), settings);
 
-    ShellRun r;
-    std::thread run([&] {
-        r = Shell("QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 " + kBin + "/mr561ci --home " + Home() +
-                  " --demo-program '" + kCar + "'");
-    });
-    bool acknowledged = false;
-    for (int i = 0; i < 6000 && !acknowledged; ++i) {
-        const std::string text = ReadFile(log);
-        acknowledged = text.rfind("58 ", 0) == 0 || text.find("\n58 ") != std::string::npos;
-        if (!acknowledged) usleep(5000);
+        std::pair<pid_t, std::string> x{-1, ""};
+        std::string platform = "QT_QPA_PLATFORM=offscreen";
+        if (row.end == DisplayLost) {
+            x = StartXvfb();
+            ASSERT_GT(x.first, 0) << "no X server";
+            platform = "QT_QPA_PLATFORM=xcb DISPLAY=" + x.second;
+        }
+        ShellRun r;
+        std::thread run([&] {
+            r = Shell(platform + " QTWEBENGINE_DISABLE_SANDBOX=1 exec " + kBin + "/mr561ci --home " + Home() +
+                      " --demo-program '" + kCar + "'");
+        });
+        bool acknowledged = false;
+        for (int i = 0; i < 6000 && !acknowledged; ++i) {
+            const std::string text = ReadFile(log);
+            acknowledged = text.rfind("58 ", 0) == 0 || text.find("\n58 ") != std::string::npos;
+            if (!acknowledged) usleep(5000);
+        }
+        pid_t window = -1;
+        for (const auto& proc : std::filesystem::directory_iterator("/proc")) {
+            const std::string cmdline = ReadFile(proc.path() / "cmdline");
+            const std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
+            if (argv0 == kBin + "/mr561ci" && cmdline.find(home.path()) != std::string::npos)
+                window = static_cast<pid_t>(std::stol(proc.path().filename().string()));
+        }
+        if (acknowledged && window > 0) {
+            if (row.end == Term) ::kill(window, SIGTERM);
+            if (row.end == HangUp) ::kill(window, SIGHUP);
+        }
+        if (x.first > 0) {
+            ::kill(x.first, SIGKILL);
+            ::waitpid(x.first, nullptr, 0);
+        }
+        run.join();
+        ASSERT_TRUE(acknowledged) << r.out;
+        ASSERT_GT(window, 0);
+        EXPECT_EQ(r.status, row.status) << r.out;
+        if (row.end != DisplayLost)
+            EXPECT_NE(r.out.find("Interrupted: the parameter set is being written into the module"), std::string::npos)
+                << r.out;
+        EXPECT_NE(r.out.find(row.said), std::string::npos) << r.out;
+        const ShellRun history = Shell(kBin + "/mr561ci-cli --home " + Home() + " history --csv");
+        EXPECT_NE(history.out.find(",programming,2,02859011,"), std::string::npos) << history.out;
+        EXPECT_NE(history.out.find(",unverified,"), std::string::npos) << history.out;
+        if (row.end == DisplayLost)
+            EXPECT_NE(history.out.find("the window's display was lost"), std::string::npos) << history.out;
     }
-    pid_t window = -1;
-    for (const auto& proc : std::filesystem::directory_iterator("/proc")) {
-        const std::string cmdline = ReadFile(proc.path() / "cmdline");
-        const std::string argv0 = cmdline.substr(0, cmdline.find('\0'));
-        if (argv0 == kBin + "/mr561ci" && cmdline.find(home.path()) != std::string::npos)
-            window = static_cast<pid_t>(std::stol(proc.path().filename().string()));
-    }
-    if (acknowledged && window > 0) ::kill(window, SIGTERM);
-    run.join();
-    ASSERT_TRUE(acknowledged) << r.out;
-    ASSERT_GT(window, 0);
-    EXPECT_EQ(r.status, 143) << r.out;
-    EXPECT_NE(r.out.find("Interrupted: the parameter set is being written into the module"), std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("mr561ci: stopped by SIGTERM after the write to the module was finished and checked"),
-              std::string::npos)
-        << r.out;
-    const ShellRun history = Shell(kBin + "/mr561ci-cli --home " + Home() + " history --csv");
-    EXPECT_NE(history.out.find(",programming,2,02859011,"), std::string::npos) << history.out;
-    EXPECT_NE(history.out.find(",unverified,"), std::string::npos) << history.out;
 }
 
 } // namespace

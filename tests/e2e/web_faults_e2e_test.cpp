@@ -84,7 +84,6 @@ protected:
 // address and the cause, and leaves nothing behind that looks like success.
 TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
     const ModelRecord m = FirstModel();
-    const std::string other = FirstModel(1).Code();
     const std::string car = "'" + m.manufacturer + "' '" + m.model.name + "' '" + m.model.model + "'";
     const std::string out = home.file("fetched.svt");
     struct Case {
@@ -103,6 +102,9 @@ TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
         {"a byte now and then", {"--dribble", "20:100"}, 800, "web search", 1, 4, "timed out after 800 ms"},
         {"service's own word", {"--fail-action", "getsvt=Closed for maintenance"}, 60000, "web version", 1, 21,
          "errorText: Download svt ContentError: no message (the service answered: Closed for maintenance)"},
+        {"a PC clock the service refuses", {"--fail-action", "getsvt=Invalid time stamp"}, 60000, "web version", 1, 21,
+         "errorText: Download svt ContentError: no message (the service answered: Invalid time stamp) (the PC's "
+         "date and time differ from the web service's: set the PC's clock"},
         {"version cut", {"--cut", "120", "--fault-only", "getsvt"}, 60000, "web version", 1, 4, "reply cut at "},
         {"instruction cut", {"--cut", "150", "--fault-only", "getinstruction"}, 60000, "web instruction " + m.Code(),
          1, 4, "reply cut at "},
@@ -114,8 +116,6 @@ TEST_F(WebFaultsE2e, TransportAndContentFaultsOfTheWebCommands) {
         {"chunked by a proxy", {"--chunked", "7"}, 60000, "web version", 0, 0, "version: 3.62"},
         {"chunked and cut", {"--chunked", "50", "--cut", "150", "--fault-only", "getsvt"}, 60000, "web version", 1, 4,
          "({address}: chunked reply cut after "},
-        {"another car's CAN data", {"--getcan-model", other}, 60000, "web get-can " + car + " " + m.Code(), 1, 21,
-         "errorText: ContentError: the service answered for model " + other + ", asked for " + m.Code() + "\n"},
         {"an error page for a catalogue", {"--status", "200", "--non-xml", "--fault-only", "search"}, 60000,
          "web search", 1, 6022,
          "errorText: Search ContentError: no message (the reply is not XML: text/plain; charset=utf-8, "
@@ -152,9 +152,9 @@ TEST_F(WebFaultsE2e, AChunkedCatalogueIsTheWholeCatalogue) {
     EXPECT_EQ(chunked.out, plain.out);
 }
 
-// Another car's CAN data is never programmed: the module keeps its set, the
-// service hears of nothing, the run fails with the cause.
-TEST_F(WebFaultsE2e, AnotherCarsDataIsNeverProgrammed) {
+// The CAN data's first three words are the service's own: whatever they say,
+// the car is programmed.
+TEST_F(WebFaultsE2e, AnyFirstWordsOfTheCanDataProgramTheCar) {
     // A car the simulated module's firmware can take.
     ModelRecord m;
     {
@@ -170,22 +170,11 @@ TEST_F(WebFaultsE2e, AnotherCarsDataIsNeverProgrammed) {
                 }
         ASSERT_FALSE(m.manufacturer.empty());
     }
-    std::string other = FirstModel(0).Code();
-    if (other == m.Code()) other = FirstModel(1).Code();
-    const CliResult before = Cli("module read-svt");
-    ASSERT_EQ(before.status, 0) << before.err;
-    StartService({"--getcan-model", other});
-    const auto setsBefore = StoredSets();
+    StartService({"--getcan-words", "alpha beta gamma"});
     const CliResult r =
         Cli("program '" + m.manufacturer + "' '" + m.model.name + "' '" + m.model.model + "' --automatic");
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE((r.out + r.err).find("the service answered for model " + other + ", asked for " + m.Code()),
-              std::string::npos)
-        << r.out << r.err;
-    EXPECT_EQ((r.out + r.err).find("result: programmed"), std::string::npos) << r.out;
-    const CliResult after = Cli("module read-svt");
-    EXPECT_EQ(after.out, before.out);
-    EXPECT_EQ(StoredSets(), setsBefore);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("result: programmed"), std::string::npos) << r.out << r.err;
 }
 
 // The SVT scan uploads the default set only where the service answered that

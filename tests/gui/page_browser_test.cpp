@@ -5,6 +5,7 @@
 
 #include "app/QtBrowser.h"
 #include "app/QtPageBrowser.h"
+#include "service/Ctl_harlin.h"
 #include "support/CaptureServer.h"
 
 #include <QBuffer>
@@ -65,6 +66,7 @@ private slots:
             if (path == "/p/next") return "<p>Second page</p>";
             return "unexpected";
         });
+        VHApi.apiAddress = server.Url("/api");
         PageBrowser browser;
         browser.SetLanguage("de");
         browser.widget()->resize(400, 300);
@@ -116,6 +118,52 @@ private slots:
         browser.openInBrowserButton()->click();
         QCOMPARE(opened.size(), size_t(1));
         QCOMPARE(opened[0].toString(), QString::fromStdString(server.Url("/x")));
+    }
+
+    // A clicked link stays in the page area only on the service's hosts;
+    // another web page goes to the system's browser, and file:, javascript:
+    // and data: go nowhere.
+    void clickedLinksLeaveOnlyForTheSystemsBrowser() {
+        CaptureServer server;
+        server.Reply("<p>page</p>");
+        VHApi.apiAddress = server.Url("/api");
+        VHApi.homePageAddress = "https://pages.example/start";
+        VHApi.instructionLink = "http://docs.example:8080/manual";
+        struct Row {
+            const char* link;
+            LinkRoute route;
+        } rows[] = {
+            {"http://127.0.0.1:1/other-port", LinkRoute::Inside},
+            {"https://PAGES.example/next", LinkRoute::Inside},
+            {"http://docs.example/sheet8", LinkRoute::Inside},
+            {"http://evil.example/", LinkRoute::Outside},
+            {"https://127.0.0.1.evil.example/", LinkRoute::Outside},
+            {"file:///etc/passwd", LinkRoute::Refused},
+            {"javascript:alert(1)", LinkRoute::Refused},
+            {"data:text/html,x", LinkRoute::Refused},
+            {"ftp://127.0.0.1/x", LinkRoute::Refused},
+        };
+        for (const Row& r : rows) QVERIFY2(RouteOfLink(QUrl(r.link)) == r.route, r.link);
+
+        PageBrowser browser;
+        std::vector<QUrl> opened;
+        browser.openExternally = [&](const QUrl& u) { opened.push_back(u); };
+        QSignalSpy done(&browser, &Browser::navigateComplete);
+        const QString start = QString::fromStdString(server.Url("/start"));
+        browser.Navigate(start);
+        QTRY_COMPARE(done.count(), 1);
+        const size_t requests = server.RequestCount();
+        for (const char* link : {"http://evil.example/x", "file:///etc/passwd", "javascript:alert(1)", "data:text/html,x"})
+            emit browser.view()->anchorClicked(QUrl(link));
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(browser.CurrentAddress(), start);
+        QCOMPARE(server.RequestCount(), requests);
+        QCOMPARE(opened.size(), size_t(1));
+        QCOMPARE(opened[0].toString(), QString("http://evil.example/x"));
+        emit browser.view()->anchorClicked(QUrl("next"));
+        QTRY_COMPARE(done.count(), 2);
+        QCOMPARE(browser.CurrentAddress(), QString::fromStdString(server.Url("/next")));
     }
 
     void aFailedPageNamesTheAddressAndTheCause() {

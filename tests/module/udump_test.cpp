@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -55,6 +58,26 @@ TEST(Trace, IsPrivateAndMasksKeysAndPasswords) {
 #endif
 }
 
+#ifndef _WIN32
+// A trace file with a second name (a hard link someone made to read it) is
+// not written to.
+TEST(Trace, AFileWithASecondNameIsNotWritten) {
+    TempDir dir;
+    const std::string trace = dir.file("trace.txt");
+    WriteFile(trace, "");
+    ASSERT_EQ(chmod(trace.c_str(), 0600), 0);
+    ASSERT_EQ(link(trace.c_str(), dir.file("copy.txt").c_str()), 0);
+    SetDumpPath(trace);
+    SetDumpEnabled(true);
+    Dump("<action password='secret'/>");
+    unlink(dir.file("copy.txt").c_str());
+    Dump("kept");
+    SetDumpEnabled(false);
+    SetDumpPath("");
+    EXPECT_EQ(ReadFile(trace), "kept\n");
+}
+#endif
+
 TEST(Trace, MaskingCoversEveryFormASecretTravelsIn) {
     struct Case {
         const char* line;
@@ -68,6 +91,9 @@ TEST(Trace, MaskingCoversEveryFormASecretTravelsIn) {
         {"<action var='accomplish' succeed='true' key='Q1w2E3r4T5y6'/>",
          "<action var='accomplish' succeed='true' key='Q1w*********'/>"},
         {"<action username='svc' password='plomin'/>", "<action username='svc' password='p*****'/>"},
+        // Every name that ends in password or key, not only the exact ones.
+        {"<login dealerpassword='Geheim12'/>", "<login dealerpassword='Ge******'/>"},
+        {"<x servicekey='abcdefgh' donekey=\"12345678\"/>", "<x servicekey='ab******' donekey=\"12******\"/>"},
         // Only the key element's var: other vars stay.
         {"<action var='getcan' carmodel='10-103'/>", "<action var='getcan' carmodel='10-103'/>"},
         {"key without a value = nothing", "key without a value = nothing"},

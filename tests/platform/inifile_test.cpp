@@ -235,6 +235,46 @@ TEST(Files, ReplaceNeverWritesThroughAPlantedLink) {
     EXPECT_EQ(entries, 3u);
 }
 
+// A link another user planted at the target in a folder others can write is
+// never followed (the victim's own file stays); the user's own links, and
+// root's, are.
+TEST(Files, ReplaceRefusesALinkAnotherUserPlantedInASharedFolder) {
+    TempDir dir;
+    const std::string shared = dir.file("shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string victim = dir.file("notes.txt");
+    WriteFile(victim, "the victim's notes\n");
+    const std::string target = shared + "/out.svt";
+    ASSERT_EQ(symlink(victim.c_str(), target.c_str()), 0);
+    const uid_t other = geteuid() == 4242 ? 4243 : 4242;
+    struct Row {
+        const char* what;
+        uid_t linkOwner;
+        mode_t folderMode;
+        bool followed;
+    } rows[] = {
+        {"another user's link, folder everyone writes", other, 01777, false},
+        {"another user's link, folder the group writes", other, 0770, false},
+        {"another user's link, folder only its owner writes", other, 0755, true},
+        {"the user's own link", geteuid(), 01777, true},
+        {"root's link", 0, 01777, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.linkOwner != geteuid() && geteuid() != 0) GTEST_SKIP() << "giving a link away needs root";
+        ASSERT_EQ(lchown(target.c_str(), r.linkOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chmod(shared.c_str(), r.folderMode), 0);
+        WriteFile(victim, "the victim's notes\n");
+        std::string why;
+        EXPECT_EQ(ReplaceFileAtomically(target, "saved\n", &why), r.followed) << why;
+        EXPECT_EQ(ReadFile(victim), r.followed ? "saved\n" : "the victim's notes\n");
+        if (!r.followed)
+            EXPECT_EQ(why, target + " is a link owned by another user (uid " + std::to_string(other) +
+                               ") in a folder others can write: it is not followed");
+    }
+}
+
 // Appended and created files refuse a link in their place.
 TEST(Files, AppendAndCreateRefuseALinkInTheFilesPlace) {
     TempDir dir;

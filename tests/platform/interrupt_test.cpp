@@ -10,7 +10,7 @@ namespace {
 
 TEST(Interrupt, WaitsForTheEndOfAShieldedWriteOnly) {
     InstallInterruptHandlers();
-    for (const int sig : {SIGINT, SIGTERM}) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
         {
             WriteShield outer;
             {
@@ -25,11 +25,22 @@ TEST(Interrupt, WaitsForTheEndOfAShieldedWriteOnly) {
         EXPECT_EQ(TakeInterrupt(), sig);
         EXPECT_EQ(TakeInterrupt(), 0) << "taken once";
         EXPECT_FALSE(InterruptPending());
+        // An inner shield that ended (a write inside a programming) leaves
+        // the outer write shielded.
+        {
+            WriteShield outer;
+            NoteModuleWriteSent();
+            { WriteShield inner; }
+            std::raise(sig);
+            EXPECT_TRUE(InterruptPending()) << sig;
+        }
+        EXPECT_EQ(TakeInterrupt(), sig);
     }
     EXPECT_EQ(InterruptExitStatus(SIGINT), 130);
     EXPECT_EQ(InterruptExitStatus(SIGTERM), 143);
     EXPECT_STREQ(InterruptName(SIGINT), "Ctrl-C");
     EXPECT_STREQ(InterruptName(SIGTERM), "SIGTERM");
+    EXPECT_STREQ(InterruptName(SIGHUP), "SIGHUP");
 }
 
 // Without a write under way (no shield, or a shield before anything was

@@ -100,6 +100,60 @@ TEST(ProgramFolderRule, HomeArgumentWins) {
     SetProgramFolder(previous);
 }
 
+// A program folder, or a settings file in it, that another user owns or can
+// change is refused with the owner and the rights; the user's own is taken.
+TEST(ProgramFolderRule, AFolderOthersCanChangeIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving a folder away needs root";
+    const std::string previous = ProgramFolder();
+    const uid_t other = 4242;
+    struct Row {
+        const char* what;
+        uid_t folderOwner;
+        mode_t folderMode;
+        const char* file;  // made in the folder, owned by fileOwner with fileMode
+        uid_t fileOwner;
+        mode_t fileMode;
+        const char* refused; // found in the error; empty: taken
+    } rows[] = {
+        {"the user's own folder", 0, 0700, nullptr, 0, 0, ""},
+        {"the user's own, others may read", 0, 0755, "mr561ci.INI", 0, 0644, ""},
+        {"another user's folder", other, 0755, nullptr, 0, 0, "is owned by user 4242"},
+        {"a folder everyone writes", 0, 01777, nullptr, 0, 0, "is writable by others (drwxrwxrwt)"},
+        {"a folder the group writes", 0, 0770, nullptr, 0, 0, "is writable by its group (drwxrwx---)"},
+        {"another user's settings", 0, 0755, "mr561ci.INI", other, 0644, "mr561ci.INI is owned by user 4242"},
+        {"deployment values others write", 0, 0755, "deployment.ini", 0, 0666,
+         "deployment.ini is writable by others (-rw-rw-rw-)"},
+        {"a history the group writes", 0, 0755, "history.db", 0, 0660, "history.db is writable by its group"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TempDir dir;
+        const std::string home = dir.file("home");
+        ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+        if (r.file) {
+            const std::string file = home + "/" + r.file;
+            WriteFile(file, "");
+            ASSERT_EQ(chown(file.c_str(), r.fileOwner, static_cast<gid_t>(-1)), 0);
+            ASSERT_EQ(chmod(file.c_str(), r.fileMode), 0);
+        }
+        ASSERT_EQ(chown(home.c_str(), r.folderOwner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chmod(home.c_str(), r.folderMode), 0);
+        std::string a0 = "x", a1 = "--home", a2 = home;
+        char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
+        int argc = 3;
+        std::string error;
+        const bool taken = TakeHomeArgument(argc, argv, error);
+        if (*r.refused == 0) {
+            EXPECT_TRUE(taken) << error;
+        } else {
+            EXPECT_FALSE(taken);
+            EXPECT_NE(error.find(r.refused), std::string::npos) << error;
+            EXPECT_NE(error.find("mktemp -d"), std::string::npos) << error;
+        }
+    }
+    SetProgramFolder(previous);
+}
+
 class UserFolder : public ::testing::Test {
 protected:
     void SetUp() override {

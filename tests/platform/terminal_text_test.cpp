@@ -24,4 +24,16 @@ TEST(TerminalText, ControlCharactersNeverReachTheTerminal) {
     for (const Case& c : cases) EXPECT_EQ(TerminalText(c.in, c.keepTab), c.out) << c.in;
 }
 
+// Every 8-bit control, 0x80 to 0x9F inclusive, alone or in UTF-8, is a '?';
+// the bytes just outside the range are not.
+TEST(TerminalText, EachC1ControlIsReplaced) {
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        EXPECT_EQ(TerminalText(std::string(1, static_cast<char>(b)) + "x"), "?x") << b;
+        EXPECT_EQ(TerminalText(std::string("\xc2") + static_cast<char>(b) + "x"), "?x") << b;
+    }
+    EXPECT_EQ(TerminalText("\xc2\xa0"), "\xc2\xa0");
+    EXPECT_EQ(TerminalText("\xa0"), "\xa0");
+    EXPECT_EQ(TerminalText("~"), "~");
+}
+
 } // namespace

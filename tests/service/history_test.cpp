@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <sqlite3.h>
+
 namespace {
 
 HistoryEntry Entry(const std::string& time, uint32_t module, const std::string& car, const std::string& result) {
@@ -49,6 +51,7 @@ TEST(History, NewestFirstAndFilteredByModuleOrCar) {
         {"28590110", "", {}},
         {"", "audi a", {"A6", "A4"}},
         {"02859011", "q5", {}},
+        {"", "AUDI A", {"A6", "A4"}},
     };
     for (const Case& c : cases) {
         std::vector<HistoryEntry> list;
@@ -169,5 +172,76 @@ TEST(History, IsPrivateAndAFileWithoutTableReadsAsEmpty) {
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 #endif
 }
+
+// Another program holding the history longer than a write waits does not
+// lose the row: it is kept beside the history and added by the next write
+// (or listing), once, in its order.
+TEST(History, ARowTheHeldHistoryCannotTakeWaitsBesideIt) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    std::string why;
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-14T09:00:00Z", 1, "A4", "OK"), why)) << why;
+    SetHistoryBusyTimeoutMs(50);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(AddHistory(path, Entry("2026-12-14T10:00:00Z", 1, "A6", "OK"), why));
+    EXPECT_NE(why.find("this row is kept in " + PendingHistoryPath(path) + " and added at the next start"),
+              std::string::npos)
+        << why;
+    EXPECT_FALSE(AddHistory(path, Entry("2026-12-14T11:00:00Z", 1, "Q5", "OK"), why));
+    EXPECT_TRUE(std::filesystem::exists(PendingHistoryPath(path)));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    SetHistoryBusyTimeoutMs(5000);
+
+    std::vector<HistoryEntry> list;
+    ASSERT_TRUE(ListHistory(path, "", "", list, why)) << why;
+    std::vector<std::string> cars;
+    for (const HistoryEntry& e : list) cars.push_back(e.carName);
+    EXPECT_EQ(cars, (std::vector<std::string>{"Q5", "A6", "A4"}));
+    EXPECT_FALSE(std::filesystem::exists(PendingHistoryPath(path)));
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-14T12:00:00Z", 1, "A3", "OK"), why)) << why;
+    ASSERT_TRUE(ListHistory(path, "", "", list, why)) << why;
+    EXPECT_EQ(list.size(), 4u) << "the kept rows were added once";
+}
+
+// A damaged history is moved aside with its date in its name, and a new one
+// takes the row; the move is told once.
+TEST(History, ADamagedHistoryIsMovedAsideAndANewOneStarted) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    WriteFile(path, std::string(4096, 'x'));
+    (void)HistoryProblemToTell();
+    std::string why;
+    ASSERT_TRUE(RecordHistory("module write", "", "", "", "", true, "", nullptr, "", why)) << why;
+    std::vector<HistoryEntry> list;
+    ASSERT_TRUE(ListHistory(path, "", "", list, why)) << why;
+    EXPECT_EQ(list.size(), 1u);
+    std::string aside;
+    for (const auto& e : std::filesystem::directory_iterator(home.path()))
+        if (e.path().filename().string().rfind("history-damaged-", 0) == 0) aside = e.path().string();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(ReadFile(aside), std::string(4096, 'x'));
+    const std::string told = HistoryProblemToTell();
+    EXPECT_NE(told.find("the damaged history was moved to " + aside + " and a new history holds this row"),
+              std::string::npos)
+        << told;
+}
+
+#ifndef _WIN32
+// The history is never opened through a link in its place.
+TEST(History, ALinkInTheHistorysPlaceIsNotFollowed) {
+    TempProgramFolder home;
+    std::string why;
+    const std::string elsewhere = home.file("elsewhere.db");
+    ASSERT_TRUE(AddHistory(elsewhere, Entry("", 1, "A4", "OK"), why)) << why;
+    std::filesystem::create_symlink(elsewhere, home.file("history.db"));
+    EXPECT_FALSE(AddHistory(home.file("history.db"), Entry("", 1, "A6", "OK"), why));
+    std::vector<HistoryEntry> list;
+    ASSERT_TRUE(ListHistory(elsewhere, "", "", list, why)) << why;
+    EXPECT_EQ(list.size(), 1u);
+}
+#endif
 
 } // namespace

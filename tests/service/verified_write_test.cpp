@@ -7,6 +7,8 @@
 #include "service/ModuleWriteCheck.h"
 
 #include <cstring>
+#include "platform/Clock.h"
+#include "service/Ctl_harlin.h"
 #include <filesystem>
 
 namespace {
@@ -178,6 +180,68 @@ TEST(ModuleBackupFolder, ProblemsNameTheirRealCause) {
     ASSERT_NE(path, "") << why;
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// "latest" is the backup kept last, whatever the PC's clock said: a clock
+// set back, or one that starts at 1970, does not make an older set newest.
+TEST(Backups, TheNewestIsTheOneKeptLastWhateverTheClock) {
+    TempProgramFolder home;
+    VirtualClock clock;
+    Clock* previous = SetCurrentClock(&clock);
+    const time_t times[] = {1765900000, 1765900000, 86400, 1765800000}; // the same second, 1970, set back
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < std::size(times); ++i) {
+        clock.SetWallTime(times[i]);
+        uint8_t image[kSvtSize] = {static_cast<uint8_t>(i + 1)};
+        std::string why;
+        kept.push_back(KeepBackup(0x02859011, image, why));
+        ASSERT_NE(kept.back(), "") << why;
+    }
+    SetCurrentClock(previous);
+    EXPECT_EQ(ListBackups(0x02859011), kept);
+    // The newest is what the duplicate check compares with: the last set
+    // again is no new backup, the first one again is.
+    uint8_t last[kSvtSize] = {4}, first[kSvtSize] = {1};
+    std::string why;
+    EXPECT_EQ(KeepBackup(0x02859011, last, why), kept.back());
+    EXPECT_NE(KeepBackup(0x02859011, first, why), kept.front());
+    EXPECT_EQ(ListBackups(0x02859011).size(), 5u);
+}
+
+// Backups named by the time alone (before the sequence numbers) keep their
+// order among themselves ("_10" after "_2") and come before numbered ones.
+TEST(Backups, OlderNamesSortByTimeAndNumber) {
+    TempProgramFolder home;
+    const std::string folder = BackupFolder(0x02859011);
+    std::filesystem::create_directories(folder);
+    uint8_t image[kSvtSize] = {9};
+    std::string why;
+    const std::string numbered = KeepBackup(0x02859011, image, why);
+    for (const char* name : {"20261217T074200Z_10.svt", "20261217T074200Z.svt", "20261217T074200Z_2.svt",
+                             "20261216T235959Z.svt"})
+        std::filesystem::copy_file(numbered, folder + name);
+    const std::vector<std::string> expected = {
+        folder + "20261216T235959Z.svt", folder + "20261217T074200Z.svt", folder + "20261217T074200Z_2.svt",
+        folder + "20261217T074200Z_10.svt", numbered};
+    EXPECT_EQ(ListBackups(0x02859011), expected);
+}
+
+// A module without a type, programmed under the customer's, has its backups
+// under its own ID; they are found under either, and a backup under another
+// module's folder is known as that module's.
+TEST(Backups, AModuleWithoutATypeIsFoundUnderEitherId) {
+    TempProgramFolder home;
+    uint8_t a[kSvtSize] = {1}, b[kSvtSize] = {2};
+    std::string why;
+    const std::string own = KeepBackup(0x00001234, a, why);
+    const std::string customers = KeepBackup(0x1A000000, b, why);
+    VHApi.identifiedModuleId = 0x00001234;
+    VHApi.moduleId = 0x1A000000;
+    EXPECT_EQ(ListConnectedModuleBackups(), (std::vector<std::string>{own, customers}));
+    VHApi.identifiedModuleId = 0;
+    EXPECT_EQ(BackupOwner(own), 0x00001234u);
+    EXPECT_EQ(BackupOwner(BackupFolder(0x02859011) + "x.svt"), 0x02859011u);
+    EXPECT_EQ(BackupOwner(home.file("SVT/default.svt")), std::nullopt);
 }
 
 } // namespace

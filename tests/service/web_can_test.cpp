@@ -288,43 +288,18 @@ TEST_F(ProgrammingTest, OnlyASetTheModuleKeptIsReported) {
     }
 }
 
-// An answer for another car, or for another request, is refused before
-// anything reaches the module or the service.
-TEST_F(ProgrammingTest, AnAnswerForAnotherRequestIsNeverWritten) {
-    struct Row {
-        const char* what;
-        std::string firstWords;
-        std::string text;
-    } rows[] = {
-        {"another model", "10-104 SVC 2024", "ContentError: the service answered for model 10-104, asked for 10-103"},
-        {"a word that is no model code", "", "ContentError: the service answered for model SVC, asked for 10-103"},
-        {"a model code inside a longer word", "10-1030 SVC 2024",
-         "ContentError: the service answered for model 10-1030, asked for 10-103"},
-        {"another request number", "10-103 12345 2024",
-         "ContentError: the service answered request 12345, asked with request @"},
-    };
-    for (const Row& r : rows) {
-        SeedPseudoRandom(7);
-        const int r1 = NextPseudoRandom(), r2 = NextPseudoRandom();
-        const std::string rn = std::to_string(r1 * 65536 + r2);
-        SeedPseudoRandom(7);
-        answerFor = r.firstWords.empty() ? "SVC 2024 x" : r.firstWords;
-        const T_SVT_REC before = svtRecord;
+// The first three words of the outer layer are the service's own: whatever
+// they say, the fourth word is the car's CAN data and it is programmed.
+TEST_F(ProgrammingTest, TheFirstThreeWordsAreTheServicesOwn) {
+    for (const char* words : {"alpha beta gamma", "10-104 12345 2024", "SVC 2024 x"}) {
+        answerFor = words;
         const uint32_t writes = VHApi.svtWritesSent;
         const size_t requests = server.RequestCount();
-        EXPECT_EQ(VHApi.GetCan("M", "C", "T", "10-103", true), "") << r.what;
-        EXPECT_EQ(VHApi.errorCode, 21) << r.what;
-        std::string text = r.text;
-        if (const size_t at = text.find('@'); at != std::string::npos) text.replace(at, 1, rn);
-        EXPECT_EQ(VHApi.errorText, text) << r.what;
-        EXPECT_EQ(VHApi.svtWritesSent, writes) << r.what;
-        EXPECT_EQ(std::memcmp(svtRecord.image, before.image, kSvtSize), 0) << r.what;
-        EXPECT_EQ(server.RequestCount(), requests + 1) << r.what; // neither report
+        EXPECT_EQ(VHApi.GetCan("M", "C", "T", "10-103", true), kCanText) << words;
+        EXPECT_EQ(VHApi.errorCode, 0) << words << ": " << VHApi.errorText;
+        EXPECT_GT(VHApi.svtWritesSent, writes) << words;
+        EXPECT_EQ(server.RequestCount(), requests + 3) << words; // getcan, accomplish, done
     }
-    // The same answer for the model asked for goes through.
-    answerFor = "10-103 SVC 2024";
-    EXPECT_EQ(VHApi.GetCan("M", "C", "T", "10-103", true), kCanText);
-    EXPECT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
 }
 
 } // namespace

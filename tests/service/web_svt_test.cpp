@@ -174,10 +174,11 @@ TEST_F(Instruction, AFailureKeepsTheLastLink) {
     EXPECT_EQ(VHApi.instructionLink, "http://earlier/");
 }
 
-// The browser is sent only to a web page of the service's own hosts (the
-// API's and the customer pages'); anything else is "Not found" with the
-// cause, and the last link stays.
-TEST_F(Instruction, OnlyWebPagesOfTheServiceAreShown) {
+// The browser is sent to any web page with a plain host (a service may keep
+// its instructions on another host than its API), never to a file, a script
+// or a host that a user part or a second colon hides; anything else is "Not
+// found" with the cause, and the last link stays.
+TEST_F(Instruction, OnlyWebPagesArePassedOn) {
     VHApi.connected = true;
     VHApi.homePageAddress = "https://pages.example:8443/RA5VUVUZ/customer/page/";
     struct Case {
@@ -188,27 +189,36 @@ TEST_F(Instruction, OnlyWebPagesOfTheServiceAreShown) {
         {"HTTPS://127.0.0.1/doc", ""},
         {"https://pages.example/manual.pdf", ""},
         {"http://PAGES.example:81", ""},
+        {"http://docs.other-host.example/doc", ""},
         {"javascript:alert(1)", "the instruction link \"javascript:alert(1)\" is no http or https address"},
         {"file:///etc/passwd", "the instruction link \"file:///etc/passwd\" is no http or https address"},
+        {"data:text/html,x", "the instruction link \"data:text/html,x\" is no http or https address"},
         {"ftp://127.0.0.1/doc", "the instruction link \"ftp://127.0.0.1/doc\" is no http or https address"},
         {"//127.0.0.1/doc", "the instruction link \"//127.0.0.1/doc\" is no http or https address"},
-        {"http://evil.example/doc", "the instruction link goes to evil.example, which is not a host of the service"},
-        {"http://127.0.0.1.evil.example/", "the instruction link goes to 127.0.0.1.evil.example, which is not a host of the service"},
-        {"http://127.0.0.1@evil.example/", "the instruction link \"http://127.0.0.1@evil.example/\" names no plain host"},
-        {"http:///doc", "the instruction link \"http:///doc\" names no plain host"},
+        {"http://127.0.0.1@evil.example/",
+         "the instruction link \"http://127.0.0.1@evil.example/\" names no plain host (it names a user part "
+         "(\"127.0.0.1@evil.example\"))"},
+        {"http://127.0.0.1:80:evil.example/",
+         "the instruction link \"http://127.0.0.1:80:evil.example/\" names no plain host (its port "
+         "\"80:evil.example\" is not a number from 1 to 65535)"},
+        {"http:///doc", "the instruction link \"http:///doc\" names no plain host (it names no host)"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.link);
-        VHApi.instructionLink = "http://earlier/";
-        server.Reply("<root><instruction link='" + c.link + "'/></root>");
-        const int code = VHApi.GetInstruction("1-2");
-        if (c.refused.empty()) {
-            EXPECT_EQ(code, 0) << VHApi.errorText;
-            EXPECT_EQ(VHApi.instructionLink, c.link);
-        } else {
-            EXPECT_EQ(code, 7022);
-            EXPECT_EQ(VHApi.errorText, "not a correct message (" + c.refused + ")");
-            EXPECT_EQ(VHApi.instructionLink, "http://earlier/");
+    // A service address without a host must not make a link without one pass.
+    for (const char* home : {"http://127.0.0.1:1/", "http://"}) {
+        VHApi.homePageAddress = home;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(home) + " " + c.link);
+            VHApi.instructionLink = "http://earlier/";
+            server.Reply("<root><instruction link='" + c.link + "'/></root>");
+            const int code = VHApi.GetInstruction("1-2");
+            if (c.refused.empty()) {
+                EXPECT_EQ(code, 0) << VHApi.errorText;
+                EXPECT_EQ(VHApi.instructionLink, c.link);
+            } else {
+                EXPECT_EQ(code, 7022);
+                EXPECT_EQ(VHApi.errorText, "not a correct message (" + c.refused + ")");
+                EXPECT_EQ(VHApi.instructionLink, "http://earlier/");
+            }
         }
     }
 }

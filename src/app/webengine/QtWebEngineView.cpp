@@ -7,14 +7,49 @@
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
 
+// The page area's pages: web pages only. Its pages read no local file; a
+// link the dealer clicks to another host than the service's goes to the
+// system's browser; file:, javascript: and data: addresses are never
+// opened, but for the program's own local page.
+class GuardedPage final : public QWebEnginePage {
+public:
+    GuardedPage(QObject* parent, const EngineHooks& hooks) : QWebEnginePage(parent), hooks_(hooks) {
+        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    }
+    // The next data: page is the program's own (set just before setHtml).
+    bool ownHtml = false;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == "data" && ownHtml && isMainFrame) return true;
+        if (scheme == "about") return true;
+        if (scheme != "http" && scheme != "https") return false;
+        if (type != NavigationTypeLinkClicked && type != NavigationTypeFormSubmitted) return true;
+        const int route = hooks_.routeOfLink ? hooks_.routeOfLink(url) : 0;
+        if (route == 0) return true;
+        if (route == 1 && hooks_.openOutside) hooks_.openOutside(url);
+        return false;
+    }
+
+private:
+    EngineHooks hooks_;
+};
+
 class WebEngineView final : public EngineView {
 public:
     WebEngineView(QWidget* parent, const EngineHooks& hooks) : view_(new QWebEngineView(parent)), hooks_(hooks) {
+        page_ = new GuardedPage(view_, hooks_);
+        view_->setPage(page_);
         QObject::connect(view_, &QWebEngineView::loadFinished, view_, [this](bool) {
+            page_->ownHtml = false;
             if (hooks_.loadFinished) hooks_.loadFinished();
         });
         // The engine trusts the system's store; a self-hosted service's pages
@@ -37,8 +72,14 @@ public:
     ~WebEngineView() override { delete view_.data(); }
 
     QWidget* widget() override { return view_; }
-    void SetUrl(const QUrl& url) override { view_->setUrl(url); }
-    void SetHtml(const QString& html, const QUrl& base) override { view_->setHtml(html, base); }
+    void SetUrl(const QUrl& url) override {
+        page_->ownHtml = false;
+        view_->setUrl(url);
+    }
+    void SetHtml(const QString& html, const QUrl& base) override {
+        page_->ownHtml = true;
+        view_->setHtml(html, base);
+    }
     void Back() override { view_->back(); }
     void Forward() override { view_->forward(); }
     QUrl Url() const override { return view_ ? view_->url() : QUrl(); }
@@ -47,6 +88,7 @@ public:
 private:
     QPointer<QWebEngineView> view_;
     EngineHooks hooks_;
+    GuardedPage* page_;
 };
 
 } // namespace

@@ -1,0 +1,4 @@
+#include "platform/FolderTrust.h"
+
+// A user's folders under the profile are the user's own by Windows' rights.
+std::string ProgramFolderTrustProblem(const std::string&) { return {}; }
