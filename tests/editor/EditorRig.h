@@ -3,8 +3,8 @@
 // WindowBench. Modal showings run the test's "user" instead of an event loop.
 #include "WindowBench.h"
 
-#include "module/Frmdiagnostic.h"
-#include "svt/Frmsvtedit.h"
+#include "gui/Frmdiagnostic.h"
+#include "gui/Frmsvtedit.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The editor's actions: the main window's "Edit" with its result handling,
 // files, the module and the web service.
 #include "EditorRig.h"
-#include "app/QtControls.h"
+#include "gui/QtControls.h"
 #include "QtTestMain.h"
 
 #include "app/CarLists.h"
 #include "module/ModuleFrame.h"
-#include "module/QtSpeedChart.h"
+#include "gui/QtSpeedChart.h"
 #include "platform/Deployment.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"

@@ -5,7 +5,7 @@
 #include "QtTestMain.h"
 
 #include "ModuleSimProcess.h"
-#include "app/Umain.h"
+#include "gui/Umain.h"
 #include "platform/Bytes.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"

@@ -1,10 +1,10 @@
 // The SVT editor's two conversions: svtRecord into the controls and back,
 // with the command-module pages, the resistor windows, the speed unit and
 // the pedal graph.
-#include "svt/Frmsvtedit.h"
+#include "gui/Frmsvtedit.h"
 
 #include "service/Ctl_harlin.h"
-#include "svt/FrmsvteditControls.h"
+#include "gui/FrmsvteditControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

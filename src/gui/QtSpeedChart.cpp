@@ -1,4 +1,4 @@
-#include "module/QtSpeedChart.h"
+#include "gui/QtSpeedChart.h"
 
 #include <QLocale>
 #include <QPainter>

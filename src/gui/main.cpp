@@ -9,15 +9,15 @@
 // start-up benchmark times.
 #include "app/BrowserSandbox.h"
 #include "app/Dialogs.h"
-#include "app/QtBrowser.h"
-#include "app/Umain.h"
-#include "module/Frmdiagnostic.h"
+#include "gui/QtBrowser.h"
+#include "gui/Umain.h"
+#include "gui/Frmdiagnostic.h"
 #include "platform/Deployment.h"
 #include "platform/Interrupt.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
 #include "platform/Version.h"
-#include "svt/Frmsvtedit.h"
+#include "gui/Frmsvtedit.h"
 #include "webprogram/TlsConnection.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/QtDialogs.h"
+#include "gui/QtDialogs.h"
 
-#include "app/QtLanguage.h"
+#include "gui/QtLanguage.h"
 #include "app/UiText.h"
 
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "app/Frmlogin.h"
+#include "gui/Frmlogin.h"
 
-#include "app/QtDialogs.h"
-#include "app/QtLanguage.h"
+#include "gui/QtDialogs.h"
+#include "gui/QtLanguage.h"
 
 #include <QEvent>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/QtControls.h"
+#include "gui/QtControls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

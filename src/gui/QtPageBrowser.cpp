@@ -1,4 +1,4 @@
-#include "app/QtPageBrowser.h"
+#include "gui/QtPageBrowser.h"
 
 #include "service/Ctl_harlin.h"
 

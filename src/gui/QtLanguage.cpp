@@ -1,6 +1,6 @@
-#include "app/QtLanguage.h"
+#include "gui/QtLanguage.h"
 
-#include "app/QtControls.h"
+#include "gui/QtControls.h"
 #include "platform/ProgramFolder.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 // area. Only http:// and https:// are fetched. It shows no scripts and only
 // the CSS that rich text knows; "Open in browser" hands the page to the
 // system's browser for what it cannot show.
-#include "app/QtBrowser.h"
+#include "gui/QtBrowser.h"
 
 #include <QHash>
 #include <QSet>

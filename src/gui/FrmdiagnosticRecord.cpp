@@ -1,11 +1,11 @@
 // The diagnostics window's recording: "Record" writes every accepted sample
 // to a CSV file in the program folder, named after the module and the time;
 // "Save chart" keeps the chart as a PNG file beside it.
-#include "module/Frmdiagnostic.h"
+#include "gui/Frmdiagnostic.h"
 
-#include "app/QtControls.h"
-#include "app/QtLanguage.h"
-#include "module/QtSpeedChart.h"
+#include "gui/QtControls.h"
+#include "gui/QtLanguage.h"
+#include "gui/QtSpeedChart.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 

@@ -1,12 +1,12 @@
 // The SVT editor window: its controls, their layout and what a showing
 // enables. The conversions between the controls and svtRecord are in
 // FrmsvteditRecord.cpp, the button actions in FrmsvteditActions.cpp.
-#include "svt/Frmsvtedit.h"
+#include "gui/Frmsvtedit.h"
 
-#include "app/QtDialogs.h"
-#include "app/QtLanguage.h"
+#include "gui/QtDialogs.h"
+#include "gui/QtLanguage.h"
 #include "service/Ctl_harlin.h"
-#include "svt/FrmsvteditControls.h"
+#include "gui/FrmsvteditControls.h"
 
 #include <algorithm>
 #include <QButtonGroup>
@@ -16,7 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include "app/QtControls.h"
+#include "gui/QtControls.h"
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>

@@ -1,21 +1,21 @@
 // The SVT editor's actions: the main window's "Edit" and the buttons that
 // move the parameter set between the window, files, the module and the web
 // service.
-#include "svt/Frmsvtedit.h"
+#include "gui/Frmsvtedit.h"
 
 #include "app/CarLists.h"
-#include "app/QtBusy.h"
-#include "app/QtControls.h"
-#include "app/QtLanguage.h"
+#include "gui/QtBusy.h"
+#include "gui/QtControls.h"
+#include "gui/QtLanguage.h"
 #include "app/UiText.h"
-#include "module/Frmdiagnostic.h"
+#include "gui/Frmdiagnostic.h"
 #include "platform/Files.h"
 #include "platform/Interrupt.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
-#include "svt/FrmsvteditControls.h"
+#include "gui/FrmsvteditControls.h"
 
 using namespace svtedit;
 

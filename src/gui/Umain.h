@@ -5,7 +5,7 @@
 // the workflows of Programming.h and Startup.h (core), and write the controls;
 // waits on the module or the web service run through QtBusy.
 #include "app/Programming.h"
-#include "app/QtControls.h"
+#include "gui/QtControls.h"
 #include "app/WorkflowView.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "app/Frmsettings.h"
+#include "gui/Frmsettings.h"
 
-#include "app/QtBusy.h"
-#include "app/QtLanguage.h"
+#include "gui/QtBusy.h"
+#include "gui/QtLanguage.h"
 #include "app/Settings.h"
 #include "app/SettingsEdit.h"
 #include "platform/IniFile.h"

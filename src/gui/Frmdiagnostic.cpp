@@ -1,13 +1,13 @@
 // The diagnostics window: live values, poll indicator and chart, trouble
 // codes, speed offset and TUNE.
-#include "module/Frmdiagnostic.h"
+#include "gui/Frmdiagnostic.h"
 
-#include "app/QtBusy.h"
-#include "app/QtDialogs.h"
-#include "app/QtLanguage.h"
-#include "app/QtControls.h"
+#include "gui/QtBusy.h"
+#include "gui/QtDialogs.h"
+#include "gui/QtLanguage.h"
+#include "gui/QtControls.h"
 #include "app/Programming.h"
-#include "module/QtSpeedChart.h"
+#include "gui/QtSpeedChart.h"
 #include "module/Udiagnostic.h"
 #include "platform/Interrupt.h"
 #include "service/Ctl_harlin.h"

@@ -1,6 +1,6 @@
 // The module mr561ci-webengine: Qt WebEngine's view behind EngineView, loaded
 // by the main window's browser area once the window is usable.
-#include "app/QtEngineView.h"
+#include "gui/QtEngineView.h"
 
 #include <QPointer>
 #include <QSslCertificate>

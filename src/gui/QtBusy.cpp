@@ -1,4 +1,4 @@
-#include "app/QtBusy.h"
+#include "gui/QtBusy.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/QtBrowser.h"
+#include "gui/QtBrowser.h"
 
 #include "platform/Deployment.h"
 #include "service/Ctl_harlin.h"
@@ -23,8 +23,8 @@ bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::s
 }
 
 #if MR561_WEBENGINE
-#include "app/QtEngineView.h"
-#include "app/QtPageBrowser.h"
+#include "gui/QtEngineView.h"
+#include "gui/QtPageBrowser.h"
 #include "module/Udump.h"
 
 #include <QCoreApplication>
@@ -148,7 +148,7 @@ QString WebEngineBrowser::CurrentAddress() const {
     return pending_;
 }
 #else
-#include "app/QtPageBrowser.h"
+#include "gui/QtPageBrowser.h"
 
 Browser* NewBrowser() { return new PageBrowser; }
 #endif

@@ -1,6 +1,6 @@
-#include "app/Frmhistory.h"
+#include "gui/Frmhistory.h"
 
-#include "app/QtLanguage.h"
+#include "gui/QtLanguage.h"
 #include "module/LiveRecord.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
