@@ -6,7 +6,7 @@
 // skipped, so no two exchanges ever share the serial port.
 #include "app/Dialogs.h"
 #include "module/LiveData.h"
-#include "module/LiveRecord.h"
+#include "app/LiveRecord.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "gui/Frmhistory.h"
 
 #include "gui/QtLanguage.h"
-#include "module/LiveRecord.h"
+#include "app/LiveRecord.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 

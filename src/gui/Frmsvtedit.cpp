@@ -141,7 +141,7 @@ void TRadioGroup::setItemIndex(int index) {
 
 // --- construction ------------------------------------------------------------
 
-TfrmSVT::TfrmSVT(TfmDiagnostic* diagnostic, const SvtEditorOptions& options, QWidget* parent)
+TfrmSVT::TfrmSVT(QDialog* diagnostic, const SvtEditorOptions& options, QWidget* parent)
     : QDialog(parent), diagnostic_(diagnostic), options_(options) {
     if (options_.dialogs) {
         dialogs_ = options_.dialogs;

@@ -28,7 +28,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TElidedLabel;
-class TfmDiagnostic;
 
 // The pedal graph: an image drawn by RecordToControls and painted as it is.
 class TPedalImage final : public QWidget {
@@ -70,8 +69,9 @@ struct SvtEditorOptions {
 class TfrmSVT final : public QDialog {
     Q_OBJECT
 public:
-    // diagnostic: the window the "Diagnostic" button shows (not owned).
-    explicit TfrmSVT(TfmDiagnostic* diagnostic, const SvtEditorOptions& options = {}, QWidget* parent = nullptr);
+    // diagnostic: the window the "Diagnostic" button shows (not owned); the
+    // editor needs no more of it than a dialog to show.
+    explicit TfrmSVT(QDialog* diagnostic, const SvtEditorOptions& options = {}, QWidget* parent = nullptr);
     ~TfrmSVT() override;
 
     // The main window's "Edit": finds the catalogue entries behind the lists'
@@ -193,7 +193,7 @@ private:
     bool Guarded(const std::function<void()>& handler);
     bool ChosenCar(std::string& manufacturer, std::string& carName, std::string& modelText) const;
 
-    TfmDiagnostic* diagnostic_;
+    QDialog* diagnostic_;
     SvtEditorOptions options_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_;

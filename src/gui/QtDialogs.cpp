@@ -1,7 +1,7 @@
 #include "gui/QtDialogs.h"
 
 #include "gui/QtLanguage.h"
-#include "app/UiText.h"
+#include "platform/UiText.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -3,7 +3,7 @@
 // throttle over the last minute, one lane each. Samples arrive at the poll
 // rate; the chart redraws on its own timer so the picture moves evenly
 // whatever the data rate.
-#include "module/Udiagnostic.h"
+#include "app/Udiagnostic.h"
 
 #include <QElapsedTimer>
 #include <QString>

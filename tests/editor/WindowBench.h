@@ -8,7 +8,7 @@
 #include "SimSerialDriver.h"
 
 #include "app/Dialogs.h"
-#include "module/Udiagnostic.h"
+#include "app/Udiagnostic.h"
 #include "module/Udump.h"
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"

@@ -1,6 +1,6 @@
 // Live-data recordings: one CSV row per accepted sample, speeds in the unit
 // the diagnostics window shows, named after the module and the time.
-#include "module/LiveRecord.h"
+#include "app/LiveRecord.h"
 
 #include "support/TestSupport.h"
 #include "svt/Usvt.h"

@@ -1,4 +1,4 @@
-#include "module/Udiagnostic.h"
+#include "app/Udiagnostic.h"
 
 #include "service/Ctl_harlin.h"
 #include "svt/Usvt.h"

@@ -1,6 +1,6 @@
-#include "module/LiveRecord.h"
+#include "app/LiveRecord.h"
 
-#include "module/Udiagnostic.h"
+#include "app/Udiagnostic.h"
 #include "platform/Calendar.h"
 #include "platform/Files.h"
 #include "svt/Usvt.h"
