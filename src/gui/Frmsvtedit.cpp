@@ -1,6 +1,8 @@
-// The SVT editor window: its controls, their layout and what a showing
-// enables. The conversions between the controls and svtRecord are in
-// FrmsvteditRecord.cpp, the button actions in FrmsvteditActions.cpp.
+// The SVT editor window: its construction, its controls and their layout.
+// What a showing enables is in FrmsvteditShow.cpp, the pedal graph and the
+// radio group in FrmsvteditWidgets.cpp, the conversions between the controls
+// and svtRecord in FrmsvteditRecord.cpp, the button actions in
+// FrmsvteditActions.cpp.
 #include "gui/Frmsvtedit.h"
 
 #include "gui/QtDialogs.h"
@@ -9,7 +11,6 @@
 #include "gui/FrmsvteditControls.h"
 
 #include <algorithm>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,22 +19,14 @@
 #include <QLabel>
 #include "gui/QtControls.h"
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QShowEvent>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace svtedit;
 
 namespace {
-
-constexpr int kCanSwitchFirmware = 0x300;
-constexpr int kNoWriteFirmware = 0x107;
 
 QComboBox* List(const QStringList& items, const char* name, bool editable = false) {
     auto* c = new QComboBox;
@@ -58,12 +51,6 @@ QComboBox* TrList(const QStringList& items, const char* name) {
     TrItems(c, "TfrmSVT", items);
     c->setCurrentIndex(0);
     return c;
-}
-
-// New entries for a list of words; text (English) selects one.
-void ReplaceTrItems(QComboBox* c, const QStringList& items, const QString& text) {
-    ReplaceItems(c, items, text);
-    TrItems(c, "TfrmSVT", items);
 }
 
 QLabel* Label(const char* text) {
@@ -102,42 +89,7 @@ QPushButton* Button(const char* caption, const char* name, const char* hint) {
     return b;
 }
 
-const QStringList kAlertItems = {"80", "90", "100", "110", "120", "130", "140", "150", "DISABLE"};
-const QStringList kSplItems = {QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control only"), QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control & Speed Limiter")};
-
 } // namespace
-
-// --- small controls ----------------------------------------------------------
-
-TPedalImage::TPedalImage(QWidget* parent) : QWidget(parent), image(180, 110, QImage::Format_RGB32) {
-    image.fill(Qt::white);
-    setFixedSize(image.size());
-}
-
-void TPedalImage::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawImage(0, 0, image);
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget* parent)
-    : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
-    auto* l = new QVBoxLayout(this);
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton;
-        TrText(b, "TfrmSVT", items[i]);
-        group_->addButton(b, i);
-        l->addWidget(b);
-    }
-    connect(group_, &QButtonGroup::idClicked, this, [this](int) { emit clicked(); });
-}
-
-int TRadioGroup::itemIndex() const { return group_->checkedId(); }
-QRadioButton* TRadioGroup::button(int index) const { return qobject_cast<QRadioButton*>(group_->button(index)); }
-void TRadioGroup::setItemIndex(int index) {
-    if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
-}
 
 // --- construction ------------------------------------------------------------
 
@@ -473,78 +425,4 @@ void TfrmSVT::BuildControls() {
 
 std::array<QLineEdit*, 5> TfrmSVT::resistorEdits() const {
     return {ed_SET_orm, ed_RES_orm, ed_Coast_orm, ed_ONOFF_orm, ed_ONOFF2};
-}
-
-// --- showing -----------------------------------------------------------------
-
-void TfrmSVT::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateTree(this);
-    QDialog::changeEvent(event);
-}
-
-void TfrmSVT::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // A window brought back from minimised keeps what was typed into it.
-    if (event->spontaneous()) return;
-    FormShow();
-    // The same place at every showing: over the middle of its owner, by the
-    // size the showing gave it.
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    CentreOn(this, owner);
-    // Once more after the first layout pass, which may still grow it.
-    QTimer::singleShot(0, this, [this, owner] { CentreOn(this, owner); });
-}
-
-void TfrmSVT::keyPressEvent(QKeyEvent* event) {
-    // Escape would drop the whole edit at once; the editor closes only by
-    // its "Close" button or the title bar.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TfrmSVT::FormShow() {
-    Guarded([&] {
-        const bool modelChosen = groupIndex >= 0 && modelIndex >= 0;
-        btn_FromWeb->setEnabled(modelChosen);
-        btn_toWeb->setEnabled(modelChosen);
-        btn_SaveModel->setEnabled(modelChosen);
-
-        const bool writable = !(VHApi.engineeringCode == 0 && VHApi.firmwareVersion == kNoWriteFirmware);
-        btn_diagnostic->setVisible(writable);
-        btn_ToECU->setVisible(writable);
-
-        const bool canSwitches = VHApi.firmwareVersion >= kCanSwitchFirmware;
-        cb_can_bspeed->setEnabled(canSwitches);
-        cb_can_bbrake->setEnabled(canSwitches);
-
-        ApplyFirmwareClass();
-        RecordToControls();
-    });
-}
-
-// The firmware decides what the limiter lists offer. The window lives across
-// connections, so a class that needs nothing special gets the usual lists back.
-void TfrmSVT::ApplyFirmwareClass() {
-    const int fw = VHApi.firmwareVersion;
-    if (IsLowSpeedLimiterFirmware(fw)) {
-        cb_FSPLopt->setCurrentIndex(0);
-        cb_FSPLopt->setEnabled(false);
-        ReplaceItems(ed_alertSpeed, Range(30, 55, 5), "40");
-        ReplaceTrItems(cb_spl_select, {QT_TRANSLATE_NOOP("TfrmSVT", "Low speed limiter"), QT_TRANSLATE_NOOP("TfrmSVT", "Low speed limiter")}, "Low speed limiter");
-        cb_spl_select->setEnabled(false);
-        return;
-    }
-    cb_FSPLopt->setEnabled(true);
-    if (ed_alertSpeed->count() != kAlertItems.size() || ed_alertSpeed->itemText(0) != kAlertItems[0])
-        ReplaceItems(ed_alertSpeed, kAlertItems, ed_alertSpeed->currentText());
-    if (IsLimiterOnlyFirmware(fw)) {
-        ReplaceTrItems(cb_spl_select, {QT_TRANSLATE_NOOP("TfrmSVT", "Speed limiter only"), QT_TRANSLATE_NOOP("TfrmSVT", "Speed limiter only")}, "Speed limiter only");
-        cb_spl_select->setEnabled(false);
-    } else {
-        if (TrSourceItems(cb_spl_select).value(0) != kSplItems[0]) ReplaceTrItems(cb_spl_select, kSplItems, kSplItems[0]);
-        cb_spl_select->setEnabled(true);
-    }
 }

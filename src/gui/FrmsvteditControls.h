@@ -1,5 +1,5 @@
 #pragma once
-// Small control helpers shared by the editor's units.
+// Small control helpers and lists shared by the editor's units.
 #include "svt/Usvtedit.h"
 
 #include <QComboBox>
@@ -40,5 +40,10 @@ inline unsigned IndexOr(const QComboBox* c, unsigned current) {
 
 // A control text as a whole number; throws EConvertError.
 inline int Int(const QString& text) { return StrToInt(S(text)); }
+
+// The speed alert's and the limiter choice's usual entries: the layout starts
+// with them, and a showing gives them back after a firmware that needs others.
+inline const QStringList kAlertItems = {"80", "90", "100", "110", "120", "130", "140", "150", "DISABLE"};
+inline const QStringList kSplItems = {QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control only"), QT_TRANSLATE_NOOP("TfrmSVT", "Cruise Control & Speed Limiter")};
 
 } // namespace svtedit
