@@ -6,7 +6,7 @@
 #include "service/History.h"
 
 #include "app/CarLists.h"
-#include "app/UiText.h"
+#include "platform/UiText.h"
 #include "module/Udump.h"
 #include "platform/Files.h"
 #include "platform/Interrupt.h"
@@ -106,13 +106,6 @@ void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bo
     // Told once a run; the work it records goes on.
     const std::string problem = HistoryProblemToTell();
     if (!problem.empty()) dialogs.Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
-}
-
-std::string WriteDoneText(const WriteReport& report) {
-    const std::string done = VerifyWritesOn() ? QT_TRANSLATE_NOOP("Messages", "Parameter set written and read back")
-                                              : QT_TRANSLATE_NOOP("Messages", "Parameter set written");
-    if (report.backup.empty()) return done;
-    return done + "; backup: " + report.backup;
 }
 
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note) {

@@ -3,7 +3,7 @@
 // the car's parameter set and the module information, without any window:
 // the main window and the command-line companion both run them through a
 // WorkflowView.
-#include "app/UiText.h"
+#include "platform/UiText.h"
 #include "app/WorkflowView.h"
 #include "platform/Version.h"
 
@@ -36,11 +36,6 @@ struct HistoryCar {
 void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
                  const uint8_t* before, const std::string& backup = "",
                  std::optional<uint32_t> moduleId = std::nullopt);
-
-struct WriteReport;
-// What a window says after a parameter set went into the module: written,
-// read back when the read-back is on, and where the earlier set was kept.
-std::string WriteDoneText(const WriteReport& report);
 
 enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Success };
 

@@ -2,7 +2,7 @@
 #include "platform/Calendar.h"
 
 #include "app/CarLists.h"
-#include "app/UiText.h"
+#include "platform/UiText.h"
 #include "app/DataLinkDriver.h"
 #include "app/Programming.h"
 #include "module/Udump.h"

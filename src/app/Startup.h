@@ -2,7 +2,7 @@
 // The start-up sequence that runs when the main window is first shown, and
 // the refresh of its lists ("Reflash_List"). Every failure is put to the user
 // as a Yes/No question: retry, the SVT-only mode, or the end of the program.
-#include "app/UiText.h"
+#include "platform/UiText.h"
 #include "app/WorkflowView.h"
 
 #include <string>

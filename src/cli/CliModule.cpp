@@ -4,8 +4,8 @@
 #include "cli/Cli.h"
 
 #include "module/LiveData.h"
-#include "module/LiveRecord.h"
-#include "module/Udiagnostic.h"
+#include "app/LiveRecord.h"
+#include "app/Udiagnostic.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Interrupt.h"

@@ -2,7 +2,7 @@
 
 #include "service/Ctl_harlin.h"
 #include "service/ModuleRetry.h"
-#include "app/UiText.h"
+#include "platform/UiText.h"
 
 #include <cstdio>
 #include <cstring>

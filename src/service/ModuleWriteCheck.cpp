@@ -1,5 +1,6 @@
 #include "service/ModuleWriteCheck.h"
 
+#include "platform/UiText.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
@@ -66,6 +67,13 @@ std::string WriteReport::Note() const {
     if (!held.empty()) n += " - " + held;
     if (!backup.empty()) n += " (backup of its earlier set: " + backup + ")";
     return n;
+}
+
+std::string WriteDoneText(const WriteReport& report) {
+    const std::string done = VerifyWritesOn() ? QT_TRANSLATE_NOOP("Messages", "Parameter set written and read back")
+                                              : QT_TRANSLATE_NOOP("Messages", "Parameter set written");
+    if (report.backup.empty()) return done;
+    return done + "; backup: " + report.backup;
 }
 
 bool VerifyHeldSet(const uint8_t* intended, const uint8_t* previous, std::string& held) {

@@ -50,6 +50,10 @@ struct WriteReport {
     std::string Note() const;
 };
 
+// What a window says after a parameter set went into the module: written,
+// read back when the read-back is on, and where the earlier set was kept.
+std::string WriteDoneText(const WriteReport& report);
+
 // Writes svtRecord into the module the safe way: its present set is read
 // first and, with BACKUP on, kept as a backup (no write without one); the
 // write runs with the caller's retries; with VERIFYWRITE on the set is read

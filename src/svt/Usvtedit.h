@@ -4,7 +4,7 @@
 // resistor formulas, the pedal graph's geometry, the model file name and the
 // end of an edit (which parts of it remain). The editor window reads and
 // writes its controls with these.
-#include "app/UiText.h"
+#include "platform/UiText.h"
 #include "svt/Usvt.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "platform/SerialDevice.h"
 #include "support/TestSupport.h"
 
-#include "module/LiveRecord.h"
+#include "app/LiveRecord.h"
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"

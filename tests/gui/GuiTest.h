@@ -9,8 +9,8 @@
 
 #include "app/DataLinkDriver.h"
 #include "app/Dialogs.h"
-#include "app/QtBrowser.h"
-#include "app/Umain.h"
+#include "gui/QtBrowser.h"
+#include "gui/Umain.h"
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
 

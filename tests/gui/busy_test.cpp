@@ -2,7 +2,7 @@
 // calls never overlap.
 #include "GuiTest.h"
 
-#include "app/QtBusy.h"
+#include "gui/QtBusy.h"
 
 #include <QPushButton>
 #include <QTest>

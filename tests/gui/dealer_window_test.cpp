@@ -6,7 +6,7 @@
 #include "WebWorld.h"
 
 #include "app/CarLists.h"
-#include "app/QtLanguage.h"
+#include "gui/QtLanguage.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 

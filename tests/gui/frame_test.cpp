@@ -5,11 +5,11 @@
 // language there, to be looked at.
 #include "GuiTest.h"
 
-#include "app/Frmhistory.h"
-#include "app/Frmsettings.h"
-#include "app/QtLanguage.h"
-#include "module/Frmdiagnostic.h"
-#include "svt/Frmsvtedit.h"
+#include "gui/Frmhistory.h"
+#include "gui/Frmsettings.h"
+#include "gui/QtLanguage.h"
+#include "gui/Frmdiagnostic.h"
+#include "gui/Frmsvtedit.h"
 
 #include <QGuiApplication>
 #include <QProcess>

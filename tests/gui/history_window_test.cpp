@@ -7,8 +7,8 @@
 #endif
 
 #include "app/CarLists.h"
-#include "app/Frmhistory.h"
-#include "app/QtLanguage.h"
+#include "gui/Frmhistory.h"
+#include "gui/QtLanguage.h"
 #include "module/ModuleFrame.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"

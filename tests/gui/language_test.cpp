@@ -3,13 +3,13 @@
 // language, and every caption fitting its control in every language.
 #include "GuiTest.h"
 
-#include "app/Frmlogin.h"
-#include "app/QtDialogs.h"
-#include "app/QtLanguage.h"
+#include "gui/Frmlogin.h"
+#include "gui/QtDialogs.h"
+#include "gui/QtLanguage.h"
 #include "app/Settings.h"
-#include "module/Frmdiagnostic.h"
+#include "gui/Frmdiagnostic.h"
 #include "service/Ctl_harlin.h"
-#include "svt/Frmsvtedit.h"
+#include "gui/Frmsvtedit.h"
 
 #include <QRegularExpression>
 #include <QApplication>

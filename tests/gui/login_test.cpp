@@ -2,7 +2,7 @@
 #include "GuiTest.h"
 
 #include "app/Dealers.h"
-#include "app/Frmlogin.h"
+#include "gui/Frmlogin.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"

@@ -4,7 +4,7 @@
 
 #include "app/CarLists.h"
 #include "app/Programming.h"
-#include "app/QtLanguage.h"
+#include "gui/QtLanguage.h"
 #include "platform/Deployment.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"

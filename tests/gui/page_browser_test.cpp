@@ -3,8 +3,8 @@
 // the page's address to the system.
 #include "GuiTest.h"
 
-#include "app/QtBrowser.h"
-#include "app/QtPageBrowser.h"
+#include "gui/QtBrowser.h"
+#include "gui/QtPageBrowser.h"
 #include "service/Ctl_harlin.h"
 #include "support/CaptureServer.h"
 

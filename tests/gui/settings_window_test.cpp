@@ -4,7 +4,7 @@
 #include "GuiTest.h"
 #include "WebWorld.h"
 
-#include "app/Frmsettings.h"
+#include "gui/Frmsettings.h"
 #include "platform/Deployment.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"

@@ -1,0 +1,166 @@
+#include "gui/Frmhistory.h"
+
+#include "gui/QtLanguage.h"
+#include "app/LiveRecord.h"
+#include "platform/Files.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QStandardPaths>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QStringList kColumns = {
+    QT_TRANSLATE_NOOP("TfmHistory", "Time (UTC)"), QT_TRANSLATE_NOOP("TfmHistory", "Action"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Module ID"),  QT_TRANSLATE_NOOP("TfmHistory", "Firmware"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Car"),        QT_TRANSLATE_NOOP("TfmHistory", "Result"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Error"),      QT_TRANSLATE_NOOP("TfmHistory", "Backup"),
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The history's action names as the window shows them.
+[[maybe_unused]] const char* const kActions[] = {
+    QT_TRANSLATE_NOOP("TfmHistory", "programming"), QT_TRANSLATE_NOOP("TfmHistory", "write"),
+    QT_TRANSLATE_NOOP("TfmHistory", "restore"),     QT_TRANSLATE_NOOP("TfmHistory", "module write"),
+    QT_TRANSLATE_NOOP("TfmHistory", "OK"),          QT_TRANSLATE_NOOP("TfmHistory", "FAILED"),
+};
+
+} // namespace
+
+const QColor TfmHistory::kFailedRow(255, 220, 220);
+
+TfmHistory::TfmHistory(QWidget* owner) : QDialog(owner) {
+    setObjectName("fmHistory");
+    TrTitle(this, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "History"));
+    auto* root = new QVBoxLayout(this);
+    auto* filters = new QHBoxLayout;
+    auto* lbModule = new QLabel;
+    TrText(lbModule, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Module ID:"));
+    ed_module = new QLineEdit;
+    ed_module->setObjectName("ed_module");
+    auto* lbCar = new QLabel;
+    TrText(lbCar, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Car:"));
+    ed_car = new QLineEdit;
+    ed_car->setObjectName("ed_car");
+    filters->addWidget(lbModule);
+    filters->addWidget(ed_module);
+    filters->addWidget(lbCar);
+    filters->addWidget(ed_car, 1);
+    root->addLayout(filters);
+
+    grid = new QTableWidget(0, static_cast<int>(kColumns.size()));
+    grid->setObjectName("grid");
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    TrHeader(grid, "TfmHistory", kColumns);
+    root->addWidget(grid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    lb_state = new QLabel;
+    lb_state->setObjectName("lb_state");
+    lb_state->setTextFormat(Qt::PlainText);
+    lb_state->setWordWrap(true);
+    btn_export = new QPushButton;
+    btn_export->setObjectName("btn_export");
+    TrText(btn_export, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Export CSV"));
+    btn_close = new QPushButton;
+    btn_close->setObjectName("btn_close");
+    TrText(btn_close, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Close"));
+    for (QPushButton* b : {btn_export, btn_close}) b->setAutoDefault(false);
+    buttons->addWidget(lb_state, 1);
+    buttons->addWidget(btn_export);
+    buttons->addWidget(btn_close);
+    root->addLayout(buttons);
+
+    connect(ed_module, &QLineEdit::textChanged, this, &TfmHistory::Reload);
+    connect(ed_car, &QLineEdit::textChanged, this, &TfmHistory::Reload);
+    connect(btn_export, &QPushButton::clicked, this, [this] { ExportCsv(); });
+    connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
+    resize(980, 480);
+    Reload();
+}
+
+void TfmHistory::Reload() {
+    std::string why;
+    if (!ListHistory(HistoryPath(), ed_module->text().trimmed().toStdString(), ed_car->text().trimmed().toStdString(),
+                     shown_, why)) {
+        shown_.clear();
+        lb_state->setText(tr("Cannot read %1").arg(Q(why)));
+    } else {
+        const int n = static_cast<int>(shown_.size());
+        lb_state->setText(n == 1 ? tr("%n entry", nullptr, n) : tr("%n entries", nullptr, n));
+    }
+    grid->setRowCount(static_cast<int>(shown_.size()));
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const HistoryEntry& e = shown_[static_cast<size_t>(r)];
+        char module[9], firmware[5];
+        std::snprintf(module, sizeof module, "%08X", e.moduleId);
+        std::snprintf(firmware, sizeof firmware, "%04X", static_cast<unsigned>(e.firmware) & 0xFFFF);
+        const QString cells[] = {Q(e.time), tr(e.action.c_str()), module, firmware,
+                                 Q(e.manufacturer + " " + e.carName + " " + e.modelText + (e.modelCode.empty() ? "" : " (" + e.modelCode + ")")),
+                                 tr(e.result.c_str()), Q(e.errorText), Q(e.backup)};
+        const bool failed = e.result != "OK";
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (failed) {
+                // A failure is seen at a glance, and read whole on the row.
+                item->setBackground(kFailedRow);
+                item->setToolTip(Q(e.errorText));
+                QFont bold = item->font();
+                bold.setBold(c == 5);
+                item->setFont(bold);
+            }
+            grid->setItem(r, c, item);
+        }
+    }
+    // The error column shows its start; the tooltip has the rest.
+    grid->setWordWrap(false);
+    grid->resizeColumnsToContents();
+    grid->setColumnWidth(6, std::min(grid->columnWidth(6), 320));
+}
+
+std::string TfmHistory::ExportCsv() {
+    std::string name = LiveRecordFileName(0, LiveWallClockMs());
+    name = "history" + name.substr(name.find('_', 5)); // history_<UTC time>.csv
+    // The user's documents, not the program folder that a user never sees.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(Q(name));
+    const QString chosen = chooseExportFile
+                               ? chooseExportFile(suggested)
+                               : QFileDialog::getSaveFileName(this, tr("Export CSV"), suggested, tr("CSV files (*.csv)"));
+    if (chosen.isEmpty()) return {};
+    const std::string path = chosen.toStdString();
+    std::string why;
+    if (!ReplaceFileAtomically(path, HistoryCsv(shown_), &why)) {
+        lb_state->setText(tr("Could not save %1").arg(Q(path + ": " + why)));
+        return {};
+    }
+    const int n = static_cast<int>(shown_.size());
+    lb_state->setText((n == 1 ? tr("%n row exported to %1", nullptr, n) : tr("%n rows exported to %1", nullptr, n)).arg(Q(path)));
+    return path;
+}
+
+void TfmHistory::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTree(this);
+        Reload(); // action names and the count in the new language
+    }
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,231 @@
+// The SVT editor's actions: the main window's "Edit" and the buttons that
+// move the parameter set between the window, files, the module and the web
+// service.
+#include "gui/Frmsvtedit.h"
+
+#include "app/CarLists.h"
+#include "gui/QtBusy.h"
+#include "gui/QtControls.h"
+#include "gui/QtLanguage.h"
+#include "platform/UiText.h"
+#include "platform/Files.h"
+#include "platform/Interrupt.h"
+#include "service/Ctl_harlin.h"
+#include "service/Mdiagnostic.h"
+#include "service/ModuleRetry.h"
+#include "service/ModuleWriteCheck.h"
+#include "gui/FrmsvteditControls.h"
+
+using namespace svtedit;
+
+namespace {
+
+constexpr int kModuleAttempts = 5;
+constexpr int kConnectAttempts = 6;
+constexpr int kRetryWaitMs = 300;
+constexpr int kProgramInfoAttempts = 3;
+constexpr int kOpenMarker = 0x6789;
+
+} // namespace
+
+// --- helpers -------------------------------------------------------------------
+
+void TfrmSVT::RunBlocking(const std::function<void()>& call) {
+    if (options_.runBlocking) options_.runBlocking(call);
+    else QtBusy::Run(call);
+}
+
+int TfrmSVT::RunModal(QDialog& dialog) { return options_.runModal ? options_.runModal(dialog) : dialog.exec(); }
+
+bool TfrmSVT::Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const EConvertError& e) {
+        dialogs_->Tell(e.what(), kConversionErrorTitle);
+        return false;
+    }
+}
+
+bool TfrmSVT::ChosenCar(std::string& manufacturer, std::string& carName, std::string& modelText) const {
+    if (groupIndex < 0 || modelIndex < 0 || groupIndex >= ValidGroupCount(VHApi)) return false;
+    const T_CarGroups& g = VHApi.carGroups[static_cast<size_t>(groupIndex)];
+    if (modelIndex >= g.modelCount()) return false;
+    const T_CarModels& m = g.models[static_cast<size_t>(modelIndex)];
+    manufacturer = g.name;
+    carName = m.name;
+    modelText = m.model;
+    return true;
+}
+
+// --- the main window's "Edit" ------------------------------------------------------
+
+std::string TfrmSVT::EditFromMainWindow(const CarSelection& selection, Dialogs& ownerDialogs) {
+    groupIndex = selection.manufacturerIndex - 1;
+    modelIndex = selection.modelIndex - 1;
+    // A filtered list's positions are not catalogue indices: find the entries by name.
+    if (modelIndex >= 0) {
+        groupIndex = FindGroup(VHApi, selection.manufacturerText);
+        modelIndex = groupIndex >= 0
+                         ? FindModel(VHApi.carGroups[static_cast<size_t>(groupIndex)], selection.modelText,
+                                     VHApi.firmwareVersion)
+                         : -1;
+    }
+    TrTitle(this, "Messages", kEditorCaption);
+
+    uint8_t before[kSvtSize];
+    SvtGetImage(before);
+    savedNote_.clear();
+    TrText(lb_outcome, "Messages", QString());
+    const int result = RunModal(*this);
+    if (result == QDialog::Accepted) {
+        const bool overrideCan =
+            VHApi.engineeringCode == kEngineeringCode && ownerDialogs.Ask(QT_TRANSLATE_NOOP("Messages", "Override CAN?"), QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
+        SvtFinishEdit(before, true, overrideCan);
+    } else {
+        SvtFinishEdit(before, false, false);
+    }
+    return savedNote_;
+}
+
+// --- buttons -------------------------------------------------------------------------
+
+void TfrmSVT::btn_loadSVTClick() {
+    Guarded([&] {
+        std::string path;
+        if (!dialogs_->OpenFile(kSvtFileFilter, VHApi.svtFolder, path)) return;
+        if (SvtLoadFile(path, false)) {
+            TrTitle(this, "Messages", Q("Edit :" + path));
+            SvtApplyFirmwareDefaults(kOpenMarker);
+            RecordToControls();
+        } else {
+            dialogs_->Message(QT_TRANSLATE_NOOP("Messages", "Incorrect file"), QT_TRANSLATE_NOOP("Messages", "Warning"), DlgButtons::YesNo);
+        }
+        if (SvtOrigin == 1 || VHApi.engineeringCode == kEngineeringCode) {
+            if (dialogs_->Ask(QT_TRANSLATE_NOOP("Messages", "Do you want to override CAN data?"), QT_TRANSLATE_NOOP("Messages", "CONFIRM"))) {
+                SvtOrigin = 5;
+                const size_t slash = path.find_last_of('/');
+                overrideFileName = slash == std::string::npos ? path : path.substr(slash + 1);
+            }
+        }
+    });
+}
+
+void TfrmSVT::btn_SaveModelClick() {
+    std::string manufacturer, carName, modelText;
+    if (!ChosenCar(manufacturer, carName, modelText)) return;
+    const bool converted = Guarded([&] {
+        const std::string path = SvtModelFilePath(VHApi.svtFolder, manufacturer, carName, modelText);
+        ControlsToRecord();
+        if (FileExists(path) && !dialogs_->Ask(QT_TRANSLATE_NOOP("Messages", "Already exists! Overwrite?"), QT_TRANSLATE_NOOP("Messages", "Confirm override"))) return;
+        // A model file that did not get written is worth a word before the window closes.
+        if (!SvtSaveFile(path)) dialogs_->Tell("Could not save " + path, QT_TRANSLATE_NOOP("Messages", "Warning"));
+        else savedNote_ = "Parameter set saved as " + path;
+    });
+    if (converted) done(QDialog::Accepted);
+}
+
+void TfrmSVT::btn_toWebClick() {
+    Guarded([&] {
+        std::string manufacturer, carName, modelText;
+        if (!ChosenCar(manufacturer, carName, modelText)) return;
+        if (!dialogs_->Ask(manufacturer + ":" + carName + ":" + modelText, QT_TRANSLATE_NOOP("Messages", "Confirm selection"))) return;
+        ControlsToRecord();
+        RunBlocking([&] { VHApi.SetSvt(manufacturer, carName, modelText); });
+        if (VHApi.errorCode != 0)
+            dialogs_->Tell(VHApi.errorText + " (Fail:" + std::to_string(VHApi.errorCode) + ")", QT_TRANSLATE_NOOP("Messages", "Error Report"));
+    });
+}
+
+void TfrmSVT::btn_loadECUClick() {
+    Guarded([&] {
+        bool ok = false;
+        std::string info;
+        int infoRead = 0;
+        RunBlocking([&] {
+            ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); });
+            if (ok) infoRead = ReadProgramInfo(info);
+        });
+        if (!ok) {
+            dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Error load from ECU"), QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
+            return;
+        }
+        if (infoRead && !info.empty()) KeepTitle(this, Q(info));
+        RecordToControls();
+    });
+}
+
+void TfrmSVT::btn_ToECUClick() {
+    Guarded([&] {
+        firstWritePending = false;
+        ControlsToRecord();
+        RecordToControls();
+        bool ok = false;
+        WriteReport report;
+        std::string fail;
+        {
+            // SIGTERM during the write waits for its check and its history row.
+            WriteShield shield;
+            RunBlocking([&] { ok = VerifiedWriteSvt(kModuleAttempts, kRetryWaitMs, report); });
+            fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
+            HistoryCar car;
+            if (ChosenCar(car.manufacturer, car.carName, car.modelText)) {
+                const T_CarGroups& g = VHApi.carGroups[static_cast<size_t>(groupIndex)];
+                car.modelCode = ModelCode(g, g.models[static_cast<size_t>(modelIndex)]);
+            }
+            NoteHistory(*dialogs_, "write", car, ok, ok ? "" : VHApi.errorText + fail + report.Note(),
+                        report.Before(), report.backup);
+        }
+        if (!ok) {
+            TrText(lb_outcome, "Messages", Q(VHApi.errorText + fail + report.Note()));
+            dialogs_->Tell(VHApi.errorText + fail + report.Note(), QT_TRANSLATE_NOOP("Messages", "Error Report"));
+            return;
+        }
+        TrText(lb_outcome, "Messages", Q(WriteDoneText(report)));
+        if (SvtOrigin != 5) return;
+        // Record in the module where its CAN data came from.
+        for (int n = 0; n < kProgramInfoAttempts; ++n) {
+            std::string written, readBack;
+            RunBlocking([&] {
+                // The text the record should now hold; the buffer keeps the
+                // module's own when the write was not taken.
+                WriteProgramInfo(overrideFileName);
+                written = ProgramTextCut(overrideFileName);
+                if (!ReadProgramInfo(readBack)) readBack.clear();
+            });
+            if (written == readBack) {
+                dialogs_->Tell("Successfully (" + std::to_string(n) + ")write Prgramming Information:" + written,
+                               QT_TRANSLATE_NOOP("Messages", "Error Report"));
+                return;
+            }
+        }
+        dialogs_->Tell(VHApi.errorText + "(Fail:" + std::to_string(VHApi.errorCode) + ")" +
+                           ": Write Prgramming Information",
+                       QT_TRANSLATE_NOOP("Messages", "Error Report"));
+    });
+}
+
+void TfrmSVT::btn_FromWebClick() {
+    Guarded([&] {
+        std::string manufacturer, carName, modelText;
+        if (!ChosenCar(manufacturer, carName, modelText)) return;
+        RunBlocking([&] { VHApi.GetSvt(manufacturer, carName, modelText); });
+        if (VHApi.errorCode == 0) {
+            RecordToControls();
+            SvtOrigin = 4;
+            dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Done:"), QT_TRANSLATE_NOOP("Messages", "Done confirm"));
+        } else {
+            dialogs_->Tell(VHApi.errorText + " (Fail:" + std::to_string(VHApi.errorCode) + ")", QT_TRANSLATE_NOOP("Messages", "Error Report"));
+        }
+    });
+}
+
+void TfrmSVT::btn_connectClick() {
+    bool ok = false;
+    RunBlocking([&] { ok = RepeatModuleOperation(kConnectAttempts, kRetryWaitMs, [] { VHApi.Connect(); }); });
+    if (ok) VHApi.dataLinkDriver = true;
+}
+
+void TfrmSVT::btn_diagnosticClick() {
+    if (diagnostic_) RunModal(*diagnostic_);
+}

@@ -1,0 +1,48 @@
+// TForm1: the status bar's seven panels, the outcome indicator, the step
+// under way with its progress, and the caption, as the workflows set them.
+#include "gui/Umain.h"
+#include "gui/UmainShared.h"
+
+#include "gui/QtBusy.h"
+#include "gui/QtLanguage.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QProgressBar>
+
+void TForm1::SetPanel(int index, const std::string& text) {
+    if (index >= 0 && index < 7) TrText(panels[index], "Messages", Q(text));
+}
+
+QString TForm1::panelText(int index) const { return index >= 0 && index < 7 ? panels[index]->text() : QString(); }
+
+void TForm1::SetIndicator(Indicator colour) {
+    switch (colour) {
+    case Indicator::White:
+        sh_indication->setFill(QColor(255, 255, 255));
+        break;
+    case Indicator::Red:
+        sh_indication->setFill(QColor(255, 0, 0));
+        break;
+    case Indicator::Green:
+        sh_indication->setFill(QColor(0, 128, 0));
+        break;
+    }
+}
+
+void TForm1::RunBlocking(const std::string& activity, const std::function<void()>& call) {
+    TrText(progressText_, "Messages", Q(activity));
+    progressText_->show();
+    progress_->show();
+    try {
+        QtBusy::Run(call);
+    } catch (...) {
+        progressText_->hide();
+        progress_->hide();
+        throw;
+    }
+    progressText_->hide();
+    progress_->hide();
+}
+
+void TForm1::SetCaption(const std::string& caption) { TrTitle(this, "Messages", Q(caption)); }

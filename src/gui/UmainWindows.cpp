@@ -1,0 +1,40 @@
+// TForm1: the windows the main window opens: the editor ("Edit"), the
+// programming history and the settings.
+#include "gui/Umain.h"
+#include "gui/UmainShared.h"
+
+#include "app/Settings.h"
+#include "gui/Frmhistory.h"
+#include "gui/Frmsettings.h"
+#include "service/Ctl_harlin.h"
+
+#include <QComboBox>
+
+void TForm1::btn_editSVTClick() {
+    HandlerScope scope(*this);
+    if (!scope.entered() || !editHandler_) return;
+    editHandler_(Selection());
+}
+
+void TForm1::btn_historyClick() {
+    TfmHistory history(this);
+    if (runHistory_) runHistory_(history);
+    else history.exec();
+}
+
+void TForm1::OpenSettings() {
+    if (settingsHandler_) settingsHandler_();
+    else ShowSettingsWindow();
+}
+
+void TForm1::ShowSettingsWindow() {
+    TfmSettings settings(this);
+    if (runSettings_) runSettings_(settings);
+    else settings.exec();
+    if (settings.result() != QDialog::Accepted) return;
+    const int lang = LanguageIndex(settings.language());
+    if (lang >= 0 && settings.language() != VHApi.language) {
+        cb_language->setCurrentIndex(lang);
+        cb_languageChange(lang);
+    }
+}

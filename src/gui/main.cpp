@@ -1,0 +1,235 @@
+// mr561ci: the MR561Ci downloader.
+//   mr561ci [--home DIR] [--demo-program MFG/CAR/MODEL [--demo-shot FILE.png]]
+//           [--exit-when-ready] | --help | --version
+// --demo-program programs one car through the window once the start-up is
+// done, answering every confirmation with Yes (other questions with No),
+// saves a picture of the window and ends: the demo's way on a machine
+// without anybody at the screen. --exit-when-ready prints "ready" once the
+// start-up has left the window usable and ends the program: what the
+// start-up benchmark times.
+#include "app/BrowserSandbox.h"
+#include "app/Dialogs.h"
+#include "gui/QtBrowser.h"
+#include "gui/Umain.h"
+#include "gui/Frmdiagnostic.h"
+#include "platform/Deployment.h"
+#include "platform/Interrupt.h"
+#include "service/History.h"
+#include "platform/ProgramFolder.h"
+#include "platform/System.h"
+#include "platform/Version.h"
+#include "gui/Frmsvtedit.h"
+#include "webprogram/TlsConnection.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Takes "--name" out of argv.
+bool TakeFlag(int& argc, char** argv, const char* name) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], name) != 0) continue;
+        for (int k = i; k + 1 <= argc; ++k) argv[k] = argv[k + 1];
+        --argc;
+        return true;
+    }
+    return false;
+}
+
+// Takes "--name VALUE" out of argv.
+bool TakeOption(int& argc, char** argv, const char* name, std::string& value) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) != 0) continue;
+        value = argv[i + 1];
+        for (int k = i; k + 2 <= argc; ++k) argv[k] = argv[k + 2];
+        argc -= 2;
+        return true;
+    }
+    return false;
+}
+
+void Help() {
+    std::printf("Usage: mr561ci [--home DIR] [--exit-when-ready]\n"
+                "  or:  mr561ci [--home DIR] --demo-program MFG/CAR/MODEL [--demo-shot FILE.png]\n"
+                "The MR561Ci downloader: programs an MR561Ci cruise-control module for a car\n"
+                "over its USB-serial cable, edits its parameter set and diagnoses it.\n\n"
+                "Options:\n"
+                "  --home DIR            use DIR as the program folder\n"
+                "  --exit-when-ready     end once the start-up has left the window usable\n"
+                "  --demo-program CAR    program one car (MFG/CAR/MODEL) through the window,\n"
+                "                        answering each confirmation with Yes, then end\n"
+                "  --demo-shot FILE.png  with --demo-program: save a picture of the window\n"
+                "  --help                show this help\n"
+                "  --version             show the version\n\n"
+                "Program folder:\n%s\n"
+                "Run as root:\n"
+                "The web browser of the window does not run as root with its sandbox on:\n"
+                "start the program as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1.\n",
+                kProgramFolderHelp);
+}
+
+void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
+    const QStringList parts = QString::fromStdString(car).split('/');
+    bool chosen = false;
+    if (parts.size() == 3) {
+        QString label = parts[1] + ":" + parts[2];
+        chosen = form.ChooseCar(parts[0], label) || form.ChooseCar(parts[0], label + ":Hi") ||
+                 form.ChooseCar(parts[0], label + ":Lo");
+    }
+    if (!chosen) {
+        std::printf("demo: %s is not in the catalogue\n", car.c_str());
+    } else {
+        form.btn_Programming->click();
+        std::printf("demo: panels: [%s] [%s] [%s] [%s] [%s] [%s]\n",
+                    form.panelText(0).toUtf8().constData(), form.panelText(1).toUtf8().constData(),
+                    form.panelText(2).toUtf8().constData(), form.panelText(3).toUtf8().constData(),
+                    form.panelText(4).toUtf8().constData(), form.panelText(6).toUtf8().constData());
+    }
+    // Let the browser show the page before the picture is taken.
+    QTimer::singleShot(3000, &form, [&form, shot] {
+        if (!shot.empty()) {
+            bool ok = form.grab().save(QString::fromStdString(shot));
+            std::printf("demo: %s %s\n", ok ? "saved" : "could not save", shot.c_str());
+        }
+        std::printf("demo: page view: %s\n", form.CppWebBrowser1->viewNote().toUtf8().constData());
+        std::fflush(stdout);
+        form.close();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RestrictLibrarySearch();
+    // Help and version need neither a program folder nor a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("mr561ci %s\n", kBuildVersion);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            Help();
+            return 0;
+        }
+    }
+    std::string folderError;
+    if (!EnterProgramFolder(argc, argv, "mr561ci", &folderError)) {
+        // Started from the desktop's menu nobody reads standard error.
+        QApplication app(argc, argv);
+        QMessageBox::critical(nullptr, "mr561ci", QString::fromStdString("No program folder: " + folderError));
+        return 2;
+    }
+    // History rows kept while another program held the history go in now.
+    if (std::string kept; !AddPendingHistory(HistoryPath(), kept)) std::fprintf(stderr, "mr561ci: %s\n", kept.c_str());
+    std::string demoCar, demoShot;
+    const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
+    TakeOption(argc, argv, "--demo-shot", demoShot);
+    const bool exitWhenReady = TakeFlag(argc, argv, "--exit-when-ready");
+
+    // The trusted CAs (a system's whole bundle and its certificate store) are
+    // read while the window is built and the module answers, not in the
+    // start-up's first request to the web service.
+    std::thread tlsTrust(PrepareTlsTrust);
+    struct Joined {
+        std::thread& t;
+        ~Joined() { t.join(); }
+    } tlsTrustJoined{tlsTrust};
+
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the embedded browser needs it
+    const std::string refusal = RootSandboxRefusal(ThisProcessSandboxFacts(argc, argv));
+    QApplication app(argc, argv);
+    app.setApplicationName("mr561ci");
+    // Ctrl-C or SIGTERM during a write to the module waits until the write is
+    // checked and recorded; the program then ends with the signal's status.
+    InstallInterruptHandlers();
+    QTimer interruptWatch;
+    QObject::connect(&interruptWatch, &QTimer::timeout, &app, [&app] {
+        if (const int sig = TakeInterrupt()) {
+            std::fprintf(stderr,
+                         "mr561ci: stopped by %s after the write to the module was finished and checked; the history "
+                         "has its outcome\n",
+                         InterruptName(sig));
+            app.exit(InterruptExitStatus(sig));
+        }
+    });
+    interruptWatch.start(100);
+    int status = 0;
+    if (!refusal.empty()) {
+        // Said before the engine starts, on the terminal and in a box.
+        std::fprintf(stderr, "mr561ci: %s\n", refusal.c_str());
+        std::fflush(stderr);
+        QMessageBox::critical(nullptr, "mr561ci", QString::fromStdString(refusal));
+        return 1;
+    }
+    try {
+        ScriptedDialogs demoDialogs;
+        MainWindowOptions options;
+        if (demo) {
+            demoDialogs.answerFor = [](const std::string&, const std::string& title) {
+                return title == "Confirm selection" ? DlgAnswer::Yes : DlgAnswer::No;
+            };
+            demoDialogs.onShown = [](const ScriptedDialogs::Shown& s) {
+                std::printf("demo: box \"%s\": %s -> %s\n", s.title.c_str(), s.text.c_str(),
+                            s.answer == DlgAnswer::Yes ? "Yes" : s.answer == DlgAnswer::Ok ? "OK" : "No");
+            };
+            options.dialogs = &demoDialogs;
+        }
+        TForm1 form(options);
+        if (form.closedAtConstruction()) return 0;
+        // The SVT editor and the diagnostics window belong to the main window
+        // and live until the program ends. They are built while the start-up
+        // waits on the module's first answer (or at once when asked for
+        // earlier), not before the window shows.
+        DiagnosticOptions diagnosticOptions;
+        diagnosticOptions.dialogs = options.dialogs;
+        SvtEditorOptions editorOptions;
+        editorOptions.dialogs = options.dialogs;
+        std::unique_ptr<TfmDiagnostic> diagnostic;
+        std::unique_ptr<TfrmSVT> editor;
+        auto buildEditor = [&] {
+            if (editor) return;
+            diagnostic = std::make_unique<TfmDiagnostic>(diagnosticOptions, &form);
+            editor = std::make_unique<TfrmSVT>(diagnostic.get(), editorOptions, &form);
+        };
+        form.SetSettingsHandler([&form] { form.ShowSettingsWindow(); });
+        form.SetEditHandler([&](const CarSelection& car) {
+            buildEditor();
+            // A model file saved on the way out is told in the main window.
+            const std::string note = editor->EditFromMainWindow(car, form.dialogs());
+            if (!note.empty()) form.SetPanel(2, note);
+        });
+        if (demo) {
+            QObject::connect(
+                &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);
+        }
+        if (exitWhenReady && !demo) {
+            QObject::connect(
+                &form, &TForm1::ready, &form,
+                [&form] {
+                    std::printf("ready\n");
+                    std::fflush(stdout);
+                    form.close();
+                },
+                Qt::QueuedConnection);
+        }
+        form.show();
+        // Posted after the start-up (which the window posts as it shows): it
+        // runs while the start-up waits on the module.
+        QTimer::singleShot(0, &form, buildEditor);
+        status = app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, "mr561ci", QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, "mr561ci", QString());
+    }
+    return status;
+}
