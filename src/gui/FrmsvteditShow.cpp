@@ -8,6 +8,7 @@
 #include "gui/QtLanguage.h"
 #include "service/Ctl_harlin.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
