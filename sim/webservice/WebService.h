@@ -36,7 +36,13 @@ struct FaultOptions {
     std::map<std::string, std::string> failActions;
     // Not empty: getcan answers with this model code's data, whatever it was asked for.
     std::string getcanModel;
+    // API actions (those of onlyActions, when named) are answered with a
+    // maintenance page (HTTP 503, HTML) and not run: nothing is recorded.
+    bool maintenance = false;
 };
+
+// The page a service in maintenance answers with.
+HttpResponse MaintenanceResponse();
 
 struct WebServiceOptions {
     std::string dbPath = ":memory:";

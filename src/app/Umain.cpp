@@ -257,6 +257,16 @@ void TForm1::BuildControls() {
     btn_GetInstruction->hide();
     btn_GetInstruction->setEnabled(false);
 
+    // Above the action buttons, seen only while reports wait.
+    lb_reports = new QLabel(Panel1);
+    lb_reports->setObjectName("lb_reports");
+    lb_reports->setTextFormat(Qt::PlainText);
+    QPalette rp = lb_reports->palette();
+    rp.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    lb_reports->setPalette(rp);
+    lb_reports->setGeometry(408, 6, 625, 20);
+    lb_reports->hide();
+
     Image1 = new QWidget(central);
     Image1->setFixedHeight(9);
 
@@ -398,6 +408,28 @@ void TForm1::ShowIdleText() {
                  : tr("Choose the manufacturer and the car model, then press \"Programming\"."));
 }
 
+void TForm1::ShowWaitingReports(int count, const std::string& problem) {
+    waitingReports_ = count;
+    waitingProblem_ = problem;
+    ShowWaitingReportsText();
+}
+
+void TForm1::ShowWaitingReportsText() {
+    if (waitingReports_ <= 0) {
+        lb_reports->hide();
+        lb_reports->clear();
+        return;
+    }
+    const QString count = waitingReports_ == 1 ? tr("1 report waits for the web service")
+                                               : tr("%1 reports wait for the web service").arg(waitingReports_);
+    lb_reports->setText(count + tr(" - \"Reflash_List\" sends them"));
+    // Why they could not go yet, and where else a dealer sends them.
+    lb_reports->setToolTip((waitingProblem_.empty() ? QString() : Q(waitingProblem_) + "\n") +
+                           tr("They are also sent at the next start, before the next programming, and by "
+                              "\"mr561ci-cli reports send\"."));
+    lb_reports->show();
+}
+
 void TForm1::SetEngineeringButtons(bool engineering) {
     btn_Scan->setVisible(engineering);
     btn_scansvt->setVisible(engineering);
@@ -535,6 +567,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::Retranslate() {
     RetranslateTree(this);
     ShowIdleText();
+    ShowWaitingReportsText();
     // Labels and radio buttons size themselves to their text, within the room
     // up to the next control on their row.
     const std::pair<QWidget*, int> fitted[] = {

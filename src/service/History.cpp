@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/PendingReports.h"
 #include "svt/Usvt.h"
 
 #include <sqlite3.h>
@@ -181,7 +182,7 @@ bool problemTold = false;
 
 std::string HistoryPath() { return ProgramFolder() + "history.db"; }
 
-bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
+bool AddHistory(const std::string& path, HistoryEntry e, std::string& why, int64_t* newId) {
     Db db;
     if (!Open(path, true, db, why)) return false;
     if (e.time.empty()) e.time = NowUtc();
@@ -206,6 +207,7 @@ bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
         why = Cause(path, db.get());
         return false;
     }
+    if (newId) *newId = sqlite3_last_insert_rowid(db.get());
     return true;
 }
 
@@ -259,6 +261,7 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
         why = Cause(path, db.get());
         return false;
     }
+    FillReportStatus(path, out);
     return true;
 }
 
@@ -335,7 +338,7 @@ std::string HistoryImage(const uint8_t* image) {
 bool RecordHistory(const std::string& action, const std::string& manufacturer, const std::string& carName,
                    const std::string& modelText, const std::string& modelCode, bool ok,
                    const std::string& errorText, const uint8_t* before, const std::string& backup,
-                   std::string& why, std::optional<uint32_t> moduleId) {
+                   std::string& why, std::optional<uint32_t> moduleId, int64_t* newId) {
     HistoryEntry e;
     e.action = action;
     e.customerId = VHApi.customerId;
@@ -352,7 +355,7 @@ bool RecordHistory(const std::string& action, const std::string& manufacturer, c
     uint8_t after[kSvtSize];
     SvtGetImage(after);
     e.after = HistoryImage(after);
-    if (AddHistory(HistoryPath(), e, why)) return true;
+    if (AddHistory(HistoryPath(), e, why, newId)) return true;
     if (!problemTold && pendingProblem.empty()) pendingProblem = why;
     return false;
 }

@@ -21,13 +21,18 @@ struct HistoryEntry {
     std::string backup;    // file name of the backup taken before the write; empty when none
     std::string before;    // the module's parameter set before, 176 hex digits; empty when unknown
     std::string after;     // the set written
+    // What became of the completion reports that waited for the web service
+    // ("report waiting", "reported later at ...", "report refused: ...");
+    // empty when they went at once. Read from the kept reports, not stored here.
+    std::string report;
 };
 
 // <program folder>history.db
 std::string HistoryPath();
 
-// Adds one entry (id and time are filled in when empty). False with the cause in why.
-bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why);
+// Adds one entry (id and time are filled in when empty). False with the cause
+// in why. newId, when given, receives the new row's id.
+bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why, int64_t* newId = nullptr);
 // Entries newest first. moduleFilter matches the module ID's hex digits as a
 // prefix (case ignored), with or without its leading zeros; carFilter a part of manufacturer, car name or model
 // text (case ignored). Empty filters match all. False with why when the
@@ -55,7 +60,7 @@ std::string HistoryImage(const uint8_t* image);
 bool RecordHistory(const std::string& action, const std::string& manufacturer, const std::string& carName,
                    const std::string& modelText, const std::string& modelCode, bool ok,
                    const std::string& errorText, const uint8_t* before, const std::string& backup,
-                   std::string& why, std::optional<uint32_t> moduleId = std::nullopt);
+                   std::string& why, std::optional<uint32_t> moduleId = std::nullopt, int64_t* newId = nullptr);
 // The first failure of this run, to be told once; empty after it was taken
 // or when nothing failed.
 std::string HistoryProblemToTell();
