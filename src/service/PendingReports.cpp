@@ -143,6 +143,48 @@ bool SetStatus(const std::string& path, const PendingReport& r, std::string& why
     return true;
 }
 
+// Takes a waiting report for this sender: false when another sender (the
+// window and the companion share the store) took it first.
+bool Claim(const std::string& path, int64_t id, std::string& why) {
+    Db db;
+    bool exists = false;
+    if (!Open(path, true, db, exists, why)) return false;
+    Stmt stmt;
+    if (!Prepare(db.get(),
+                 "UPDATE pending_reports SET status = 'sending', status_time = ?1 WHERE id = ?2 AND status = "
+                 "'waiting'",
+                 stmt)) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    BindText(stmt.get(), 1, NowUtc());
+    sqlite3_bind_int64(stmt.get(), 2, id);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    return sqlite3_changes(db.get()) == 1;
+}
+
+// A report taken by a sender that ended before its answer came (killed, a
+// power cut) waits again after a while.
+void ReleaseStaleClaims(const std::string& path) {
+    Db db;
+    bool exists = false;
+    std::string why;
+    if (!Open(path, true, db, exists, why)) return;
+    Stmt stmt;
+    if (!Prepare(db.get(), "UPDATE pending_reports SET status = 'waiting' WHERE status = 'sending' AND status_time < ?1",
+                 stmt))
+        return;
+    const std::time_t before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) - 10 * 60;
+    const std::tm utc = UtcFields(before);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    BindText(stmt.get(), 1, text);
+    sqlite3_step(stmt.get());
+}
+
 } // namespace
 
 ReportFailure ClassifyReportFailure(int errorCode) {
@@ -209,8 +251,8 @@ bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingR
     Stmt stmt;
     const char* sql = waitingOnly
                           ? "SELECT id, history_id, action, after_id, accomplish_key, module, manufacturer, car, model, "
-                            "svt, programmed, status, status_time, cause, attempts FROM pending_reports WHERE status = "
-                            "'waiting' ORDER BY id"
+                            "svt, programmed, status, status_time, cause, attempts FROM pending_reports WHERE status IN "
+                            "('waiting', 'sending') ORDER BY id"
                           : "SELECT id, history_id, action, after_id, accomplish_key, module, manufacturer, car, model, "
                             "svt, programmed, status, status_time, cause, attempts FROM pending_reports ORDER BY id";
     if (!Prepare(db.get(), sql, stmt)) {
@@ -257,6 +299,7 @@ int WaitingReportCount(const std::string& path) {
 
 ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
     ReportsSent result;
+    if (FileExists(path)) ReleaseStaleClaims(path);
     std::vector<PendingReport> all;
     if (!ListReports(path, false, all, result.problem)) return result;
     const int32_t keptCode = api.errorCode;
@@ -266,6 +309,7 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
 
     bool away = false;
     for (PendingReport& r : all) {
+        if (r.status == "sending") ++result.waiting; // another sender has it
         if (r.status != "waiting") continue;
         if (away) {
             ++result.waiting;
@@ -274,7 +318,7 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
         if (r.action == "done" && r.afterId != 0) {
             auto it = byId.find(r.afterId);
             const std::string before = it == byId.end() ? "missing" : it->second->status;
-            if (before == "waiting") {
+            if (before == "waiting" || before == "sending") {
                 ++result.waiting;
                 continue;
             }
@@ -289,6 +333,15 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
                 ++result.refused;
                 continue;
             }
+        }
+        std::string claimWhy;
+        if (!Claim(path, r.id, claimWhy)) {
+            if (!claimWhy.empty()) {
+                result.problem = claimWhy;
+                break;
+            }
+            ++result.waiting; // taken by another sender meanwhile
+            continue;
         }
         ++r.attempts;
         if (r.action == "accomplish") {
@@ -307,6 +360,7 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
             ++result.refused;
         } else {
             // The service is away again: this one and the rest wait.
+            r.status = "waiting";
             r.cause = api.errorText;
             result.problem = api.errorText;
             ++result.waiting;
@@ -331,7 +385,7 @@ std::string ReportStatusText(const std::vector<PendingReport>& reportsOfRow) {
     bool waiting = false;
     for (const PendingReport& r : reportsOfRow) {
         if (r.status == "refused") return "report refused: " + r.cause;
-        if (r.status == "waiting") waiting = true;
+        if (r.status == "waiting" || r.status == "sending") waiting = true;
         if (r.status == "sent") sentAt = std::max(sentAt, r.statusTime);
     }
     if (waiting) return "report waiting";

@@ -27,7 +27,7 @@ struct PendingReport {
     std::string action;      // "accomplish" or "done"
     int64_t afterId = 0;     // a done report: its accomplish report's id, 0 when that was taken at once
     KeptProgramming programming;
-    std::string status;      // "waiting", "sent" or "refused"
+    std::string status;      // "waiting", "sending" (taken by a sender), "sent" or "refused"
     std::string statusTime;  // when it was sent or refused (UTC)
     std::string cause;       // waiting: why the last try failed; refused: the service's words
     int attempts = 0;        // sends tried
@@ -49,8 +49,8 @@ bool KeepReports(const std::string& path, const KeptProgramming& programming, bo
 bool TieReportsToHistory(const std::string& path, const std::vector<int64_t>& ids, int64_t historyId,
                          std::string& why);
 
-// All kept reports, oldest first (waitingOnly: those still to send). A
-// missing file or table is an empty list.
+// All kept reports, oldest first (waitingOnly: those still to send, also
+// those a sender has taken). A missing file or table is an empty list.
 bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingReport>& out, std::string& why);
 // How many reports wait; 0 when none or the store cannot be read.
 int WaitingReportCount(const std::string& path);
@@ -63,6 +63,9 @@ struct ReportsSent {
 };
 // Sends what waits, oldest first, through api; stops at the first report the
 // service could not take (it is away) and keeps it and the rest for later.
+// Each report is taken before it goes, so that two senders on one store
+// (the window and the companion) never both send it; one taken by a sender
+// that ended without its answer waits again after ten minutes.
 // api's errorCode and errorText are as before afterwards.
 ReportsSent SendWaitingReports(TVHApi& api, const std::string& path);
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -202,6 +203,35 @@ TEST_F(PendingReports, HistoryRowShowsTheReportState) {
     EXPECT_EQ(status(), "report waiting");
     SendWaitingReports(VHApi, path);
     EXPECT_EQ(status().rfind("reported later at 20", 0), 0u) << status();
+}
+
+// Two senders on one store (the window and the companion) never both send a
+// report: one taken by the other is left alone, unless its sender ended
+// long ago without an answer.
+TEST_F(PendingReports, AReportTakenByAnotherSenderIsLeftAlone) {
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, Download(), false, "cause", ids, why)) << why;
+    auto takenAt = [&](const char* time) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            std::string("UPDATE pending_reports SET status = 'sending', status_time = '") + time + "'";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    takenAt("2999-01-01T00:00:00Z");
+    EXPECT_EQ(WaitingReportCount(path), 1);
+    ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 0);
+    EXPECT_EQ(r.waiting, 1);
+    EXPECT_TRUE(Dones().empty());
+    EXPECT_EQ(ReportStatusText(All()), "report waiting");
+
+    takenAt("2000-01-01T00:00:00Z");
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(Dones().size(), 1u);
 }
 
 TEST(PendingReportTexts, KeysAndCounts) {
