@@ -61,7 +61,9 @@ bool Open(const std::string& path, bool write, Db& db, bool& exists, std::string
         exists = true;
     }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    // A link put in the store's place is not followed: the keys stay where the user keeps them.
+    const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                   (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) {
         why = Cause(path, raw);

@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -232,6 +233,20 @@ TEST_F(PendingReports, AReportTakenByAnotherSenderIsLeftAlone) {
     r = SendWaitingReports(VHApi, path);
     EXPECT_EQ(r.sent, 1);
     EXPECT_EQ(Dones().size(), 1u);
+}
+
+// A link put in the store's place is not followed: the reports are not
+// kept (the programming then says why) and the link's target stays as it was.
+TEST_F(PendingReports, ALinkInTheStoresPlaceIsNotFollowed) {
+    const std::string target = home.file("elsewhere.db");
+    WriteFile(target, "");
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    std::vector<int64_t> ids;
+    std::string why;
+    EXPECT_FALSE(KeepReports(path, Download(), true, "cause", ids, why));
+    EXPECT_NE(why.find(path), std::string::npos) << why;
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(ReadFile(target), "");
 }
 
 TEST(PendingReportTexts, KeysAndCounts) {
