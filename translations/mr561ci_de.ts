@@ -511,6 +511,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source> Settings...: check the web service address.</source>
         <translation> Einstellungen...: die Adresse des Webdienstes prüfen.</translation>
     </message>
+    <message>
+        <source>Sending the reports that wait for the web service</source>
+        <translation>Die wartenden Berichte gehen an den Webdienst</translation>
+    </message>
+    <message>
+        <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
+        <translation>Bericht wartet: der Webdienst konnte den Abschlussbericht nicht annehmen; er wird aufbewahrt und später gesendet</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -659,6 +667,22 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
         <translation>Hersteller und Fahrzeugmodell wählen, dann „Aufspielen“ drücken.</translation>
+    </message>
+    <message>
+        <source>1 report waits for the web service</source>
+        <translation>1 Bericht wartet auf den Webdienst</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for the web service</source>
+        <translation>%1 Berichte warten auf den Webdienst</translation>
+    </message>
+    <message>
+        <source> - &quot;Reflash_List&quot; sends them</source>
+        <translation> – „Liste neu“ sendet sie</translation>
+    </message>
+    <message>
+        <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
+        <translation>Sie gehen auch beim nächsten Start, vor dem nächsten Aufspielen und mit „mr561ci-cli reports send“.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +969,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
             <numerusform>%n Zeile nach %1 exportiert</numerusform>
             <numerusform>%n Zeilen nach %1 exportiert</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ Please learn pedal before operation!</source>
         <source> Settings...: check the web service address.</source>
         <translation> Ajustes...: compruebe la dirección del servicio web.</translation>
     </message>
+    <message>
+        <source>Sending the reports that wait for the web service</source>
+        <translation>Enviando los informes pendientes al servicio web</translation>
+    </message>
+    <message>
+        <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
+        <translation>informe en espera: el servicio web no pudo recibir el informe de finalización; se guarda y se enviará más tarde</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -659,6 +667,22 @@ Please learn pedal before operation!</source>
     <message>
         <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
         <translation>Elija el fabricante y el modelo de vehículo y pulse «Programar».</translation>
+    </message>
+    <message>
+        <source>1 report waits for the web service</source>
+        <translation>1 informe espera al servicio web</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for the web service</source>
+        <translation>%1 informes esperan al servicio web</translation>
+    </message>
+    <message>
+        <source> - &quot;Reflash_List&quot; sends them</source>
+        <translation> – «Actualizar» los envía</translation>
+    </message>
+    <message>
+        <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
+        <translation>También se envían en el próximo inicio, antes de la próxima programación y con «mr561ci-cli reports send».</translation>
     </message>
 </context>
 <context>
@@ -945,6 +969,10 @@ Please learn pedal before operation!</source>
             <numerusform>%n fila exportada a %1</numerusform>
             <numerusform>%n filas exportadas a %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back</source>
         <translation>Erreur d&apos;écriture SVT : l&apos;écriture a été confirmée mais non vérifiée : le module n&apos;a pas répondu à la relecture</translation>
     </message>
+    <message>
+        <source>Sending the reports that wait for the web service</source>
+        <translation>Envoi des rapports en attente au service web</translation>
+    </message>
+    <message>
+        <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
+        <translation>rapport en attente : le service web n&apos;a pas pu recevoir le rapport de fin ; il est conservé et sera envoyé plus tard</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -659,6 +667,22 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
         <translation>Choisissez la marque et le modèle du véhicule, puis appuyez sur « Programmer ».</translation>
+    </message>
+    <message>
+        <source>1 report waits for the web service</source>
+        <translation>1 rapport attend le service web</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for the web service</source>
+        <translation>%1 rapports attendent le service web</translation>
+    </message>
+    <message>
+        <source> - &quot;Reflash_List&quot; sends them</source>
+        <translation> – « Actualiser » les envoie</translation>
+    </message>
+    <message>
+        <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
+        <translation>Ils sont aussi envoyés au prochain démarrage, avant la prochaine programmation et par « mr561ci-cli reports send ».</translation>
     </message>
 </context>
 <context>
@@ -945,6 +969,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
             <numerusform>%n ligne exportée vers %1</numerusform>
             <numerusform>%n lignes exportées vers %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source> Settings...: check the web service address.</source>
         <translation> Impostazioni...: controllare l&apos;indirizzo del servizio web.</translation>
     </message>
+    <message>
+        <source>Sending the reports that wait for the web service</source>
+        <translation>Invio dei rapporti in attesa al servizio web</translation>
+    </message>
+    <message>
+        <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
+        <translation>rapporto in attesa: il servizio web non ha potuto ricevere il rapporto di completamento; viene conservato e inviato più tardi</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -659,6 +667,22 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
         <translation>Scegliere la marca e il modello del veicolo, poi premere «Programma».</translation>
+    </message>
+    <message>
+        <source>1 report waits for the web service</source>
+        <translation>1 rapporto attende il servizio web</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for the web service</source>
+        <translation>%1 rapporti attendono il servizio web</translation>
+    </message>
+    <message>
+        <source> - &quot;Reflash_List&quot; sends them</source>
+        <translation> – «Aggiorna» li invia</translation>
+    </message>
+    <message>
+        <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
+        <translation>Vengono inviati anche al prossimo avvio, prima della prossima programmazione e con «mr561ci-cli reports send».</translation>
     </message>
 </context>
 <context>
@@ -945,6 +969,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
             <numerusform>%n riga esportata in %1</numerusform>
             <numerusform>%n righe esportate in %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
     </message>
 </context>
 <context>

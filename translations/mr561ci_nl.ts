@@ -511,6 +511,14 @@ Leer het pedaal in vóór gebruik!</translation>
         <source> Settings...: check the web service address.</source>
         <translation> Instellingen...: controleer het adres van de webdienst.</translation>
     </message>
+    <message>
+        <source>Sending the reports that wait for the web service</source>
+        <translation>De wachtende rapporten gaan naar de webdienst</translation>
+    </message>
+    <message>
+        <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
+        <translation>rapport wacht: de webdienst kon het voltooiingsrapport niet aannemen; het wordt bewaard en later verzonden</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -659,6 +667,22 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Choose the manufacturer and the car model, then press &quot;Programming&quot;.</source>
         <translation>Kies het merk en het automodel en druk dan op &apos;Programmeer&apos;.</translation>
+    </message>
+    <message>
+        <source>1 report waits for the web service</source>
+        <translation>1 rapport wacht op de webdienst</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for the web service</source>
+        <translation>%1 rapporten wachten op de webdienst</translation>
+    </message>
+    <message>
+        <source> - &quot;Reflash_List&quot; sends them</source>
+        <translation> – &apos;Vernieuwen&apos; verzendt ze</translation>
+    </message>
+    <message>
+        <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
+        <translation>Ze gaan ook bij de volgende start, vóór de volgende programmering en met &apos;mr561ci-cli reports send&apos;.</translation>
     </message>
 </context>
 <context>
@@ -945,6 +969,10 @@ Leer het pedaal in vóór gebruik!</translation>
             <numerusform>%n regel geëxporteerd naar %1</numerusform>
             <numerusform>%n regels geëxporteerd naar %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>

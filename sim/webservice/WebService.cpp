@@ -11,6 +11,17 @@
 #include <cstdlib>
 #include <exception>
 
+HttpResponse MaintenanceResponse() {
+    HttpResponse resp;
+    resp.status = 503;
+    resp.contentType = "text/html; charset=utf-8";
+    resp.body =
+        "<!DOCTYPE html>\r\n<html><head><title>Down for maintenance</title></head>\r\n"
+        "<body><h1>Down for maintenance</h1><p>The service is being updated and will be back in a few minutes.</p>"
+        "</body></html>\r\n";
+    return resp;
+}
+
 WebService::WebService() = default;
 WebService::~WebService() = default;
 
@@ -103,6 +114,10 @@ HttpResponse WebService::HandleApi(const HttpRequest& req, std::string& action, 
         }
     }
     action = ar.action;
+    if (faults_.maintenance && (faults_.onlyActions.empty() || faults_.onlyActions.count(ar.action) != 0)) {
+        note = "maintenance page (fault), not run";
+        return MaintenanceResponse();
+    }
     HttpResponse resp;
     auto fail = faults_.failActions.find(ar.action);
     if (fail != faults_.failActions.end()) {

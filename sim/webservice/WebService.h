@@ -34,9 +34,15 @@ struct FaultOptions {
     std::set<std::string> onlyActions;
     // action -> text: that action is answered with <message var='text'/>.
     std::map<std::string, std::string> failActions;
-    // Not empty: getcan answers with this model code's data, whatever it was asked for.
+    // Not empty: the first words of getcan's outer layer, in place of the service's own.
     std::string getcanWords;
+    // API actions (those of onlyActions, when named) are answered with a
+    // maintenance page (HTTP 503, HTML) and not run: nothing is recorded.
+    bool maintenance = false;
 };
+
+// The page a service in maintenance answers with.
+HttpResponse MaintenanceResponse();
 
 struct WebServiceOptions {
     std::string dbPath = ":memory:";

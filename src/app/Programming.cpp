@@ -4,6 +4,7 @@
 #include "app/Programming.h"
 
 #include "service/History.h"
+#include "service/PendingReports.h"
 
 #include "app/CarLists.h"
 #include "platform/UiText.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -98,14 +100,29 @@ bool AskProgramSameCarAgain(Dialogs& dialogs) {
     return dialogs.Ask(QT_TRANSLATE_NOOP("Messages", "Same car model?"), kConfirmTitle);
 }
 
-void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
-                 const uint8_t* before, const std::string& backup, std::optional<uint32_t> moduleId) {
+int64_t NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
+                    const uint8_t* before, const std::string& backup, std::optional<uint32_t> moduleId) {
     std::string why;
-    RecordHistory(action, car.manufacturer, car.carName, car.modelText, car.modelCode, ok, errorText, before, backup,
-                  why, moduleId);
+    int64_t id = 0;
+    if (!RecordHistory(action, car.manufacturer, car.carName, car.modelText, car.modelCode, ok, errorText, before,
+                       backup, why, moduleId, &id))
+        id = 0;
     // Told once a run; the work it records goes on.
     const std::string problem = HistoryProblemToTell();
     if (!problem.empty()) dialogs.Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
+    return id;
+}
+
+void SendKeptReports(WorkflowView& view) {
+    const std::string path = HistoryPath();
+    if (WaitingReportCount(path) == 0) {
+        view.ShowWaitingReports(0, "");
+        return;
+    }
+    ReportsSent sent;
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Sending the reports that wait for the web service"),
+                     [&] { sent = SendWaitingReports(VHApi, path); });
+    view.ShowWaitingReports(WaitingReportCount(path), sent.problem);
 }
 
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note) {
@@ -129,6 +146,8 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         return ProgramOutcome::Cancelled;
     }
     view.SetPanel(2, confirm);
+    // What an earlier programming could not report goes first.
+    SendKeptReports(view);
 
     // Copies: a refresh of the catalogue must not pull the texts away mid-way.
     const std::string manufacturer = chosen.group->name;
@@ -216,6 +235,31 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         check.previous = havePrevious ? previous : nullptr;
         VHApi.GetCan(manufacturer, carName, modelText, modelCode, true, &check);
     });
+    // The module holds the new set once the reports were reached: whatever
+    // they met, its programming record is written. A report the service
+    // could not take (it was away) is kept and sent later; the programming
+    // then stands.
+    const bool setHeld = check.reports == SetCheck::Reports::AccomplishFailed ||
+                         check.reports == SetCheck::Reports::DoneFailed;
+    std::vector<int64_t> keptReports;
+    std::string reportNote;
+    if (setHeld && VHApi.errorCode != 0 && ClassifyReportFailure(VHApi.errorCode) == ReportFailure::Undelivered) {
+        KeptProgramming kept;
+        kept.accomplishKey = VHApi.accomplishKey;
+        kept.moduleId = VHApi.moduleId;
+        kept.manufacturer = manufacturer;
+        kept.carName = carName;
+        kept.modelText = modelText;
+        kept.svtText = VHApi.SvtToText();
+        std::string why;
+        if (KeepReports(HistoryPath(), kept, check.reports == SetCheck::Reports::AccomplishFailed, VHApi.errorText,
+                        keptReports, why)) {
+            reportNote = std::string(kReportWaitingNote) + " (" + VHApi.errorText + ")";
+            VHApi.errorCode = 0;
+        } else {
+            VHApi.errorText += "; the report could not be kept to send later: " + why;
+        }
+    }
     if (VHApi.errorCode == kWriteNotKept || VHApi.errorCode == kWriteUnverified) {
         report.held = check.held;
     } else if (VHApi.errorCode != 0) {
@@ -228,13 +272,30 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         });
     }
     if (VHApi.errorCode != 0) {
+        // A set the module holds gets its record even when the service
+        // refused to hear of it.
+        std::string recordNote;
+        if (setHeld) {
+            const int32_t code = VHApi.errorCode;
+            const std::string text = VHApi.errorText;
+            RecordWrite record = RecordWrite::Written;
+            view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Writing the programming record"), [&] {
+                record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText));
+            });
+            recordNote = RecordNotUpdatedText(record);
+            if (!recordNote.empty()) recordNote = "; " + recordNote;
+            VHApi.errorCode = code;
+            VHApi.errorText = text;
+        }
         view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get CAN"));
         view.SetPanel(1, "Error: " + std::to_string(VHApi.errorCode));
-        view.SetPanel(2, VHApi.errorText + report.Note());
+        view.SetPanel(2, VHApi.errorText + report.Note() + recordNote);
         view.SetIndicator(Indicator::Red);
         stage = Stage::Recorded;
         NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, false,
-                    VHApi.errorText + report.Note(), havePrevious ? previous : nullptr, report.backup, ownId);
+                    VHApi.errorText + report.Note() + recordNote, havePrevious ? previous : nullptr, report.backup,
+                    ownId);
+        if (setHeld) ShowModuleInfo(view);
         return ProgramOutcome::CanError;
     }
 
@@ -244,16 +305,24 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     // The programming stands; only the record is missing, and the user and
     // the history hear so.
     const std::string recordNote = RecordNotUpdatedText(record);
-    if (note) *note = recordNote;
+    const std::string successNote =
+        recordNote.empty() ? reportNote : reportNote.empty() ? recordNote : recordNote + "; " + reportNote;
+    if (note) *note = successNote;
     stage = Stage::Recorded;
-    NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, true, recordNote,
-                havePrevious ? previous : nullptr, report.backup, ownId);
+    // The row's report state comes from the kept reports themselves.
+    const int64_t row = NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, true,
+                                    recordNote, havePrevious ? previous : nullptr, report.backup, ownId);
+    if (!keptReports.empty()) {
+        std::string why;
+        if (row != 0) TieReportsToHistory(HistoryPath(), keptReports, row, why);
+        view.ShowWaitingReports(WaitingReportCount(HistoryPath()), reportNote);
+    }
     const bool interrupted = InterruptPending();
     shield.reset();
 
     view.SetPanel(1, pedalLearned ? QT_TRANSLATE_NOOP("Messages", "Successfully programmming")
                                   : QT_TRANSLATE_NOOP("Messages", "Successfully programm, make sure learn pedal before operation"));
-    view.SetPanel(2, recordNote);
+    view.SetPanel(2, successNote);
     VHApi.instructionLink.clear();
 
     if (!VHApi.instructionShown && !interrupted) {
@@ -262,7 +331,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));
         if (VHApi.errorCode != 0) {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Not found"));
-            view.SetPanel(2, recordNote.empty() ? VHApi.errorText : VHApi.errorText + "; " + recordNote);
+            view.SetPanel(2, successNote.empty() ? VHApi.errorText : VHApi.errorText + "; " + successNote);
         } else {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
             view.Navigate(VHApi.instructionLink);

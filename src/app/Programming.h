@@ -33,7 +33,8 @@ struct HistoryCar {
 // was taken). A history that cannot be written does not stop anything: the
 // first failure of a run is told through dialogs, later ones are not.
 // moduleId, when given, files the entry under that module instead of VHApi's.
-void NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
+// Returns the new row's id, 0 when it could not be written.
+int64_t NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car, bool ok, const std::string& errorText,
                  const uint8_t* before, const std::string& backup = "",
                  std::optional<uint32_t> moduleId = std::nullopt);
 
@@ -43,6 +44,10 @@ enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Succe
 // caller turns the button's caption into "Next". note (optional) takes what
 // the success leaves undone: why the programming record was not updated.
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note = nullptr);
+
+// Sends the completion reports that wait for the web service (kept when a
+// programming could not report) and shows how many still wait.
+void SendKeptReports(WorkflowView& view);
 
 // The "Next" dialogue: true when the user wants the same car model again;
 // false means the caller resets the lists and the caption.
@@ -77,3 +82,6 @@ inline constexpr const char* kSelectionHintBox =
 inline constexpr const char* kSelectionHintPanel =
     QT_TRANSLATE_NOOP("Messages", " Select the manufacture and car model before programming ");
 inline constexpr const char* kConfirmTitle = QT_TRANSLATE_NOOP("Messages", "Confirm selection");
+// A programming whose completion report the web service could not take.
+inline constexpr const char* kReportWaitingNote = QT_TRANSLATE_NOOP(
+    "Messages", "report waiting: the web service could not take the completion report; it is kept and sent later");

@@ -141,6 +141,8 @@ int StartupSequence::Run() {
     }
     if (ValidGroupCount(VHApi) > 0) view_.ShowManufacturers(ManufacturerEntries(VHApi));
     ShowStartPage();
+    // The service answers again: what an earlier run could not report goes now.
+    SendKeptReports(view_);
     if (!VHApi.searchWarnings.empty()) view_.SetPanel(1, CatalogueWarnings("Catalogue incomplete:"));
     view_.SetPanel(2, "ID=" + Hex(VHApi.moduleId, 8));
     return kStartupGoOn;
@@ -174,6 +176,7 @@ void StartupSequence::Refresh() {
         view_.ResetModelList();
     }
     ShowStartPage();
+    SendKeptReports(view_);
     // Said, not only done: the user sees the refresh came through.
     view_.SetPanel(1, VHApi.searchWarnings.empty() ? std::string(QT_TRANSLATE_NOOP("Messages", "Lists refreshed"))
                                                    : CatalogueWarnings("Lists refreshed - catalogue incomplete:"));

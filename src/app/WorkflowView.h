@@ -55,4 +55,10 @@ public:
     // be reached; OpenSettings shows it and returns when it is closed.
     virtual bool CanOpenSettings() const { return false; }
     virtual void OpenSettings() {}
+    // How many completion reports wait for the web service (0: none), and
+    // why the last try to send them failed (empty when none failed).
+    virtual void ShowWaitingReports(int count, const std::string& problem) {
+        (void)count;
+        (void)problem;
+    }
 };

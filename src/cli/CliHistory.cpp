@@ -53,7 +53,8 @@ int RunHistory(const CliArgs& input) {
             e.time + "  " + e.action + std::string(e.action.size() < 12 ? 12 - e.action.size() : 0, ' ') + " " +
             Hex(e.moduleId, 8) + "  fw " + Hex(static_cast<unsigned>(e.firmware) & 0xFFFF, 4) + "  " + e.result +
             "  " + e.manufacturer + " " + e.carName + " " + e.modelText +
-            (e.backup.empty() ? "" : "  backup " + e.backup) + (e.errorText.empty() ? "" : "  error: " + e.errorText);
+            (e.backup.empty() ? "" : "  backup " + e.backup) + (e.errorText.empty() ? "" : "  error: " + e.errorText) +
+            (e.report.empty() ? "" : "  " + e.report);
         std::printf("%s\n", TerminalText(line).c_str());
     }
     return 0;

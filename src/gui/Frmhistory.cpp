@@ -28,6 +28,7 @@ const QStringList kColumns = {
     QT_TRANSLATE_NOOP("TfmHistory", "Module ID"),  QT_TRANSLATE_NOOP("TfmHistory", "Firmware"),
     QT_TRANSLATE_NOOP("TfmHistory", "Car"),        QT_TRANSLATE_NOOP("TfmHistory", "Result"),
     QT_TRANSLATE_NOOP("TfmHistory", "Error"),      QT_TRANSLATE_NOOP("TfmHistory", "Backup"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Report"),
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -114,7 +115,7 @@ void TfmHistory::Reload() {
         std::snprintf(firmware, sizeof firmware, "%04X", static_cast<unsigned>(e.firmware) & 0xFFFF);
         const QString cells[] = {Q(e.time), tr(e.action.c_str()), module, firmware,
                                  Q(e.manufacturer + " " + e.carName + " " + e.modelText + (e.modelCode.empty() ? "" : " (" + e.modelCode + ")")),
-                                 tr(e.result.c_str()), Q(e.errorText), Q(e.backup)};
+                                 tr(e.result.c_str()), Q(e.errorText), Q(e.backup), Q(e.report)};
         const bool failed = e.result != "OK";
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
@@ -125,6 +126,13 @@ void TfmHistory::Reload() {
                 QFont bold = item->font();
                 bold.setBold(c == 5);
                 item->setFont(bold);
+            }
+            // A report the service refused or still waits for is seen too.
+            if (c == 8 && !e.report.empty() && e.report.rfind("reported later", 0) != 0) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setToolTip(Q(e.report));
             }
             grid->setItem(r, c, item);
         }

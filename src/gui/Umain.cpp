@@ -215,6 +215,16 @@ void TForm1::BuildControls() {
     btn_GetInstruction->hide();
     btn_GetInstruction->setEnabled(false);
 
+    // Above the action buttons, seen only while reports wait.
+    lb_reports = new QLabel(Panel1);
+    lb_reports->setObjectName("lb_reports");
+    lb_reports->setTextFormat(Qt::PlainText);
+    QPalette rp = lb_reports->palette();
+    rp.setColor(QPalette::WindowText, QColor(160, 0, 0));
+    lb_reports->setPalette(rp);
+    lb_reports->setGeometry(408, 6, 625, 20);
+    lb_reports->hide();
+
     Image1 = new QWidget(central);
     Image1->setFixedHeight(9);
 

@@ -89,6 +89,7 @@ public:
     bool CanOpenSettings() const override { return static_cast<bool>(settingsHandler_); }
     // "Settings": the handler when one is set, else the settings window.
     void OpenSettings() override;
+    void ShowWaitingReports(int count, const std::string& problem) override;
 
     // Controls, named as the system knows them.
     QWidget* Panel1;
@@ -112,6 +113,7 @@ public:
     QPushButton* btn_history; // below "Reflash_List": the programming history
     QPushButton* btn_settings; // beside "History": addresses, ports, trace, language
     QPushButton* btn_GetInstruction;
+    QLabel* lb_reports; // how many completion reports wait for the web service; hidden when none
     QWidget* Image1;
     QStatusBar* StatusBar1;
     std::array<TElidedLabel*, 7> panels;
@@ -157,6 +159,7 @@ private:
     void FitScreen();
     void Retranslate();
     void ShowIdleText();
+    void ShowWaitingReportsText();
     void FormClose();
     void ResetProgramming();
     bool EngineeringMode() const;
@@ -178,4 +181,6 @@ private:
     bool startupDone_ = false;
     bool closedAtConstruction_ = false;
     bool svtOnly_ = false; // the web service did not answer at start
+    int waitingReports_ = 0;
+    std::string waitingProblem_;
 };

@@ -31,6 +31,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::Retranslate() {
     RetranslateTree(this);
     ShowIdleText();
+    ShowWaitingReportsText();
     // Labels and radio buttons size themselves to their text, within the room
     // up to the next control on their row.
     const std::pair<QWidget*, int> fitted[] = {

@@ -46,3 +46,25 @@ void TForm1::RunBlocking(const std::string& activity, const std::function<void()
 }
 
 void TForm1::SetCaption(const std::string& caption) { TrTitle(this, "Messages", Q(caption)); }
+
+void TForm1::ShowWaitingReports(int count, const std::string& problem) {
+    waitingReports_ = count;
+    waitingProblem_ = problem;
+    ShowWaitingReportsText();
+}
+
+void TForm1::ShowWaitingReportsText() {
+    if (waitingReports_ <= 0) {
+        lb_reports->hide();
+        lb_reports->clear();
+        return;
+    }
+    const QString count = waitingReports_ == 1 ? tr("1 report waits for the web service")
+                                               : tr("%1 reports wait for the web service").arg(waitingReports_);
+    lb_reports->setText(count + tr(" - \"Reflash_List\" sends them"));
+    // Why they could not go yet, and where else a dealer sends them.
+    lb_reports->setToolTip((waitingProblem_.empty() ? QString() : Q(waitingProblem_) + "\n") +
+                           tr("They are also sent at the next start, before the next programming, and by "
+                              "\"mr561ci-cli reports send\"."));
+    lb_reports->show();
+}

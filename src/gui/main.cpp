@@ -22,6 +22,7 @@
 #include "webprogram/TlsConnection.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -88,11 +89,15 @@ void RunDemo(TForm1& form, const std::string& car, const std::string& shot) {
     if (!chosen) {
         std::printf("demo: %s is not in the catalogue\n", car.c_str());
     } else {
+        // What waits for the web service after the start-up, and after the programming.
+        auto reports = [&form] { return form.lb_reports->isHidden() ? QByteArray() : form.lb_reports->text().toUtf8(); };
+        std::printf("demo: reports at start: [%s]\n", reports().constData());
         form.btn_Programming->click();
         std::printf("demo: panels: [%s] [%s] [%s] [%s] [%s] [%s]\n",
                     form.panelText(0).toUtf8().constData(), form.panelText(1).toUtf8().constData(),
                     form.panelText(2).toUtf8().constData(), form.panelText(3).toUtf8().constData(),
                     form.panelText(4).toUtf8().constData(), form.panelText(6).toUtf8().constData());
+        std::printf("demo: reports: [%s]\n", reports().constData());
     }
     // Let the browser show the page before the picture is taken.
     QTimer::singleShot(3000, &form, [&form, shot] {

@@ -29,6 +29,9 @@ struct T_CarModels {
 struct SetCheck {
     const uint8_t* previous = nullptr;
     std::string held;
+    // How far the two completion reports got once the module held the set.
+    enum class Reports { NotReached, AccomplishFailed, DoneFailed, Sent };
+    Reports reports = Reports::NotReached;
 };
 
 // One manufacturer with its models.
@@ -93,6 +96,12 @@ public:
                        SetCheck* check = nullptr);
     void Accomplish();
     void Done(const std::string& manufacturer, const std::string& carName, const std::string& modelText);
+    // The same reports for a programming done earlier: the accomplish key its
+    // download handed out; the module ID and the parameter set's web text it
+    // wrote. The time stamp and the keys are made now, as for any request.
+    void SendAccomplish(const std::string& key);
+    void SendDone(uint32_t module, const std::string& manufacturer, const std::string& carName,
+                  const std::string& modelText, const std::string& svtText);
     // svtRecord in its web text form, and back (false: not taken, svtRecord unchanged).
     std::string SvtToText();
     bool TextToSvt(const std::string& text);

@@ -6,6 +6,7 @@
 #include "platform/TextFold.h"
 #include "service/Ctl_harlin.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/PendingReports.h"
 #include "svt/Usvt.h"
 
 #include <sqlite3.h>
@@ -274,12 +275,15 @@ bool AddPending(sqlite3* db, const std::string& path, std::string& why, int& rc)
     return true;
 }
 
-// Opens the history for writing, adds the kept rows and then e.
-bool WriteRow(const std::string& path, const HistoryEntry& e, std::string& why, int& rc) {
+// Opens the history for writing, adds the kept rows and then e (its id in
+// newId, when given).
+bool WriteRow(const std::string& path, const HistoryEntry& e, std::string& why, int& rc, int64_t* newId) {
     Db db;
     if (!Open(path, true, db, why, &rc)) return false;
     if (!AddPending(db.get(), path, why, rc)) return false;
-    return Insert(db.get(), path, e, why, rc);
+    if (!Insert(db.get(), path, e, why, rc)) return false;
+    if (newId) *newId = sqlite3_last_insert_rowid(db.get());
+    return true;
 }
 
 // "history-damaged-20261217-081500.db" beside the history.
@@ -301,10 +305,11 @@ std::string PendingHistoryPath(const std::string& path) { return Stem(path) + "-
 
 void SetHistoryBusyTimeoutMs(int ms) { busyTimeoutMs = ms; }
 
-bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
+bool AddHistory(const std::string& path, HistoryEntry e, std::string& why, int64_t* newId) {
+    if (newId) *newId = 0;
     if (e.time.empty()) e.time = NowUtc();
     int rc = SQLITE_OK;
-    if (WriteRow(path, e, why, rc)) return true;
+    if (WriteRow(path, e, why, rc, newId)) return true;
     if (Damaged(rc)) {
         // A damaged history must not leave every later write unrecorded:
         // it is kept aside for whoever wants to rescue it, and a new one
@@ -318,7 +323,7 @@ bool AddHistory(const std::string& path, HistoryEntry e, std::string& why) {
         }
         for (const char* extra : {"-journal", "-wal", "-shm"})
             if (FileExists(path + extra)) RenameFile(path + extra, aside + extra);
-        if (!WriteRow(path, e, why, rc)) return false;
+        if (!WriteRow(path, e, why, rc, newId)) return false;
         Tell(cause + ": the damaged history was moved to " + aside + " and a new history holds this row");
         return true;
     }
@@ -397,6 +402,7 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
         why = Cause(path, db.get());
         return false;
     }
+    FillReportStatus(path, out);
     return true;
 }
 
@@ -473,7 +479,7 @@ std::string HistoryImage(const uint8_t* image) {
 bool RecordHistory(const std::string& action, const std::string& manufacturer, const std::string& carName,
                    const std::string& modelText, const std::string& modelCode, bool ok,
                    const std::string& errorText, const uint8_t* before, const std::string& backup,
-                   std::string& why, std::optional<uint32_t> moduleId) {
+                   std::string& why, std::optional<uint32_t> moduleId, int64_t* newId) {
     HistoryEntry e;
     e.action = action;
     e.customerId = VHApi.customerId;
@@ -490,7 +496,7 @@ bool RecordHistory(const std::string& action, const std::string& manufacturer, c
     uint8_t after[kSvtSize];
     SvtGetImage(after);
     e.after = HistoryImage(after);
-    if (AddHistory(HistoryPath(), e, why)) return true;
+    if (AddHistory(HistoryPath(), e, why, newId)) return true;
     Tell("Could not save " + why);
     return false;
 }

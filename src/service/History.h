@@ -21,6 +21,10 @@ struct HistoryEntry {
     std::string backup;    // file name of the backup taken before the write; empty when none
     std::string before;    // the module's parameter set before, 176 hex digits; empty when unknown
     std::string after;     // the set written
+    // What became of the completion reports that waited for the web service
+    // ("report waiting", "reported later at ...", "report refused: ...");
+    // empty when they went at once. Read from the kept reports, not stored here.
+    std::string report;
 };
 
 // <program folder>history.db
@@ -30,8 +34,9 @@ std::string HistoryPath();
 // in why. A history another program holds longer than the busy time-out keeps
 // the row in PendingHistoryPath, added by the next write or listing; a
 // damaged one is moved aside with its date in the name and a new one takes
-// the row (told through HistoryProblemToTell).
-bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why);
+// the row (told through HistoryProblemToTell). newId, when given, receives
+// the new row's id (0 for a row kept aside).
+bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why, int64_t* newId = nullptr);
 // history.db -> history-pending.csv beside it.
 std::string PendingHistoryPath(const std::string& path);
 // Adds the rows kept in PendingHistoryPath; true when there were none or
@@ -66,7 +71,7 @@ std::string HistoryImage(const uint8_t* image);
 bool RecordHistory(const std::string& action, const std::string& manufacturer, const std::string& carName,
                    const std::string& modelText, const std::string& modelCode, bool ok,
                    const std::string& errorText, const uint8_t* before, const std::string& backup,
-                   std::string& why, std::optional<uint32_t> moduleId = std::nullopt);
+                   std::string& why, std::optional<uint32_t> moduleId = std::nullopt, int64_t* newId = nullptr);
 // The first failure (or kept row) of this run as a sentence, to be told once;
 // empty after it was taken or when nothing failed.
 std::string HistoryProblemToTell();

@@ -123,15 +123,22 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
             }
         }
         Accomplish();
-        if (errorCode == 0) Done(manufacturer, carName, modelText);
+        if (errorCode != 0) {
+            if (check) check->reports = SetCheck::Reports::AccomplishFailed;
+            return;
+        }
+        Done(manufacturer, carName, modelText);
+        if (check) check->reports = errorCode == 0 ? SetCheck::Reports::Sent : SetCheck::Reports::DoneFailed;
     });
     return canText;
 }
 
-void TVHApi::Accomplish() {
+void TVHApi::Accomplish() { SendAccomplish(accomplishKey); }
+
+void TVHApi::SendAccomplish(const std::string& reportKey) {
     GuardWebAction(*this, [&] {
         WebExchange x(*this);
-        const std::string element = " <action var='accomplish' succeed='true' key='" + AttributeValue(accomplishKey) +
+        const std::string element = " <action var='accomplish' succeed='true' key='" + AttributeValue(reportKey) +
                                     "' ip='" + AttributeValue(x.address()) + "' />";
         const std::string key = MakeSecurityKey("accomplish", x.host(), x.address(), x.stamp());
         if (!x.Send(RequestLayout::A, element, key)) return;
@@ -141,6 +148,18 @@ void TVHApi::Accomplish() {
 }
 
 void TVHApi::Done(const std::string& manufacturer, const std::string& carName, const std::string& modelText) {
+    std::string svtText;
+    bool taken = false;
+    GuardWebAction(*this, [&] {
+        svtText = SvtToText();
+        taken = true;
+    });
+    if (!taken) return;
+    SendDone(moduleId, manufacturer, carName, modelText, svtText);
+}
+
+void TVHApi::SendDone(uint32_t module, const std::string& manufacturer, const std::string& carName,
+                      const std::string& modelText, const std::string& svtText) {
     GuardWebAction(*this, [&] {
         WebExchange x(*this);
         // The report key has no action name and no identity text; the
@@ -148,9 +167,8 @@ void TVHApi::Done(const std::string& manufacturer, const std::string& carName, c
         const std::string key = EncryptText(x.host() + " " + x.address() + " " + x.stamp() + " " + manufacturer +
                                                 " " + carName + " " + modelText,
                                             5, Deployment().doneKeyText, ivText);
-        const std::string svtText = SvtToText();
         char code[9];
-        std::snprintf(code, sizeof code, "%08X", moduleId);
+        std::snprintf(code, sizeof code, "%08X", module);
         const std::string element = " <action var='done' code ='" + std::string(code) + "' succeed='true'" +
                                     " dealername='" + AttributeValue(x.host()) + "' ip='" +
                                     AttributeValue(x.address()) + "' carmodel='" +

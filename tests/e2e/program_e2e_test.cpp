@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <sys/wait.h>
 #include <csignal>
@@ -53,6 +55,29 @@ protected:
                                                 "/RA5VUVUZ/customer/page/\n");
     }
     std::string Home() const { return "'" + home.path() + "'"; }
+    // The web service again on the same store (a new port), with extra
+    // options; the settings follow it.
+    void RestartWeb(std::vector<std::string> extra) {
+        const std::string before = web->ApiAddress();
+        web.reset();
+        web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path(), std::move(extra));
+        ASSERT_NE(web->port(), 0);
+        std::string ini = ReadFile(home.file("mr561ci.INI"));
+        ini.replace(ini.find(before), before.size(), web->ApiAddress());
+        WriteFile(home.file("mr561ci.INI"), ini);
+    }
+    // What the service's store holds for the module: accomplish and done reports.
+    std::pair<size_t, size_t> ServiceReports() {
+        WebStore store;
+        std::string error;
+        EXPECT_TRUE(store.Open(web->DbPath(), error)) << error;
+        size_t dones = 0;
+        for (const ServiceReport& r : store.DoneReports()) dones += r.code == "02859011";
+        size_t accomplishments = 0;
+        for (const ServiceReport& r : store.Accomplishments()) accomplishments += r.code == "02859011";
+        return {accomplishments, dones};
+    }
+    ShellRun Cli(const std::string& args) { return Shell(kBin + "/mr561ci-cli --home " + Home() + " " + args); }
 
     TempDir home;
     std::unique_ptr<ModuleSimProcess> sim;
@@ -253,4 +278,76 @@ TEST_F(ProgramE2e, WindowProgramFinishesTheWriteWhateverEndsIt) {
     }
 }
 
+// The service in maintenance for the completion reports: the programming
+// stands (the record is in the module), both reports are kept and listed,
+// and "reports send" gives them to the service once it is back, once.
+TEST_F(ProgramE2e, CliKeepsTheReportsWhileTheServiceIsAway) {
+    RestartWeb({"--maintenance", "--fault-only", "accomplish,done"});
+    const ShellRun r = Cli("program Audi A4 '2.0 TFSI 2011-2015' --automatic");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("result: programmed; report waiting: the web service could not take the completion report; "
+                          "it is kept and sent later (RequestServerError:4 (",
+                          0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find("HTTP 503"), std::string::npos) << r.out;
+    EXPECT_NE(Cli("module read-info").out.find("Audi_A42.0 TFSI 2011-2015"), std::string::npos);
+    EXPECT_EQ(ServiceReports(), std::make_pair(size_t{0}, size_t{0}));
+
+    // A new run of the companion (a restart) finds both.
+    ShellRun list = Cli("reports");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.rfind("2 reports wait for the web service\n", 0), 0u) << list.out;
+    EXPECT_NE(list.out.find("accomplish 02859011  Audi A4 2.0 TFSI 2011-2015  programmed 20"), std::string::npos)
+        << list.out;
+    EXPECT_NE(list.out.find("done       02859011"), std::string::npos) << list.out;
+    EXPECT_NE(Cli("history").out.find("report waiting"), std::string::npos);
+
+    // Still away: nothing sent, a failing status, the cause told.
+    ShellRun send = Cli("reports send");
+    EXPECT_EQ(send.status, 1) << send.out;
+    EXPECT_NE(send.out.find("sent: 0, refused: 0, waiting: 2"), std::string::npos) << send.out;
+
+    RestartWeb({});
+    send = Cli("reports send");
+    EXPECT_EQ(send.status, 0) << send.out;
+    EXPECT_NE(send.out.find("sent: 2, refused: 0, waiting: 0"), std::string::npos) << send.out;
+    EXPECT_EQ(ServiceReports(), std::make_pair(size_t{1}, size_t{1}));
+    send = Cli("reports send");
+    EXPECT_NE(send.out.find("sent: 0, refused: 0, waiting: 0"), std::string::npos) << send.out;
+    EXPECT_EQ(ServiceReports(), std::make_pair(size_t{1}, size_t{1}));
+    EXPECT_EQ(Cli("reports").out.rfind("no reports wait for the web service\n", 0), 0u);
+    const ShellRun history = Cli("history");
+    EXPECT_NE(history.out.find("reported later at 20"), std::string::npos) << history.out;
+}
+
+// The same through the window: the waiting count after the programming, and
+// at the next start of the window the reports go before anything else.
+TEST_F(ProgramE2e, WindowKeepsTheReportsAndSendsThemAtTheNextStart) {
+    if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
+    RestartWeb({"--maintenance", "--fault-only", "accomplish,done"});
+    const std::string window = "QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 " + kBin + "/mr561ci --home " +
+                               Home() + " --demo-program '" + kCar + "'";
+    ShellRun r = Shell(window);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("demo: reports at start: []"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: reports: [2 reports wait for the web service - \"Reflash_List\" sends them]"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("[Audi_A42.0 TFSI 2011-2015]"), std::string::npos) << r.out;
+    EXPECT_EQ(ServiceReports(), std::make_pair(size_t{0}, size_t{0}));
+
+    RestartWeb({});
+    r = Shell(window);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("demo: reports at start: []"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo: reports: []"), std::string::npos) << r.out;
+    // The kept pair, then the second programming's own pair.
+    EXPECT_EQ(ServiceReports(), std::make_pair(size_t{2}, size_t{2}));
+    const ShellRun history = Cli("history");
+    EXPECT_NE(history.out.find("reported later at 20"), std::string::npos) << history.out;
+    EXPECT_EQ(Cli("reports").out.rfind("no reports wait for the web service\n", 0), 0u);
+}
+
 } // namespace
+

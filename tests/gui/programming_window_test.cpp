@@ -7,12 +7,16 @@
 
 #include "module/ModuleFrame.h"
 #include "service/Ctl_harlin.h"
+#include "app/Frmhistory.h"
 #include "service/History.h"
+#include "service/PendingReports.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleBackup.h"
 #include "service/ModuleWriteCheck.h"
 #include "svt/Usvt.h"
 
+#include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 
 class ProgrammingWindowTest : public QObject {
@@ -222,6 +226,71 @@ private slots:
         s.form->btn_GetInstructionClick();
         QCOMPARE(s.form->btn_GetInstruction->text(), QString("Instruction"));
         QVERIFY(s.form->btn_GetInstruction->isEnabled());
+    }
+
+    // The service away for the completion reports: the programming stands
+    // with its record in the module, the window counts the reports that
+    // wait, and "Reflash_List" gives them to the service once it is back.
+    void reportsWaitWhileTheServiceIsAway() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.form->lb_reports->isHidden());
+        QVERIFY(s.ChooseSomeCar());
+        const CarSelection car = s.form->Selection();
+        FaultOptions away;
+        away.maintenance = true;
+        away.onlyActions = {"accomplish", "done"};
+        s.service.Engine().SetFaults(away);
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
+        QVERIFY(!s.form->lb_reports->isHidden());
+        QCOMPARE(s.form->lb_reports->text(), QString("2 reports wait for the web service - \"Reflash_List\" sends them"));
+        QVERIFY(s.form->lb_reports->toolTip().contains("HTTP 503"));
+        std::string text;
+        QCOMPARE(ReadProgramInfo(text), 1);
+        QVERIFY(QString::fromStdString(text).startsWith(QString::fromStdString(car.manufacturerText) + "_"));
+        auto reportOfRow = [] {
+            std::vector<HistoryEntry> rows;
+            std::string why;
+            return ListHistory(HistoryPath(), "", "", rows, why) && !rows.empty() ? rows[0].report : why;
+        };
+        QCOMPARE(reportOfRow(), std::string("report waiting"));
+        auto held = [&s] {
+            return s.service.Engine().WithStore(
+                [](WebStore& st) { return std::make_pair(st.Accomplishments().size(), st.DoneReports().size()); });
+        };
+        QCOMPARE(held(), std::make_pair(size_t{0}, size_t{0}));
+
+        s.service.Engine().SetFaults(FaultOptions{});
+        QTest::mouseClick(s.form->btn_Reflash, Qt::LeftButton);
+        QVERIFY(s.form->lb_reports->isHidden());
+        QCOMPARE(held(), std::make_pair(size_t{1}, size_t{1}));
+        QVERIFY(QString::fromStdString(reportOfRow()).startsWith("reported later at "));
+        TfmHistory history;
+        QVERIFY(history.grid->item(0, 8)->text().startsWith("reported later at "));
+    }
+
+    // A report the service refuses in its own words is not kept; the
+    // programming fails as before, but the module's record is written.
+    void refusedReportStillWritesTheRecord() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        const CarSelection car = s.form->Selection();
+        FaultOptions refuse;
+        refuse.failActions["accomplish"] = "Unknown accomplish key";
+        s.service.Engine().SetFaults(refuse);
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+        QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
+        QCOMPARE(s.form->panelText(1), QString("Error: 3021"));
+        QVERIFY(s.form->lb_reports->isHidden());
+        QCOMPARE(WaitingReportCount(HistoryPath()), 0);
+        std::string text;
+        QCOMPARE(ReadProgramInfo(text), 1);
+        QVERIFY(QString::fromStdString(text).startsWith(QString::fromStdString(car.manufacturerText) + "_"));
+        QVERIFY(s.form->panelText(6).startsWith(QString::fromStdString(car.manufacturerText) + "_"));
     }
 };
 

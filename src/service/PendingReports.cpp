@@ -1,0 +1,417 @@
+#include "service/PendingReports.h"
+
+#include "module/Udump.h"
+#include "platform/Calendar.h"
+#include "platform/Files.h"
+#include "service/Ctl_harlin.h"
+#include "service/History.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StmtCloser {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Db = std::unique_ptr<sqlite3, DbCloser>;
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtCloser>;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS pending_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, history_id INTEGER NOT NULL "
+    "DEFAULT 0, action TEXT NOT NULL, after_id INTEGER NOT NULL DEFAULT 0, accomplish_key TEXT, module INTEGER, "
+    "manufacturer TEXT, car TEXT, model TEXT, svt TEXT, programmed TEXT, status TEXT NOT NULL, status_time TEXT, "
+    "cause TEXT, attempts INTEGER NOT NULL DEFAULT 0)";
+
+std::string Cause(const std::string& path, sqlite3* db) {
+    return path + ": " + (db ? sqlite3_errmsg(db) : "cannot open");
+}
+
+std::string NowUtc() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::tm utc = UtcFields(now);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// Opens the store; with write the file (the user's alone: it holds the
+// reports' keys) and the table are made when missing. exists tells a
+// reader that there is nothing to read yet.
+bool Open(const std::string& path, bool write, Db& db, bool& exists, std::string& why) {
+    exists = FileExists(path);
+    if (!exists && !write) return true;
+    if (!exists) {
+        std::FILE* f = CreateFileForWriting(path, true, NewFileAccess::OwnerOnly);
+        if (!f && errno != EEXIST) {
+            why = path + ": " + ErrorWords(errno);
+            return false;
+        }
+        if (f) std::fclose(f);
+        exists = true;
+    }
+    sqlite3* raw = nullptr;
+    // A link put in the store's place is not followed: the keys stay where the user keeps them.
+    const int rc = sqlite3_open_v2(path.c_str(), &raw,
+                                   (write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOFOLLOW, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) {
+        why = Cause(path, raw);
+        return false;
+    }
+    sqlite3_busy_timeout(raw, 2000);
+    if (write && sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        why = Cause(path, raw);
+        return false;
+    }
+    return true;
+}
+
+bool HasTable(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='pending_reports'", -1, &raw,
+                           nullptr) != SQLITE_OK)
+        return false;
+    Stmt stmt(raw);
+    return sqlite3_step(raw) == SQLITE_ROW;
+}
+
+bool Prepare(sqlite3* db, const char* sql, Stmt& stmt) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return false;
+    stmt.reset(raw);
+    return true;
+}
+
+void BindText(sqlite3_stmt* s, int i, const std::string& text) {
+    sqlite3_bind_text(s, i, text.c_str(), -1, SQLITE_TRANSIENT);
+}
+
+bool Insert(sqlite3* db, const KeptProgramming& p, const char* action, int64_t afterId, const std::string& cause,
+            int64_t& id) {
+    Stmt stmt;
+    if (!Prepare(db,
+                 "INSERT INTO pending_reports (action, after_id, accomplish_key, module, manufacturer, car, model, "
+                 "svt, programmed, status, cause) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 'waiting', ?10)",
+                 stmt))
+        return false;
+    sqlite3_stmt* s = stmt.get();
+    BindText(s, 1, action);
+    sqlite3_bind_int64(s, 2, afterId);
+    BindText(s, 3, p.accomplishKey);
+    sqlite3_bind_int64(s, 4, p.moduleId);
+    BindText(s, 5, p.manufacturer);
+    BindText(s, 6, p.carName);
+    BindText(s, 7, p.modelText);
+    BindText(s, 8, p.svtText);
+    BindText(s, 9, p.time.empty() ? NowUtc() : p.time);
+    BindText(s, 10, cause);
+    if (sqlite3_step(s) != SQLITE_DONE) return false;
+    id = sqlite3_last_insert_rowid(db);
+    return true;
+}
+
+bool SetStatus(const std::string& path, const PendingReport& r, std::string& why) {
+    Db db;
+    bool exists = false;
+    if (!Open(path, true, db, exists, why)) return false;
+    Stmt stmt;
+    if (!Prepare(db.get(),
+                 "UPDATE pending_reports SET status = ?1, status_time = ?2, cause = ?3, attempts = ?4 WHERE id = ?5",
+                 stmt)) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    sqlite3_stmt* s = stmt.get();
+    BindText(s, 1, r.status);
+    BindText(s, 2, r.statusTime);
+    BindText(s, 3, r.cause);
+    sqlite3_bind_int(s, 4, r.attempts);
+    sqlite3_bind_int64(s, 5, r.id);
+    if (sqlite3_step(s) != SQLITE_DONE) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    return true;
+}
+
+// Takes a waiting report for this sender: false when another sender (the
+// window and the companion share the store) took it first.
+bool Claim(const std::string& path, int64_t id, std::string& why) {
+    Db db;
+    bool exists = false;
+    if (!Open(path, true, db, exists, why)) return false;
+    Stmt stmt;
+    if (!Prepare(db.get(),
+                 "UPDATE pending_reports SET status = 'sending', status_time = ?1 WHERE id = ?2 AND status = "
+                 "'waiting'",
+                 stmt)) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    BindText(stmt.get(), 1, NowUtc());
+    sqlite3_bind_int64(stmt.get(), 2, id);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    return sqlite3_changes(db.get()) == 1;
+}
+
+// A report taken by a sender that ended before its answer came (killed, a
+// power cut) waits again after a while.
+void ReleaseStaleClaims(const std::string& path) {
+    Db db;
+    bool exists = false;
+    std::string why;
+    if (!Open(path, true, db, exists, why)) return;
+    Stmt stmt;
+    if (!Prepare(db.get(), "UPDATE pending_reports SET status = 'waiting' WHERE status = 'sending' AND status_time < ?1",
+                 stmt))
+        return;
+    const std::time_t before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) - 10 * 60;
+    const std::tm utc = UtcFields(before);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    BindText(stmt.get(), 1, text);
+    sqlite3_step(stmt.get());
+}
+
+} // namespace
+
+ReportFailure ClassifyReportFailure(int errorCode) {
+    return errorCode == 3021 || errorCode == 4021 ? ReportFailure::Refused : ReportFailure::Undelivered;
+}
+
+bool KeepReports(const std::string& path, const KeptProgramming& programming, bool accomplishToo,
+                 const std::string& cause, std::vector<int64_t>& ids, std::string& why) {
+    ids.clear();
+    Db db;
+    bool exists = false;
+    if (!Open(path, true, db, exists, why)) return false;
+    // Both rows or neither: a done kept without its accomplish would go
+    // out before the service had the accomplish.
+    if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    int64_t accomplishId = 0, doneId = 0;
+    const bool ok = (!accomplishToo || Insert(db.get(), programming, "accomplish", 0, cause, accomplishId)) &&
+                    Insert(db.get(), programming, "done", accomplishId, cause, doneId);
+    if (!ok) {
+        why = Cause(path, db.get());
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        why = Cause(path, db.get());
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (accomplishId) ids.push_back(accomplishId);
+    ids.push_back(doneId);
+    return true;
+}
+
+bool TieReportsToHistory(const std::string& path, const std::vector<int64_t>& ids, int64_t historyId,
+                         std::string& why) {
+    Db db;
+    bool exists = false;
+    if (!Open(path, true, db, exists, why)) return false;
+    for (int64_t id : ids) {
+        Stmt stmt;
+        if (!Prepare(db.get(), "UPDATE pending_reports SET history_id = ?1 WHERE id = ?2", stmt)) {
+            why = Cause(path, db.get());
+            return false;
+        }
+        sqlite3_bind_int64(stmt.get(), 1, historyId);
+        sqlite3_bind_int64(stmt.get(), 2, id);
+        if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
+            why = Cause(path, db.get());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingReport>& out, std::string& why) {
+    out.clear();
+    Db db;
+    bool exists = false;
+    if (!Open(path, false, db, exists, why)) return false;
+    if (!exists || !HasTable(db.get())) return true;
+    Stmt stmt;
+    const char* sql = waitingOnly
+                          ? "SELECT id, history_id, action, after_id, accomplish_key, module, manufacturer, car, model, "
+                            "svt, programmed, status, status_time, cause, attempts FROM pending_reports WHERE status IN "
+                            "('waiting', 'sending') ORDER BY id"
+                          : "SELECT id, history_id, action, after_id, accomplish_key, module, manufacturer, car, model, "
+                            "svt, programmed, status, status_time, cause, attempts FROM pending_reports ORDER BY id";
+    if (!Prepare(db.get(), sql, stmt)) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    sqlite3_stmt* s = stmt.get();
+    auto text = [s](int c) {
+        const unsigned char* t = sqlite3_column_text(s, c);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        PendingReport r;
+        r.id = sqlite3_column_int64(s, 0);
+        r.historyId = sqlite3_column_int64(s, 1);
+        r.action = text(2);
+        r.afterId = sqlite3_column_int64(s, 3);
+        r.programming.accomplishKey = text(4);
+        r.programming.moduleId = static_cast<uint32_t>(sqlite3_column_int64(s, 5));
+        r.programming.manufacturer = text(6);
+        r.programming.carName = text(7);
+        r.programming.modelText = text(8);
+        r.programming.svtText = text(9);
+        r.programming.time = text(10);
+        r.status = text(11);
+        r.statusTime = text(12);
+        r.cause = text(13);
+        r.attempts = sqlite3_column_int(s, 14);
+        out.push_back(std::move(r));
+    }
+    if (rc != SQLITE_DONE) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    return true;
+}
+
+int WaitingReportCount(const std::string& path) {
+    std::vector<PendingReport> waiting;
+    std::string why;
+    return ListReports(path, true, waiting, why) ? static_cast<int>(waiting.size()) : 0;
+}
+
+ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
+    ReportsSent result;
+    if (FileExists(path)) ReleaseStaleClaims(path);
+    std::vector<PendingReport> all;
+    if (!ListReports(path, false, all, result.problem)) return result;
+    const int32_t keptCode = api.errorCode;
+    const std::string keptText = api.errorText;
+    std::map<int64_t, const PendingReport*> byId;
+    for (const PendingReport& r : all) byId[r.id] = &r;
+
+    bool away = false;
+    for (PendingReport& r : all) {
+        if (r.status == "sending") ++result.waiting; // another sender has it
+        if (r.status != "waiting") continue;
+        if (away) {
+            ++result.waiting;
+            continue;
+        }
+        if (r.action == "done" && r.afterId != 0) {
+            auto it = byId.find(r.afterId);
+            const std::string before = it == byId.end() ? "missing" : it->second->status;
+            if (before == "waiting" || before == "sending") {
+                ++result.waiting;
+                continue;
+            }
+            if (before != "sent") {
+                // The service took no accomplish for this programming: a done
+                // report alone would stand for a programming it does not know.
+                r.status = "refused";
+                r.statusTime = NowUtc();
+                r.cause = before == "refused" ? "its accomplish report was refused: " + it->second->cause
+                                              : "its accomplish report is missing";
+                if (!SetStatus(path, r, result.problem)) break;
+                ++result.refused;
+                continue;
+            }
+        }
+        std::string claimWhy;
+        if (!Claim(path, r.id, claimWhy)) {
+            if (!claimWhy.empty()) {
+                result.problem = claimWhy;
+                break;
+            }
+            ++result.waiting; // taken by another sender meanwhile
+            continue;
+        }
+        ++r.attempts;
+        if (r.action == "accomplish") {
+            api.SendAccomplish(r.programming.accomplishKey);
+        } else {
+            const KeptProgramming& p = r.programming;
+            api.SendDone(p.moduleId, p.manufacturer, p.carName, p.modelText, p.svtText);
+        }
+        r.statusTime = NowUtc();
+        if (api.errorCode == 0) {
+            r.status = "sent";
+            ++result.sent;
+        } else if (ClassifyReportFailure(api.errorCode) == ReportFailure::Refused) {
+            r.status = "refused";
+            r.cause = api.errorText;
+            ++result.refused;
+        } else {
+            // The service is away again: this one and the rest wait.
+            r.status = "waiting";
+            r.cause = api.errorText;
+            result.problem = api.errorText;
+            ++result.waiting;
+            away = true;
+        }
+        Dump("kept " + r.action + " report " + std::to_string(r.id) + ": " + r.status +
+             (r.status == "sent" ? "" : " (" + r.cause + ")"));
+        std::string why;
+        if (!SetStatus(path, r, why)) {
+            // Sent but not marked: told, so that the dealer knows it may go twice.
+            result.problem = "the report went, but its state could not be saved: " + why;
+            break;
+        }
+    }
+    api.errorCode = keptCode;
+    api.errorText = keptText;
+    return result;
+}
+
+std::string ReportStatusText(const std::vector<PendingReport>& reportsOfRow) {
+    std::string sentAt;
+    bool waiting = false;
+    for (const PendingReport& r : reportsOfRow) {
+        if (r.status == "refused") return "report refused: " + r.cause;
+        if (r.status == "waiting" || r.status == "sending") waiting = true;
+        if (r.status == "sent") sentAt = std::max(sentAt, r.statusTime);
+    }
+    if (waiting) return "report waiting";
+    return sentAt.empty() ? std::string() : "reported later at " + sentAt;
+}
+
+void FillReportStatus(const std::string& path, std::vector<HistoryEntry>& entries) {
+    std::vector<PendingReport> all;
+    std::string why;
+    if (!ListReports(path, false, all, why)) return;
+    std::map<int64_t, std::vector<PendingReport>> byRow;
+    for (PendingReport& r : all)
+        if (r.historyId != 0) byRow[r.historyId].push_back(std::move(r));
+    for (HistoryEntry& e : entries) {
+        auto it = byRow.find(e.id);
+        if (it != byRow.end()) e.report = ReportStatusText(it->second);
+    }
+}
+
+std::string MaskedKey(const std::string& key) {
+    const size_t keep = std::min<size_t>(4, key.size() / 4);
+    return key.substr(0, keep) + std::string(key.size() - keep, '*');
+}
+
+std::string WaitingReportsText(int count) {
+    return std::to_string(count) + (count == 1 ? " report waits" : " reports wait") + " for the web service";
+}

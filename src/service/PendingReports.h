@@ -1,0 +1,83 @@
+#pragma once
+// Completion reports the web service could not take when the module was
+// programmed (no connection, a time-out, an HTTP error, a reply that is not
+// the service's): kept in the program folder's history.db, tied to the
+// history row of their programming, and sent later, once. A report the
+// service refuses with its own words is not sent again; "done" goes only
+// after its "accomplish" was taken.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TVHApi;
+struct HistoryEntry;
+
+// What a later report needs of its programming.
+struct KeptProgramming {
+    std::string accomplishKey; // the key the download handed out
+    uint32_t moduleId = 0;     // the identity the module was programmed under
+    std::string manufacturer, carName, modelText;
+    std::string svtText;       // the parameter set's web text, as written
+    std::string time;          // of the programming, UTC "2026-12-16T15:29:01Z"; empty: now
+};
+
+struct PendingReport {
+    int64_t id = 0;
+    int64_t historyId = 0;   // the history row of the programming; 0 when none
+    std::string action;      // "accomplish" or "done"
+    int64_t afterId = 0;     // a done report: its accomplish report's id, 0 when that was taken at once
+    KeptProgramming programming;
+    std::string status;      // "waiting", "sending" (taken by a sender), "sent" or "refused"
+    std::string statusTime;  // when it was sent or refused (UTC)
+    std::string cause;       // waiting: why the last try failed; refused: the service's words
+    int attempts = 0;        // sends tried
+};
+
+// How a report that failed at once is kept.
+enum class ReportFailure { Undelivered, Refused };
+// A report that failed with errorCode: refused when the service answered
+// with a message of its own (3021, 4021), otherwise undelivered.
+ReportFailure ClassifyReportFailure(int errorCode);
+
+// Keeps the reports of one programming, both waiting: with accomplishToo
+// the accomplish report and then the done report (which waits for it),
+// otherwise the done report alone. cause: why they could not be sent.
+// ids receives the new rows. False with the cause in why.
+bool KeepReports(const std::string& path, const KeptProgramming& programming, bool accomplishToo,
+                 const std::string& cause, std::vector<int64_t>& ids, std::string& why);
+// Ties kept reports to their history row.
+bool TieReportsToHistory(const std::string& path, const std::vector<int64_t>& ids, int64_t historyId,
+                         std::string& why);
+
+// All kept reports, oldest first (waitingOnly: those still to send, also
+// those a sender has taken). A missing file or table is an empty list.
+bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingReport>& out, std::string& why);
+// How many reports wait; 0 when none or the store cannot be read.
+int WaitingReportCount(const std::string& path);
+
+struct ReportsSent {
+    int sent = 0;
+    int refused = 0;
+    int waiting = 0;      // still waiting afterwards
+    std::string problem;  // why the sending stopped (the service away), or why the store failed
+};
+// Sends what waits, oldest first, through api; stops at the first report the
+// service could not take (it is away) and keeps it and the rest for later.
+// Each report is taken before it goes, so that two senders on one store
+// (the window and the companion) never both send it; one taken by a sender
+// that ended without its answer waits again after ten minutes.
+// api's errorCode and errorText are as before afterwards.
+ReportsSent SendWaitingReports(TVHApi& api, const std::string& path);
+
+// The report state of a history row: "reported later at <time>", "report
+// waiting" or "report refused: <the service's words>"; empty when the
+// programming's reports went at once.
+std::string ReportStatusText(const std::vector<PendingReport>& reportsOfRow);
+// Sets the report field of the entries that have kept reports.
+void FillReportStatus(const std::string& path, std::vector<HistoryEntry>& entries);
+
+// A key as shown to a user: its length kept, its first characters only.
+std::string MaskedKey(const std::string& key);
+
+// "1 report waits for the web service", "2 reports wait for the web service".
+std::string WaitingReportsText(int count);

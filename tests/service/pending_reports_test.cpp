@@ -1,0 +1,265 @@
+// Completion reports kept while the web service is away and sent later,
+// against the local web service (as strict as the real one) on loopback.
+#include "platform/Deployment.h"
+#include "service/Ctl_harlin.h"
+#include "service/History.h"
+#include "service/PendingReports.h"
+#include "support/TestSupport.h"
+#include "svt/Usvt.h"
+#include "web/Uurlencode.h"
+#include "webservice/LocalWebService.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class PendingReports : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WebServiceOptions o;
+        o.strict = true;
+        std::string error;
+        ASSERT_TRUE(service.Start(o, 0, error)) << error;
+        VHApi = TVHApi{};
+        VHApi.apiAddress = service.ApiAddress();
+        VHApi.keyText = Deployment().keyText;
+        VHApi.ivText = Deployment().ivText;
+        VHApi.identityText = Deployment().identityText;
+        VHApi.connected = true;
+        VHApi.moduleId = 0x02859011;
+        svtRecord = T_SVT_REC{};
+        SetUrlCoding(true);
+        path = HistoryPath();
+    }
+
+    // A programming as the module took it: the download handed out an
+    // accomplish key (program off: nothing is written or reported).
+    KeptProgramming Download() {
+        const std::string code = service.Engine().WithStore([](WebStore& s) {
+            const CatalogueGroup g = s.Catalogue("").front();
+            return std::to_string(g.id) + "-" + std::to_string(g.models.front().id);
+        });
+        VHApi.GetCan("Audi", "A4", "2008", code, false);
+        EXPECT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+        KeptProgramming p;
+        p.accomplishKey = VHApi.accomplishKey;
+        p.moduleId = VHApi.moduleId;
+        p.manufacturer = "Audi";
+        p.carName = "A4";
+        p.modelText = "2008";
+        p.svtText = VHApi.SvtToText();
+        p.time = "2026-12-16T15:29:01Z";
+        return p;
+    }
+    void Away(std::set<std::string> actions = {"accomplish", "done"}) {
+        FaultOptions f;
+        f.maintenance = true;
+        f.onlyActions = std::move(actions);
+        service.Engine().SetFaults(f);
+    }
+    void Back() { service.Engine().SetFaults(FaultOptions{}); }
+    size_t Accomplishments() { return service.Engine().WithStore([](WebStore& s) { return s.Accomplishments().size(); }); }
+    std::vector<ServiceReport> Dones() { return service.Engine().WithStore([](WebStore& s) { return s.DoneReports(); }); }
+    std::vector<PendingReport> All() {
+        std::vector<PendingReport> out;
+        std::string why;
+        EXPECT_TRUE(ListReports(path, false, out, why)) << why;
+        return out;
+    }
+
+    TempProgramFolder home;
+    LocalWebService service;
+    std::string path;
+};
+
+TEST_F(PendingReports, KeptWhileAwaySentOnceWhenBack) {
+    const KeptProgramming p = Download();
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, p, true, "RequestServerError:4", ids, why)) << why;
+    ASSERT_EQ(ids.size(), 2u);
+    // The store holds keys: it is the user's alone.
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(WaitingReportCount(path), 2);
+
+    // Still away: nothing reaches the service, both wait, the caller's error stays.
+    Away();
+    VHApi.errorCode = 7;
+    VHApi.errorText = "earlier";
+    ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 0);
+    EXPECT_EQ(r.waiting, 2);
+    EXPECT_NE(r.problem.find("RequestServerError:4"), std::string::npos) << r.problem;
+    EXPECT_NE(r.problem.find("HTTP 503"), std::string::npos) << r.problem;
+    EXPECT_EQ(VHApi.errorCode, 7);
+    EXPECT_EQ(VHApi.errorText, "earlier");
+    EXPECT_EQ(Accomplishments(), 0u);
+    EXPECT_TRUE(Dones().empty());
+    EXPECT_EQ(All()[0].attempts, 1);
+    EXPECT_EQ(All()[1].attempts, 0); // the done waits for its accomplish
+
+    Back();
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 2);
+    EXPECT_EQ(r.waiting, 0);
+    EXPECT_TRUE(r.problem.empty()) << r.problem;
+    EXPECT_EQ(Accomplishments(), 1u);
+    const std::vector<ServiceReport> dones = Dones();
+    ASSERT_EQ(dones.size(), 1u);
+    // The done carries what was programmed then, in the service's own format.
+    EXPECT_EQ(dones[0].code, "02859011");
+    EXPECT_EQ(dones[0].carmodel, "Audi_A4_2008");
+    EXPECT_EQ(dones[0].svt, UrlDecode(p.svtText));
+    for (const PendingReport& k : All()) {
+        EXPECT_EQ(k.status, "sent");
+        EXPECT_EQ(k.programming.time, "2026-12-16T15:29:01Z");
+    }
+
+    // Once: a second send finds nothing to send.
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 0);
+    EXPECT_EQ(Accomplishments(), 1u);
+    EXPECT_EQ(Dones().size(), 1u);
+    EXPECT_EQ(WaitingReportCount(path), 0);
+}
+
+// A done report goes only after its accomplish was taken: with only "done"
+// away the accomplish goes and the done waits, and goes alone later.
+TEST_F(PendingReports, DoneGoesAfterItsAccomplish) {
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, Download(), true, "cause", ids, why)) << why;
+    Away({"done"});
+    ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(r.waiting, 1);
+    EXPECT_EQ(Accomplishments(), 1u);
+    EXPECT_TRUE(Dones().empty());
+    Back();
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(Accomplishments(), 1u);
+    EXPECT_EQ(Dones().size(), 1u);
+
+    // A programming whose accomplish was taken at once keeps its done alone.
+    ASSERT_TRUE(KeepReports(path, Download(), false, "cause", ids, why)) << why;
+    ASSERT_EQ(ids.size(), 1u);
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(Accomplishments(), 1u);
+    EXPECT_EQ(Dones().size(), 2u);
+}
+
+// A refusal in the service's words is final: the report is not sent again,
+// and the done of a refused accomplish never goes.
+TEST_F(PendingReports, RefusedIsNotSentAgain) {
+    KeptProgramming p = Download();
+    p.accomplishKey = "NotAKeyTheServiceGave";
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, p, true, "cause", ids, why)) << why;
+    ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 0);
+    EXPECT_EQ(r.refused, 2);
+    EXPECT_EQ(r.waiting, 0);
+    const std::vector<PendingReport> all = All();
+    EXPECT_EQ(all[0].status, "refused");
+    EXPECT_EQ(all[0].cause, "SendAccomplish ContentError: Unknown accomplish key");
+    EXPECT_EQ(all[1].status, "refused");
+    EXPECT_EQ(all[1].attempts, 0);
+    EXPECT_EQ(all[1].cause, "its accomplish report was refused: SendAccomplish ContentError: Unknown accomplish key");
+    EXPECT_TRUE(Dones().empty());
+    EXPECT_EQ(ReportStatusText(all), "report refused: SendAccomplish ContentError: Unknown accomplish key");
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.refused, 0);
+    EXPECT_EQ(All()[0].attempts, 1);
+}
+
+// The history row of the programming tells what became of its reports, and
+// what is kept survives a new start (a new reading of the same file).
+TEST_F(PendingReports, HistoryRowShowsTheReportState) {
+    HistoryEntry row;
+    row.action = "programming";
+    row.moduleId = 0x02859011;
+    row.result = "OK";
+    std::string why;
+    int64_t rowId = 0;
+    ASSERT_TRUE(AddHistory(path, row, why, &rowId)) << why;
+    ASSERT_NE(rowId, 0);
+    std::vector<int64_t> ids;
+    ASSERT_TRUE(KeepReports(path, Download(), true, "cause", ids, why)) << why;
+    ASSERT_TRUE(TieReportsToHistory(path, ids, rowId, why)) << why;
+
+    auto status = [&] {
+        std::vector<HistoryEntry> rows;
+        EXPECT_TRUE(ListHistory(path, "", "", rows, why)) << why;
+        return rows.size() == 1 ? rows[0].report : "rows: " + std::to_string(rows.size());
+    };
+    EXPECT_EQ(status(), "report waiting");
+    SendWaitingReports(VHApi, path);
+    EXPECT_EQ(status().rfind("reported later at 20", 0), 0u) << status();
+}
+
+// Two senders on one store (the window and the companion) never both send a
+// report: one taken by the other is left alone, unless its sender ended
+// long ago without an answer.
+TEST_F(PendingReports, AReportTakenByAnotherSenderIsLeftAlone) {
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, Download(), false, "cause", ids, why)) << why;
+    auto takenAt = [&](const char* time) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            std::string("UPDATE pending_reports SET status = 'sending', status_time = '") + time + "'";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    takenAt("2999-01-01T00:00:00Z");
+    EXPECT_EQ(WaitingReportCount(path), 1);
+    ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 0);
+    EXPECT_EQ(r.waiting, 1);
+    EXPECT_TRUE(Dones().empty());
+    EXPECT_EQ(ReportStatusText(All()), "report waiting");
+
+    takenAt("2000-01-01T00:00:00Z");
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(Dones().size(), 1u);
+}
+
+// A link put in the store's place is not followed: the reports are not
+// kept (the programming then says why) and the link's target stays as it was.
+TEST_F(PendingReports, ALinkInTheStoresPlaceIsNotFollowed) {
+    const std::string target = home.file("elsewhere.db");
+    WriteFile(target, "");
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    std::vector<int64_t> ids;
+    std::string why;
+    EXPECT_FALSE(KeepReports(path, Download(), true, "cause", ids, why));
+    EXPECT_NE(why.find(path), std::string::npos) << why;
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(ReadFile(target), "");
+}
+
+TEST(PendingReportTexts, KeysAndCounts) {
+    EXPECT_EQ(MaskedKey("ABCDEFGHJKLMNPQRSTUV"), "ABCD****************");
+    EXPECT_EQ(MaskedKey("abc"), "***");
+    EXPECT_EQ(WaitingReportsText(1), "1 report waits for the web service");
+    EXPECT_EQ(WaitingReportsText(2), "2 reports wait for the web service");
+    struct Case {
+        int code;
+        ReportFailure kept;
+    } cases[] = {{3021, ReportFailure::Refused}, {4021, ReportFailure::Refused}, {3022, ReportFailure::Undelivered},
+                 {4022, ReportFailure::Undelivered}, {4, ReportFailure::Undelivered}, {1000, ReportFailure::Undelivered}};
+    for (const Case& c : cases) EXPECT_EQ(ClassifyReportFailure(c.code), c.kept) << c.code;
+}
+
+} // namespace
