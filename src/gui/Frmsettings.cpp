@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -164,10 +165,33 @@ void TfmSettings::btn_testClick() {
 bool TfmSettings::btn_saveClick() {
     std::string trace = "0";
     if (cb_trace->isChecked()) trace = jvt_ != 0 ? std::to_string(jvt_) : "1";
-    const std::pair<const char*, std::string> values[] = {
+    std::pair<const char*, std::string> values[] = {
         {"VANTOR", S(ed_vantor->text())},   {"CHOMEPAGE", S(ed_chomepage->text())},
         {"DownloadPage", S(ed_downloadPage->text())}, {"CAFILE", S(ed_caFile->text())},
         {"PORTS", S(ed_ports->text())},     {"JVT", trace}};
+    // The web service, customer pages and download page moved together when
+    // they shared a host and the dealer moved only one of them.
+    const std::vector<SettingChange> along = AddressesToMoveAlong(
+        {{"VANTOR", Stored("VANTOR")}, {"CHOMEPAGE", Stored("CHOMEPAGE")}, {"DownloadPage", Stored("DownloadPage")}},
+        {{"VANTOR", values[0].second}, {"CHOMEPAGE", values[1].second}, {"DownloadPage", values[2].second}});
+    if (!along.empty()) {
+        QStringList lines;
+        for (const SettingChange& a : along) lines << Q(a.name + ": " + a.value);
+        const QString question =
+            tr("The web service, the customer pages and the download page were on one host. Move the others "
+               "along?\n\n%1")
+                .arg(lines.join("\n"));
+        const bool move = askMoveAlong ? askMoveAlong(question)
+                                       : QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+        if (move) {
+            for (const SettingChange& a : along)
+                for (auto& [name, value] : values)
+                    if (a.name == name) value = a.value;
+            ed_vantor->setText(Q(values[0].second));
+            ed_chomepage->setText(Q(values[1].second));
+            ed_downloadPage->setText(Q(values[2].second));
+        }
+    }
     // Only what changed is written: a deployment file the dealer never touched stays as shipped.
     std::vector<SettingChange> changes;
     for (const auto& [name, value] : values)
