@@ -1,6 +1,7 @@
 // The Win32 side of the platform layer, run under Wine.
 #include "app/Settings.h"
 #include "platform/Calendar.h"
+#include "service/History.h"
 #include "platform/IniFile.h"
 #include "platform/PortInfo.h"
 #include "platform/Files.h"
@@ -143,7 +144,9 @@ TEST(Win32Platform, FoldersWithAnyNameAndLength) {
     }
 }
 
-// A file that cannot be made says why: "permission denied", not "no such file".
+// A file that cannot be made says why: "permission denied", not "no such
+// file". Linux's /sys takes no new file even from root, and Wine passes the
+// refusal on as Windows' "access denied".
 TEST(Win32Platform, CreateFailuresKeepTheirCause) {
     TempDir dir;
     const std::string path = dir.file("history.db");
@@ -151,10 +154,15 @@ TEST(Win32Platform, CreateFailuresKeepTheirCause) {
     errno = 0;
     EXPECT_EQ(CreateFileForWriting(path, true, NewFileAccess::OwnerOnly), nullptr);
     EXPECT_EQ(errno, EEXIST);
-    // A name Windows takes no file under.
     errno = 0;
-    EXPECT_EQ(CreateFileForWriting(dir.file("bad<name>.db"), true, NewFileAccess::OwnerOnly), nullptr);
-    EXPECT_NE(errno, EEXIST);
+    EXPECT_EQ(CreateFileForWriting("Z:/sys/mr561ci-history.db", true, NewFileAccess::OwnerOnly), nullptr);
+    EXPECT_EQ(errno, EACCES);
+    HistoryEntry e;
+    e.action = "module write";
+    e.result = "OK";
+    std::string why;
+    EXPECT_FALSE(AddHistory("Z:/sys/mr561ci-history.db", e, why));
+    EXPECT_EQ(why, "Z:/sys/mr561ci-history.db: permission denied");
 }
 
 // CAFILE names a file relative to the program folder, or an absolute one.
