@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cctype>
+#include <cwchar>
 #include <cwctype>
 #include <string>
 #include <vector>
