@@ -3,7 +3,6 @@
 // than Windows' 260 characters: what the program writes there, it finds again.
 // Run on Linux and, under Wine, on Windows, where every name reaches the
 // system in UTF-16.
-#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "service/History.h"
 #include "service/ModuleBackup.h"
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,9 @@ std::vector<std::string> FolderNames() {
             std::string(90, 'a') + "/" + std::string(90, 'b') + "/" + std::string(90, 'c')};
 }
 
+// A UTF-8 name as the test's own file-system calls take it.
+std::filesystem::path Native(const std::string& utf8) { return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())); }
+
 // The program folder set to a folder for the life of the object.
 class ProgramFolderAt {
 public:
@@ -35,12 +38,15 @@ private:
     std::string previous_;
 };
 
-TEST(ProgramFolderNames, BackupsAndHistoryAreWrittenAndFoundAgain) {
-    for (const std::string& name : FolderNames()) {
+// One program folder: every check of it, the next folder's checks after it.
+void WriteAndFindAgain(const std::string& name) {
+    {
         TempDir dir;
         const std::string folder = dir.path() + "/Users/" + name + "/mr561ci/";
         std::string why;
-        ASSERT_TRUE(MakeFolders(folder, &why)) << name << ": " << why;
+        std::error_code ec;
+        std::filesystem::create_directories(Native(folder), ec);
+        ASSERT_FALSE(ec) << name << ": " << ec.message();
         ProgramFolderAt at(folder);
 
         uint8_t image[kSvtSize] = {};
@@ -55,10 +61,12 @@ TEST(ProgramFolderNames, BackupsAndHistoryAreWrittenAndFoundAgain) {
         EXPECT_EQ(KeepBackup(0x02859011, back, why), backup) << name << ": " << why;
 
         // The program folder holds exactly what was written, under its name.
-        std::vector<FolderEntry> entries;
-        ASSERT_TRUE(ListFolder(dir.path() + "/Users", entries, &why)) << why;
-        ASSERT_EQ(entries.size(), 1u) << name;
-        EXPECT_EQ(entries[0].name, name.substr(0, name.find('/')));
+        std::vector<std::string> entries;
+        for (const auto& e : std::filesystem::directory_iterator(Native(dir.path() + "/Users"))) {
+            const std::u8string n = e.path().filename().u8string();
+            entries.emplace_back(n.begin(), n.end());
+        }
+        EXPECT_EQ(entries, std::vector<std::string>{name.substr(0, name.find('/'))});
 
         HistoryEntry e;
         e.time = "2026-12-16T10:00:00Z";
@@ -71,6 +79,10 @@ TEST(ProgramFolderNames, BackupsAndHistoryAreWrittenAndFoundAgain) {
         ASSERT_TRUE(ListHistory(HistoryPath(), "", "", rows, why)) << name << ": " << why;
         EXPECT_EQ(rows.size(), 2u) << name;
     }
+}
+
+TEST(ProgramFolderNames, BackupsAndHistoryAreWrittenAndFoundAgain) {
+    for (const std::string& name : FolderNames()) WriteAndFindAgain(name);
 }
 
 } // namespace
