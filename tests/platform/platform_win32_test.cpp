@@ -68,6 +68,28 @@ TEST(Win32Platform, AnInstalledCopysFolderIsInAppData) {
     EXPECT_EQ(ReadFile(c.folder + "SVT/default.svt"), "svt");
 }
 
+// The zip unpacked into a folder the user cannot write (C:\Program Files): its
+// settings, .ini and .pem files and SVT folder go into %APPDATA%\mr561ci,
+// the program and its libraries stay where they are.
+TEST(Win32Platform, AnUnpackedCopyInAFolderThatCannotBeWrittenGivesItsFiles) {
+    TempDir dir;
+    const std::string unpacked = dir.file("Program Files/mr561ci-cli-win64/"), roaming = dir.file("Roaming");
+    std::string error;
+    ASSERT_TRUE(MakeFolders(unpacked + "SVT", &error)) << error;
+    WriteFile(unpacked + "mr561ci.INI", "[Server]\r\nPORTS=COM12\r\n");
+    WriteFile(unpacked + "dealers.ini", "dealers");
+    WriteFile(unpacked + "SVT/default.svt", "svt");
+    WriteFile(unpacked + "mr561ci-cli.exe", "program");
+    const ProgramFolderChoice c = ChooseProgramFolder({unpacked, false, "", roaming, dir.file("ann")});
+    EXPECT_EQ(c.folder, roaming + "/mr561ci/");
+    int copied = 0;
+    ASSERT_TRUE(PrepareUserFolder(c.folder, c.seedFrom, error, c.seedProgramFilesOnly, &copied)) << error;
+    EXPECT_EQ(copied, 3);
+    EXPECT_EQ(ReadFile(c.folder + "mr561ci.INI"), "[Server]\r\nPORTS=COM12\r\n");
+    EXPECT_EQ(ReadFile(c.folder + "SVT/default.svt"), "svt");
+    EXPECT_EQ(KindOfPath(c.folder + "mr561ci-cli.exe"), PathKind::Missing);
+}
+
 TEST(Win32Platform, ExecutablePathUsesForwardSlashes) {
     const std::string exe = ExecutablePath();
     EXPECT_TRUE(exe.ends_with("/test_platform.exe")) << exe;
