@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/SettingsEdit.h"
 #include "platform/IniFile.h"
+#include "platform/PortInfo.h"
 #include "service/Ctl_harlin.h"
 #include "webprogram/SerialPort.h"
 
@@ -81,7 +82,8 @@ TfmSettings::TfmSettings(QWidget* owner) : QDialog(owner) {
     cb_foundPorts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cb_foundPorts->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     uint32_t count = 0;
-    for (const std::string& p : SerialPort.EnumPorts(count)) cb_foundPorts->addItem(Q(p));
+    // Each port as a person knows it (the cable marked), the port's name as its data.
+    for (const std::string& p : SerialPort.EnumPorts(count)) cb_foundPorts->addItem(Q(PortInfoText(p, DescribePort(p))), Q(p));
     btn_addPort = new QPushButton;
     btn_addPort->setObjectName("btn_addPort");
     TrText(btn_addPort, "TfmSettings", QT_TRANSLATE_NOOP("TfmSettings", "Add"));
@@ -208,7 +210,7 @@ bool TfmSettings::btn_saveClick() {
 }
 
 void TfmSettings::btn_addPortClick() {
-    const QString port = cb_foundPorts->currentText();
+    const QString port = cb_foundPorts->currentData().toString();
     if (port.isEmpty()) return;
     QStringList list = ed_ports->text().split(';', Qt::SkipEmptyParts);
     for (QString& p : list) p = p.trimmed();
