@@ -860,6 +860,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Modul-ID %1</translation>
     </message>
     <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>Der Ordner %1 konnte in keinem Dateimanager geöffnet werden</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Das Diagramm als PNG-Bild im Programmordner speichern</translation>
     </message>

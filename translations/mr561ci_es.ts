@@ -860,6 +860,10 @@ Please learn pedal before operation!</source>
         <translation>ID del módulo %1</translation>
     </message>
     <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>No se pudo abrir la carpeta %1 en un gestor de archivos</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Guardar el gráfico como imagen PNG en la carpeta del programa</translation>
     </message>

@@ -860,6 +860,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>ID du module %1</translation>
     </message>
     <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1 dans un gestionnaire de fichiers</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Enregistrer le graphique comme image PNG dans le dossier du programme</translation>
     </message>

@@ -860,6 +860,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>ID modulo %1</translation>
     </message>
     <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>Impossibile aprire la cartella %1 in un gestore di file</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Salva il grafico come immagine PNG nella cartella del programma</translation>
     </message>

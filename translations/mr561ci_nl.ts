@@ -860,6 +860,10 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Module-ID %1</translation>
     </message>
     <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>De map %1 kon niet in een bestandsbeheer worden geopend</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>De grafiek als PNG-afbeelding in de programmamap opslaan</translation>
     </message>

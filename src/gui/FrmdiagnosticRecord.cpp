@@ -116,8 +116,14 @@ QStringList TfmDiagnostic::ChartCaption(int64_t msSince1970) const {
 void TfmDiagnostic::btn_openFolderClick() {
     if (note_.path.isEmpty()) return;
     const QString folder = QFileInfo(note_.path).absolutePath();
-    if (options_.openFolder) options_.openFolder(folder);
-    else QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (options_.openFolder) {
+        options_.openFolder(folder);
+        return;
+    }
+    // No file manager took it: the line says so and where the folder is; the
+    // button stays for another try.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        ShowNote(QT_TR_NOOP("Could not open the folder %1 in a file manager"), folder, QString(), note_.path);
 }
 
 void TfmDiagnostic::ShowNote(const char* source, const QString& a1, const QString& a2, const QString& path) {

@@ -382,6 +382,13 @@ private slots:
         QVERIFY(!bare.isNull());
         QCOMPARE(bare.text("Car"), QString());
         QVERIFY(bare.text("Title").startsWith("Module ID " + id + "    20"));
+
+        // Where no file manager takes the folder (the offscreen platform has
+        // none), the line says so and names the folder; the button stays.
+        const QString folder = QFileInfo(w.lb_record->path()).absolutePath();
+        w.btn_openFolder->click();
+        QCOMPARE(w.lb_record->text(), "Could not open the folder " + folder + " in a file manager");
+        QVERIFY(w.btn_openFolder->isVisible());
     }
 
     // The outcome line is one line whatever the path: the offset controls
