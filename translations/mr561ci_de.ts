@@ -892,6 +892,22 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Diagramm gespeichert als %1</translation>
     </message>
     <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file in the file manager</source>
+        <translation>Den Ordner dieser Datei im Dateimanager zeigen</translation>
+    </message>
+    <message>
+        <source>Module ID %1</source>
+        <translation>Modul-ID %1</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>Der Ordner %1 konnte in keinem Dateimanager geöffnet werden</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Das Diagramm als PNG-Bild im Programmordner speichern</translation>
     </message>
@@ -899,8 +915,12 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
 <context>
     <name>TfmHistory</name>
     <message>
-        <source>Time (UTC)</source>
-        <translation>Zeit (UTC)</translation>
+        <source>Time (local)</source>
+        <translation>Zeit (lokal)</translation>
+    </message>
+    <message>
+        <source>The time of this PC; the CSV export keeps UTC</source>
+        <translation>Die Uhrzeit dieses PCs; der CSV-Export behält UTC</translation>
     </message>
     <message>
         <source>Action</source>

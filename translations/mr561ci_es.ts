@@ -892,6 +892,22 @@ Please learn pedal before operation!</source>
         <translation>Gráfico guardado como %1</translation>
     </message>
     <message>
+        <source>Open folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file in the file manager</source>
+        <translation>Mostrar la carpeta de este archivo en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Module ID %1</source>
+        <translation>ID del módulo %1</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>No se pudo abrir la carpeta %1 en un gestor de archivos</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Guardar el gráfico como imagen PNG en la carpeta del programa</translation>
     </message>
@@ -899,8 +915,12 @@ Please learn pedal before operation!</source>
 <context>
     <name>TfmHistory</name>
     <message>
-        <source>Time (UTC)</source>
-        <translation>Hora (UTC)</translation>
+        <source>Time (local)</source>
+        <translation>Hora (local)</translation>
+    </message>
+    <message>
+        <source>The time of this PC; the CSV export keeps UTC</source>
+        <translation>La hora de este PC; la exportación CSV mantiene UTC</translation>
     </message>
     <message>
         <source>Action</source>

@@ -892,6 +892,22 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Graphique enregistré sous %1</translation>
     </message>
     <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file in the file manager</source>
+        <translation>Afficher le dossier de ce fichier dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Module ID %1</source>
+        <translation>ID du module %1</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>Impossible d&apos;ouvrir le dossier %1 dans un gestionnaire de fichiers</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Enregistrer le graphique comme image PNG dans le dossier du programme</translation>
     </message>
@@ -899,8 +915,12 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
 <context>
     <name>TfmHistory</name>
     <message>
-        <source>Time (UTC)</source>
-        <translation>Heure (UTC)</translation>
+        <source>Time (local)</source>
+        <translation>Heure (locale)</translation>
+    </message>
+    <message>
+        <source>The time of this PC; the CSV export keeps UTC</source>
+        <translation>L&apos;heure de ce PC ; l&apos;export CSV garde l&apos;UTC</translation>
     </message>
     <message>
         <source>Action</source>

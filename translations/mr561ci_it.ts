@@ -892,6 +892,22 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Grafico salvato come %1</translation>
     </message>
     <message>
+        <source>Open folder</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file in the file manager</source>
+        <translation>Mostra la cartella di questo file nel gestore di file</translation>
+    </message>
+    <message>
+        <source>Module ID %1</source>
+        <translation>ID modulo %1</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>Impossibile aprire la cartella %1 in un gestore di file</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>Salva il grafico come immagine PNG nella cartella del programma</translation>
     </message>
@@ -899,8 +915,12 @@ Apprendere il pedale prima dell&apos;uso!</translation>
 <context>
     <name>TfmHistory</name>
     <message>
-        <source>Time (UTC)</source>
-        <translation>Ora (UTC)</translation>
+        <source>Time (local)</source>
+        <translation>Ora (locale)</translation>
+    </message>
+    <message>
+        <source>The time of this PC; the CSV export keeps UTC</source>
+        <translation>L&apos;ora di questo PC; l&apos;esportazione CSV mantiene UTC</translation>
     </message>
     <message>
         <source>Action</source>

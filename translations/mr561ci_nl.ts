@@ -892,6 +892,22 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Grafiek opgeslagen als %1</translation>
     </message>
     <message>
+        <source>Open folder</source>
+        <translation>Map openen</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file in the file manager</source>
+        <translation>De map van dit bestand in bestandsbeheer tonen</translation>
+    </message>
+    <message>
+        <source>Module ID %1</source>
+        <translation>Module-ID %1</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1 in a file manager</source>
+        <translation>De map %1 kon niet in een bestandsbeheer worden geopend</translation>
+    </message>
+    <message>
         <source>Save the chart as a PNG picture in the program folder</source>
         <translation>De grafiek als PNG-afbeelding in de programmamap opslaan</translation>
     </message>
@@ -899,8 +915,12 @@ Leer het pedaal in vóór gebruik!</translation>
 <context>
     <name>TfmHistory</name>
     <message>
-        <source>Time (UTC)</source>
-        <translation>Tijd (UTC)</translation>
+        <source>Time (local)</source>
+        <translation>Tijd (lokaal)</translation>
+    </message>
+    <message>
+        <source>The time of this PC; the CSV export keeps UTC</source>
+        <translation>De tijd van deze pc; de CSV-export houdt UTC aan</translation>
     </message>
     <message>
         <source>Action</source>

@@ -192,10 +192,6 @@ void TfmDiagnostic::BuildControls() {
     recordRow->addWidget(btn_record);
     recordRow->addWidget(btn_saveChart);
     controls->addLayout(recordRow);
-    // One line whatever the path: the offset controls below keep their room.
-    lb_record = new TElidedLabel;
-    lb_record->setObjectName("lb_record");
-    controls->addWidget(lb_record);
     auto* gbOffset = new QGroupBox;
     TrText(gbOffset, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Speed Offset"));
     auto* offset = new QGridLayout(gbOffset);
@@ -221,6 +217,22 @@ void TfmDiagnostic::BuildControls() {
     controls->addWidget(Button2);
     top->addLayout(controls, 2);
     root->addLayout(top);
+
+    // Where the recording or the picture went, across the whole window so the
+    // file's name shows whole; one line whatever the path, so nothing above or
+    // below moves. "Open folder" shows the file where it lies.
+    auto* noteRow = new QHBoxLayout;
+    lb_record = new TElidedLabel;
+    lb_record->setObjectName("lb_record");
+    btn_openFolder = Button(QT_TRANSLATE_NOOP("TfmDiagnostic", "Open folder"), "btn_openFolder");
+    TrTip(btn_openFolder, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Show the folder of this file in the file manager"));
+    QSizePolicy keepRoom = btn_openFolder->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    btn_openFolder->setSizePolicy(keepRoom);
+    btn_openFolder->hide();
+    noteRow->addWidget(lb_record, 1);
+    noteRow->addWidget(btn_openFolder);
+    root->addLayout(noteRow);
 
     chart = new QtSpeedChart;
     chart->setObjectName("chart");
@@ -250,6 +262,7 @@ void TfmDiagnostic::BuildControls() {
     connect(btn_tune, &QPushButton::clicked, this, &TfmDiagnostic::btn_tuneClick);
     connect(btn_record, &QPushButton::toggled, this, &TfmDiagnostic::btn_recordClick);
     connect(btn_saveChart, &QPushButton::clicked, this, &TfmDiagnostic::btn_saveChartClick);
+    connect(btn_openFolder, &QPushButton::clicked, this, &TfmDiagnostic::btn_openFolderClick);
     connect(ed_speed_offset->lineEdit(), &QLineEdit::textEdited, this, &TfmDiagnostic::ed_speed_offsetChange);
     connect(ed_speed_offset, &QComboBox::textActivated, this, &TfmDiagnostic::ed_speed_offsetChange);
     connect(ed_speed_offset->lineEdit(), &QLineEdit::editingFinished, this, &TfmDiagnostic::ed_speed_offsetExit);

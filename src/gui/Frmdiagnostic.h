@@ -38,6 +38,9 @@ struct DiagnosticOptions {
     bool pollInline = false;
     // Milliseconds since 1970 (UTC) for recordings; unset: the system clock.
     std::function<int64_t()> nowMs;
+    // Shows a folder in the system's file manager; unset: QDesktopServices.
+    // Tests set it to see what would have been opened.
+    std::function<void(const QString& folder)> openFolder;
 };
 
 class TfmDiagnostic final : public QDialog {
@@ -92,6 +95,7 @@ public:
     QPushButton* btn_record;     // checkable: accepted samples go to a CSV file
     QPushButton* btn_saveChart;  // the chart as a PNG file
     TElidedLabel* lb_record;     // one line: where the recording or the picture went, what TUNE did
+    QPushButton* btn_openFolder; // the folder of the file lb_record names
 
     const LiveRecorder& recorder() const { return recorder_; }
 
@@ -109,6 +113,7 @@ public slots:
     void btn_tuneClick();
     void btn_recordClick(bool on);
     void btn_saveChartClick();
+    void btn_openFolderClick();
     void FormClose();
 
 protected:
@@ -131,12 +136,16 @@ private:
     void RecordSample(const LiveDataValues& v);
     // The outcome line in the language of the windows: a text marked with
     // QT_TR_NOOP and its changing parts, kept for a later language switch.
-    void ShowNote(const char* source, const QString& a1 = QString(), const QString& a2 = QString());
+    // path: the file the text names (a1 or a2), shown with "Open folder".
+    void ShowNote(const char* source, const QString& a1 = QString(), const QString& a2 = QString(),
+                  const QString& path = QString());
     void ShowNote();
     // The same with a text of the workflows (context "Messages").
     void ShowMessageNote(const std::string& message);
     // Live displays back to their resting values (no sample yet).
     void ClearLiveDisplays();
+    // The lines above a saved chart: module, car, local date and time.
+    QStringList ChartCaption(int64_t msSince1970) const;
 
     DiagnosticOptions options_;
     std::unique_ptr<Dialogs> ownDialogs_;
@@ -151,6 +160,7 @@ private:
         const char* source = nullptr;
         QString a1, a2;
         std::string message;
+        QString path;
     } note_;
 };
 

@@ -1,10 +1,12 @@
 #include "gui/Frmhistory.h"
 
+#include "gui/QtControls.h"
 #include "gui/QtLanguage.h"
 #include "app/LiveRecord.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -24,7 +26,7 @@
 namespace {
 
 const QStringList kColumns = {
-    QT_TRANSLATE_NOOP("TfmHistory", "Time (UTC)"), QT_TRANSLATE_NOOP("TfmHistory", "Action"),
+    QT_TRANSLATE_NOOP("TfmHistory", "Time (local)"), QT_TRANSLATE_NOOP("TfmHistory", "Action"),
     QT_TRANSLATE_NOOP("TfmHistory", "Module ID"),  QT_TRANSLATE_NOOP("TfmHistory", "Firmware"),
     QT_TRANSLATE_NOOP("TfmHistory", "Car"),        QT_TRANSLATE_NOOP("TfmHistory", "Result"),
     QT_TRANSLATE_NOOP("TfmHistory", "Error"),      QT_TRANSLATE_NOOP("TfmHistory", "Backup"),
@@ -32,6 +34,14 @@ const QStringList kColumns = {
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A row's time (kept in UTC, "2026-12-16T15:29:01Z") in this PC's local time;
+// a time that does not read as one stays as it is.
+QString LocalTime(const std::string& utc) {
+    QDateTime t = QDateTime::fromString(Q(utc), Qt::ISODate);
+    if (!t.isValid()) return Q(utc);
+    return LocalTimeText(t.toMSecsSinceEpoch());
+}
 
 // The history's action names as the window shows them.
 [[maybe_unused]] const char* const kActions[] = {
@@ -113,7 +123,7 @@ void TfmHistory::Reload() {
         char module[9], firmware[5];
         std::snprintf(module, sizeof module, "%08X", e.moduleId);
         std::snprintf(firmware, sizeof firmware, "%04X", static_cast<unsigned>(e.firmware) & 0xFFFF);
-        const QString cells[] = {Q(e.time), tr(e.action.c_str()), module, firmware,
+        const QString cells[] = {LocalTime(e.time), tr(e.action.c_str()), module, firmware,
                                  Q(e.manufacturer + " " + e.carName + " " + e.modelText + (e.modelCode.empty() ? "" : " (" + e.modelCode + ")")),
                                  tr(e.result.c_str()), Q(e.errorText), Q(e.backup), Q(e.report)};
         const bool failed = e.result != "OK";
@@ -141,6 +151,8 @@ void TfmHistory::Reload() {
     grid->setWordWrap(false);
     grid->resizeColumnsToContents();
     grid->setColumnWidth(6, std::min(grid->columnWidth(6), 320));
+    if (QTableWidgetItem* header = grid->horizontalHeaderItem(0))
+        header->setToolTip(tr("The time of this PC; the CSV export keeps UTC"));
 }
 
 std::string TfmHistory::ExportCsv() {

@@ -45,6 +45,10 @@ void TfmLogin::Build() {
     QFont f("MS Sans Serif");
     f.setPixelSize(11);
     setFont(f);
+    // A small dialog of fixed size: nothing in it to make larger, so no
+    // maximise button either.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(305, 202);
     move(449, 137);
 
@@ -102,6 +106,9 @@ void TfmLogin::Button1Click() {
         return;
     }
     dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Invalid user, input again"), QT_TRANSLATE_NOOP("Messages", "INFO"));
+    // The name stays; the password is typed again from the start.
+    ed_pwd->clear();
+    ed_pwd->setFocus();
 }
 
 void TfmLogin::Button2Click() {

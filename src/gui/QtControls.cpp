@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}
 
@@ -36,8 +39,11 @@ TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void TElidedLabel::setText(const QString& text) {
+void TElidedLabel::setText(const QString& text) { setText(text, QString()); }
+
+void TElidedLabel::setText(const QString& text, const QString& path) {
     whole_ = text;
+    path_ = text.contains(path) ? path : QString();
     Elide();
 }
 
@@ -66,9 +72,48 @@ void TElidedLabel::Elide() {
                          : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
                                             : 0;
     const int room = std::max(0, contentsRect().width() - 2 * margin() - 2 * indentPx - 2);
-    const QString shown = fontMetrics().elidedText(line, Qt::ElideRight, room);
+    const QFontMetrics fm = fontMetrics();
+    const int at = path_.isEmpty() ? -1 : line.indexOf(path_);
+    if (at < 0) {
+        const QString shown = fm.elidedText(line, Qt::ElideRight, room);
+        QLabel::setText(shown);
+        setToolTip(shown == line ? QString() : whole_);
+        return;
+    }
+    // The folder gives way, the file's name and the words around it stay.
+    const QString before = line.left(at), after = line.mid(at + path_.size());
+    const int cut = static_cast<int>(std::max(path_.lastIndexOf('/'), path_.lastIndexOf('\\'))) + 1;
+    const QString folder = path_.left(cut), name = path_.mid(cut);
+    const int fixed = fm.horizontalAdvance(before + name + after) + 2;
+    QString shown = line;
+    if (fm.horizontalAdvance(line) > room) {
+        shown = fixed + fm.horizontalAdvance(QChar(0x2026)) <= room
+                    ? before + fm.elidedText(folder, Qt::ElideMiddle, room - fixed) + name + after
+                    : fm.elidedText(line, Qt::ElideMiddle, room);
+    }
     QLabel::setText(shown);
-    setToolTip(shown == line ? QString() : whole_);
+    setToolTip(path_);
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QString(":/icons/mr561ci-%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon.isNull() ? QIcon::fromTheme("mr561ci") : icon;
+}
+
+QString LocalTimeText(qint64 msSince1970, bool withOffset) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msSince1970).toLocalTime();
+    QString text = local.toString("yyyy-MM-dd HH:mm:ss");
+    if (!withOffset) return text;
+    const int offset = local.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return text + QString(" UTC%1%2:%3")
+                      .arg(offset < 0 ? '-' : '+')
+                      .arg(minutes / 60, 2, 10, QChar('0'))
+                      .arg(minutes % 60, 2, 10, QChar('0'));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // one-line text that never spills (the status bar's panels, a window's
 // outcome line).
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 
@@ -30,7 +31,13 @@ class TElidedLabel final : public QLabel {
 public:
     explicit TElidedLabel(QWidget* parent = nullptr);
     void setText(const QString& text);
+    // A text that names a file (path is a part of text): the file's name is
+    // shown whole and its folder gives way in the middle
+    // ("Recording to /home/de…/mr561ci/live_….csv"); the tooltip is the
+    // whole path. An empty path: the plain text as above.
+    void setText(const QString& text, const QString& path);
     QString text() const { return whole_; }
+    QString path() const { return path_; }
     // What is painted now.
     QString shownText() const { return QLabel::text(); }
     QSize minimumSizeHint() const override;
@@ -42,9 +49,19 @@ protected:
 private:
     void Elide();
     QString whole_;
+    QString path_;
 };
 
 class QComboBox;
+
+// The program's icon for its windows: built in, in the sizes a desktop asks
+// for; without it (a build without the converter), the installed theme's.
+QIcon ProgramIcon();
+
+// A moment (milliseconds since 1970, UTC) in this PC's local time as the
+// windows show it: "2026-12-16 16:29:01", with withOffset its distance from
+// UTC after it ("2026-12-16 16:29:01 UTC+01:00").
+QString LocalTimeText(qint64 msSince1970, bool withOffset = false);
 
 // An editable list whose shown entry is a placeholder ("Select manufacturer"):
 // entering its field selects the whole text, so typing replaces it.

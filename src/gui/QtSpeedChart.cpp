@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,28 @@ void QtSpeedChart::Clear() {
 void QtSpeedChart::SetSpeedUnit(const QString& unit) {
     speedUnit_ = unit;
     update();
+}
+
+QImage QtSpeedChart::Picture(const QStringList& caption) {
+    const QPixmap plot = grab();
+    const qreal ratio = plot.devicePixelRatio();
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int lineH = fm.height() + 2;
+    const int headerH = 8 + lineH * static_cast<int>(caption.size());
+    const QSize logical(width(), headerH + height());
+    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(bold);
+    p.setPen(QColor(40, 44, 52));
+    for (int i = 0; i < caption.size(); ++i)
+        p.drawText(QRect(6, 4 + i * lineH, width() - 12, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(caption[i], Qt::ElideMiddle, width() - 12));
+    p.drawPixmap(0, headerH, plot);
+    return image;
 }
 
 void QtSpeedChart::showEvent(QShowEvent*) { redraw_.start(); }

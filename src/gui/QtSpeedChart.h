@@ -6,6 +6,7 @@
 #include "app/Udiagnostic.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -32,6 +33,10 @@ public:
     int redraws() const { return redraws_; }
 
     QSize sizeHint() const override { return {640, 210}; }
+
+    // The chart as a picture with caption above it, one line each (what the
+    // chart is of: the module, the car, when).
+    QImage Picture(const QStringList& caption);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -12,6 +12,7 @@
 #include "gui/QtBrowser.h"
 #include "gui/Umain.h"
 #include "gui/Frmdiagnostic.h"
+#include "gui/QtControls.h"
 #include "platform/Deployment.h"
 #include "platform/Interrupt.h"
 #include "service/History.h"
@@ -161,6 +162,10 @@ int main(int argc, char** argv) {
     const std::string refusal = RootSandboxRefusal(ThisProcessSandboxFacts(argc, argv));
     QApplication app(argc, argv);
     app.setApplicationName("mr561ci");
+    // Every window, the login at construction included, carries the program's
+    // icon; the desktop entry names the window class to match.
+    app.setWindowIcon(ProgramIcon());
+    app.setDesktopFileName("org.mr561ci.downloader");
     // Ctrl-C or SIGTERM during a write to the module waits until the write is
     // checked and recorded; the program then ends with the signal's status.
     InstallInterruptHandlers();

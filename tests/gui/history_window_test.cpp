@@ -136,7 +136,7 @@ private slots:
         w.ed_module->setText("0285");
         QCOMPARE(w.grid->rowCount(), 1);
         QCOMPARE(w.lb_state->text(), QString("1 entry"));
-        QCOMPARE(w.grid->item(0, 0)->text(), QString("2026-12-15T08:00:00Z"));
+        QCOMPARE(w.grid->item(0, 2)->text(), QString("02859011"));
         w.ed_module->clear();
         w.ed_car->setText("c4");
         QCOMPARE(w.grid->rowCount(), 1);
@@ -179,6 +179,41 @@ private slots:
 
         w.chooseExportFile = [](const QString&) { return QString(); }; // cancelled
         QVERIFY(w.ExportCsv().empty());
+    }
+
+    // The window shows each row's time in the PC's local time and says so;
+    // the history and its export keep UTC.
+    void timesShowInLocalTimeExportKeepsUtc() {
+        TempProgramFolder home;
+        std::string why;
+        HistoryEntry winter, summer;
+        winter.time = "2026-12-16T15:29:01Z";
+        winter.action = "programming";
+        winter.result = "OK";
+        summer = winter;
+        summer.time = "2026-07-01T23:30:00Z"; // the next day in Berlin's summer time
+        QVERIFY(AddHistory(HistoryPath(), winter, why));
+        QVERIFY(AddHistory(HistoryPath(), summer, why));
+        const QByteArray tz = qgetenv("TZ");
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        tzset();
+        TfmHistory w;
+        const QString shownWinter = w.grid->item(0, 0)->text();
+        const QString shownSummer = w.grid->item(1, 0)->text();
+        if (tz.isNull()) qunsetenv("TZ");
+        else qputenv("TZ", tz);
+        tzset();
+        QCOMPARE(shownWinter, QString("2026-12-16 16:29:01"));
+        QCOMPARE(shownSummer, QString("2026-07-02 01:30:00"));
+        QCOMPARE(w.grid->horizontalHeaderItem(0)->text(), QString("Time (local)"));
+        QVERIFY(w.grid->horizontalHeaderItem(0)->toolTip().contains("UTC"));
+        w.chooseExportFile = [&](const QString&) { return QString::fromStdString(home.file("h.csv")); };
+        QCOMPARE(w.ExportCsv(), home.file("h.csv"));
+        std::vector<HistoryEntry> back;
+        QVERIFY(ParseHistoryCsv(ReadFile(home.file("h.csv")), back));
+        QCOMPARE(back.size(), size_t(2));
+        QCOMPARE(back[0].time, winter.time);
+        QCOMPARE(back[1].time, summer.time);
     }
 
     // Action and result names are shown in the language of the windows.

@@ -73,12 +73,44 @@ private slots:
         if (customer == 0) {
             QCOMPARE(d.Count("INFO"), 1);
             QCOMPARE(QString::fromStdString(d.shown[0].text), message);
-            QCOMPARE(login.Edit1->text(), name); // stays with the typed texts
+            QCOMPARE(login.Edit1->text(), name); // the name stays as typed
+            // A wrong password is typed again from the start; a missing name
+            // leaves the password alone.
+            QCOMPARE(login.ed_pwd->text(), message == "Invalid user, input again" ? QString() : password);
             QCOMPARE(login.result(), 0);
         } else {
             QCOMPARE(d.shown.size(), size_t(0));
             QCOMPARE(login.result(), int(QDialog::Accepted));
         }
+    }
+
+    // A fixed-size dialog without a maximise button; after a wrong password
+    // the password field is empty and has the focus, the name stays.
+    void fixedSizeAndWrongPasswordCleared() {
+        ScriptedDialogs d;
+        TfmLogin login(nullptr, &d, Table());
+        QVERIFY(login.windowFlags() & Qt::CustomizeWindowHint); // only the buttons asked for
+        QVERIFY(!(login.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(login.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(login.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(login.minimumSize(), QSize(305, 202));
+        QCOMPARE(login.maximumSize(), QSize(305, 202));
+        login.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login));
+        login.activateWindow();
+        QTest::keyClicks(login.Edit1, "alpha");
+        QTest::keyClick(login.Edit1, Qt::Key_Tab);
+        QTest::keyClicks(login.ed_pwd, "wrong");
+        QTest::keyClick(login.ed_pwd, Qt::Key_Return);
+        QCOMPARE(d.Count("INFO"), 1);
+        QVERIFY(login.isVisible());
+        QCOMPARE(login.Edit1->text(), QString("alpha"));
+        QCOMPARE(login.ed_pwd->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.ed_pwd));
+        // Typed again, it logs in.
+        QTest::keyClicks(login.ed_pwd, "one");
+        QTest::keyClick(login.ed_pwd, Qt::Key_Return);
+        QCOMPARE(login.Tag(), 7);
     }
 
     void cancelGivesZero() {

@@ -10,10 +10,15 @@
 #include "gui/QtSpeedChart.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
+#include "platform/ProgramFolder.h"
+#include "service/Mdiagnostic.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +30,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -332,28 +338,106 @@ private slots:
         QVERIFY(FileExists(chart + "-2.png"));
     }
 
+    // The saved chart says what it shows: the module, the car its record
+    // names and the local date and time, drawn above the chart and in the
+    // picture's text fields; without a record the car is left out.
+    void savedChartCarriesModuleCarAndTime() {
+        QVERIFY(bench->Connect());
+        QCOMPARE(WriteProgramInfo("Toyota Corolla 1.8"), 1);
+        DiagnosticOptions o;
+        o.dialogs = &bench->dialogs;
+        o.runBlocking = bench->Inline();
+        o.pollInline = true;
+        const int64_t now = 1797434941000; // 2026-12-16 15:29:01 UTC
+        o.nowMs = [now] { return now; };
+        diag = std::make_unique<TfmDiagnostic>(o);
+        TfmDiagnostic& w = ShowOn(*diag, Km());
+        const QByteArray tz = qgetenv("TZ");
+        qputenv("TZ", "CET-1"); // an hour east of UTC, all year
+        tzset();
+        w.btn_saveChart->click();
+        if (tz.isNull()) qunsetenv("TZ");
+        else qputenv("TZ", tz);
+        tzset();
+        const QString path = w.lb_record->path();
+        QImage picture(path);
+        QVERIFY2(!picture.isNull(), qPrintable(path));
+        const QString id = QString::fromStdString(Hex(VHApi.moduleId, 8));
+        QCOMPARE(picture.text("Module ID"), id);
+        QCOMPARE(picture.text("Car"), QString("Toyota Corolla 1.8"));
+        QCOMPARE(picture.text("Creation Time"), QString("2026-12-16 16:29:01 UTC+01:00"));
+        QCOMPARE(picture.text("Title"), "Module ID " + id + "    Toyota Corolla 1.8    2026-12-16 16:29:01 UTC+01:00");
+        // The caption is drawn above the chart itself.
+        const int header = picture.height() - w.chart->height();
+        QVERIFY(header > w.fontMetrics().height());
+        bool drawn = false;
+        for (int y = 0; y < header && !drawn; ++y)
+            for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY(drawn);
+
+        // A module without a record: no car in the caption.
+        ResetServiceBuffers();
+        w.btn_saveChart->click();
+        QImage bare(w.lb_record->path());
+        QVERIFY(!bare.isNull());
+        QCOMPARE(bare.text("Car"), QString());
+        QVERIFY(bare.text("Title").startsWith("Module ID " + id + "    20"));
+
+        // Where no file manager takes the folder (the offscreen platform has
+        // none), the line says so and names the folder; the button stays.
+        const QString folder = QFileInfo(w.lb_record->path()).absolutePath();
+        w.btn_openFolder->click();
+        QCOMPARE(w.lb_record->text(), "Could not open the folder " + folder + " in a file manager");
+        QVERIFY(w.btn_openFolder->isVisible());
+    }
+
     // The outcome line is one line whatever the path: the offset controls
-    // keep their room, at the first showing and after a reopening; the whole
-    // path is in the tooltip. A reopened window shows nothing of the last
-    // showing's samples until the first new one.
+    // keep their room, at the first showing and after a reopening. The
+    // file's name shows whole, the folder gives way in the middle, the whole
+    // path is the tooltip, and "Open folder" opens the file's folder. A
+    // reopened window shows nothing of the last showing's samples until the
+    // first new one.
     void recordLineAndReopening() {
-        TfmDiagnostic& w = ShowOn(Window(), Km());
+        DiagnosticOptions o;
+        o.dialogs = &bench->dialogs;
+        o.runBlocking = bench->Inline();
+        o.pollInline = true;
+        QStringList opened;
+        o.openFolder = [&opened](const QString& folder) { opened << folder; };
+        diag = std::make_unique<TfmDiagnostic>(o);
+        TfmDiagnostic& w = ShowOn(*diag, Km());
         w.resize(675, 640);
         QGroupBox* offset = qobject_cast<QGroupBox*>(w.ed_speed_offset->parentWidget());
         QVERIFY(offset);
         QCoreApplication::processEvents();
+        QVERIFY(!w.btn_openFolder->isVisible()); // no file named yet
         const int offsetHeight = offset->height();
         const int lineHeight = w.lb_record->height();
+        // A folder deep enough not to fit beside the file's name.
+        const std::string deep = bench->home.file("dealer-files/" + std::string(120, 'x') + "/");
+        std::filesystem::create_directories(deep);
+        const std::string savedFolder = ProgramFolder();
+        SetProgramFolder(deep);
         w.btn_saveChart->click();
-        QVERIFY(w.lb_record->text().endsWith(".png"));
+        SetProgramFolder(savedFolder);
+        const QString path = w.lb_record->path();
+        QVERIFY2(path.startsWith(QString::fromStdString(deep)) && path.endsWith(".png"), qPrintable(path));
+        const QString name = QFileInfo(path).fileName();
         for (int showing = 0; showing < 2; ++showing) {
             QCoreApplication::processEvents();
             QCOMPARE(w.lb_record->height(), lineHeight);
             QVERIFY(offset->height() >= offsetHeight);
-            QVERIFY(w.lb_record->shownText().endsWith(QChar(0x2026)));
-            QCOMPARE(w.lb_record->toolTip(), w.lb_record->text());
+            const QString shown = w.lb_record->shownText();
+            QVERIFY2(shown.startsWith("Chart saved as /") && shown.endsWith("/" + name) && shown.contains(QChar(0x2026)),
+                     qPrintable(shown));
+            QVERIFY(w.lb_record->fontMetrics().horizontalAdvance(shown) <= w.lb_record->contentsRect().width());
+            QCOMPARE(w.lb_record->toolTip(), path);
+            QVERIFY(w.btn_openFolder->isVisible());
             ShowOn(w, Km());
         }
+        w.btn_openFolder->click();
+        QCOMPARE(opened, QStringList{QFileInfo(path).absolutePath()});
+        QCOMPARE(QFileInfo(opened[0]).canonicalFilePath(), QFileInfo(QString::fromStdString(deep)).canonicalFilePath());
 
         QVERIFY(bench->Connect());
         w.btn_active->click();
