@@ -56,8 +56,8 @@ bool ListsDriver(const std::string& listFile) {
 bool DataLinkDriverPresent() {
 #ifdef _WIN32
     // The adapter's driver files in the system's drivers folder.
-    if (const char* root = std::getenv("SystemRoot")) {
-        const std::string drivers = std::string(root) + "\\System32\\drivers\\";
+    if (const std::string root = EnvironmentValue("SystemRoot"); !root.empty()) {
+        const std::string drivers = root + "\\System32\\drivers\\";
         if (FileExists(drivers + "ser2pl.sys") || FileExists(drivers + "ser2pl64.sys")) return true;
     }
     // Tests name a folder of their own.

@@ -10,6 +10,10 @@ std::string ExecutablePath();
 // True when the program may create files in folder.
 bool FolderWritable(const std::string& folder);
 
+// An environment variable's value in UTF-8 (Windows keeps it in UTF-16),
+// as it stands; empty when it is not set.
+std::string EnvironmentValue(const char* name);
+
 // The user's home folder (HOME, else the account's); empty when none.
 std::string UserHomeFolder();
 

@@ -36,6 +36,11 @@ std::string ExecutablePath() {
 
 bool FolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
 
+std::string EnvironmentValue(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : std::string();
+}
+
 std::string UserHomeFolder() {
     std::string home = Env("HOME");
     if (home.empty()) {

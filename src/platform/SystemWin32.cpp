@@ -91,6 +91,11 @@ std::string WindowsErrorWords(unsigned long error) {
     return words;
 }
 
+std::string EnvironmentValue(const char* name) {
+    const wchar_t* v = _wgetenv(Utf16(name).c_str());
+    return v ? Utf8(v) : std::string();
+}
+
 std::string ExecutablePath() {
     std::wstring buf(MAX_PATH, L'\0');
     for (;;) {

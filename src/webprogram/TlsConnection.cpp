@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "webprogram/TlsTrust.h"
 #include "platform/Certificates.h"
+#include "platform/System.h"
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -76,8 +77,8 @@ class DefaultFileCertificates {
 public:
     // The certificates, each with a reference taken for the caller's store.
     std::vector<X509*> Current() {
-        const char* named = std::getenv(X509_get_default_cert_file_env());
-        const std::string path = named ? named : X509_get_default_cert_file();
+        const std::string named = EnvironmentValue(X509_get_default_cert_file_env());
+        const std::string path = !named.empty() ? named : X509_get_default_cert_file();
         std::string data;
         if (!ReadWholeFile(path, data)) data.clear();
         std::lock_guard<std::mutex> lock(mutex_);
