@@ -7,7 +7,7 @@
 
 #include "module/ModuleFrame.h"
 #include "service/Ctl_harlin.h"
-#include "app/Frmhistory.h"
+#include "gui/Frmhistory.h"
 #include "service/History.h"
 #include "service/PendingReports.h"
 #include "service/Mdiagnostic.h"
