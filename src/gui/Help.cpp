@@ -38,7 +38,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("Help", text);
 QString LicenceFolder() {
     const QString beside = QCoreApplication::applicationDirPath() + "/licences";
     if (QFileInfo(beside).isDir()) return QDir::toNativeSeparators(beside);
-    return "/usr/share/doc";
+    return "/usr/share/doc/<package>/copyright";
 }
 
 } // namespace
