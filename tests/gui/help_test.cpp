@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +114,16 @@ private slots:
             QVERIFY2(opened.urls == QList<QUrl>{expected}, window->metaObject()->className());
             window->hide();
         }
+    }
+
+    // The build folder is the program's folder when it runs from there.
+    void theBuildPutsTheGuideWhereTheProgramLooks() {
+        for (const char* code : {"en", "de"}) {
+            const QString page = QString(MR561_BINARY_DIR) + "/guide/" + code + "/index.html";
+            QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
+            QVERIFY(QString::fromStdString(ReadFile(page.toStdString())).contains("href=\"../guide.css\""));
+        }
+        QVERIFY(QFileInfo(QString(MR561_BINARY_DIR) + "/guide/guide.css").isFile());
     }
 
     void aMissingGuideNamesTheFilesLookedFor() {
