@@ -519,6 +519,50 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
         <translation>Bericht wartet: der Webdienst konnte den Abschlussbericht nicht annehmen; er wird aufbewahrt und später gesendet</translation>
     </message>
+    <message>
+        <source>%1 programmed.</source>
+        <translation>%1 programmiert.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. Learn the pedal before use.</source>
+        <translation>%1 programmiert. Vor der Benutzung das Pedal anlernen.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. The web service was not told yet: it will be told when it is back.</source>
+        <translation>%1 programmiert. Der Webdienst weiß es noch nicht: er wird benachrichtigt, sobald er wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service refused the car (%1). Choose the car again or ask the service.</source>
+        <translation>Nicht programmiert: der Webdienst hat das Fahrzeug abgelehnt (%1). Das Fahrzeug erneut wählen oder beim Webdienst nachfragen.</translation>
+    </message>
+    <message>
+        <source>Ports tried: %1</source>
+        <translation>Versuchte Anschlüsse: %1</translation>
+    </message>
+    <message>
+        <source>Not programmed: the module did not answer. Check the cable, the ignition and the power, then press Programming again.</source>
+        <translation>Nicht programmiert: das Modul hat nicht geantwortet. Kabel, Zündung und Stromversorgung prüfen, dann erneut auf Aufspielen drücken.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service could not be reached. Check the internet connection and the settings, then press Programming again.</source>
+        <translation>Nicht programmiert: der Webdienst war nicht erreichbar. Internetverbindung und Einstellungen prüfen, dann erneut auf Aufspielen drücken.</translation>
+    </message>
+    <message>
+        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
+        <translation>Das Modul hat den neuen Parametersatz angenommen, konnte aber nicht gefragt werden, ob es ihn hält. Vor der Fahrt zurücklesen (Ändern, Lesen).</translation>
+    </message>
+    <message>
+        <source>Stopped during the write: see the History for what the module holds.</source>
+        <translation>Während des Schreibens angehalten: im Verlauf steht, was das Modul enthält.</translation>
+    </message>
+    <message>
+        <source>No serial port was found.</source>
+        <translation>Es wurde kein serieller Anschluss gefunden.</translation>
+    </message>
+    <message>
+        <source> Settings...: name the port of the cable.</source>
+        <translation> Einstellungen...: den Anschluss des Kabels angeben.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1083,6 +1127,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Nothing was saved: %1</source>
         <translation>Nichts wurde gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The web service, the customer pages and the download page were on one host. Move the others along?
+
+%1</source>
+        <translation>Webdienst, Kundenseiten und Download-Seite lagen auf einem Host. Die anderen mit verschieben?
+
+%1</translation>
     </message>
 </context>
 <context>

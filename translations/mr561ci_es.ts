@@ -519,6 +519,50 @@ Please learn pedal before operation!</source>
         <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
         <translation>informe en espera: el servicio web no pudo recibir el informe de finalización; se guarda y se enviará más tarde</translation>
     </message>
+    <message>
+        <source>%1 programmed.</source>
+        <translation>%1 programado.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. Learn the pedal before use.</source>
+        <translation>%1 programado. Programe el pedal antes de usarlo.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. The web service was not told yet: it will be told when it is back.</source>
+        <translation>%1 programado. El servicio web aún no lo sabe: se le informará cuando vuelva a estar disponible.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service refused the car (%1). Choose the car again or ask the service.</source>
+        <translation>No programado: el servicio web rechazó el vehículo (%1). Elija el vehículo de nuevo o consulte al servicio.</translation>
+    </message>
+    <message>
+        <source>Ports tried: %1</source>
+        <translation>Puertos probados: %1</translation>
+    </message>
+    <message>
+        <source>Not programmed: the module did not answer. Check the cable, the ignition and the power, then press Programming again.</source>
+        <translation>No programado: el módulo no respondió. Compruebe el cable, el encendido y la alimentación, y pulse de nuevo Programar.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service could not be reached. Check the internet connection and the settings, then press Programming again.</source>
+        <translation>No programado: no se pudo contactar con el servicio web. Compruebe la conexión a Internet y los ajustes, y pulse de nuevo Programar.</translation>
+    </message>
+    <message>
+        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
+        <translation>El módulo aceptó el nuevo juego, pero no se pudo comprobar si lo conserva. Léalo de nuevo (Editar, Leer) antes de conducir el vehículo.</translation>
+    </message>
+    <message>
+        <source>Stopped during the write: see the History for what the module holds.</source>
+        <translation>Detenido durante la escritura: consulte el historial para ver qué contiene el módulo.</translation>
+    </message>
+    <message>
+        <source>No serial port was found.</source>
+        <translation>No se encontró ningún puerto serie.</translation>
+    </message>
+    <message>
+        <source> Settings...: name the port of the cable.</source>
+        <translation> Ajustes...: indique el puerto del cable.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1083,6 +1127,14 @@ Please learn pedal before operation!</source>
     <message>
         <source>Nothing was saved: %1</source>
         <translation>No se guardó nada: %1</translation>
+    </message>
+    <message>
+        <source>The web service, the customer pages and the download page were on one host. Move the others along?
+
+%1</source>
+        <translation>El servicio web, las páginas de clientes y la página de descarga estaban en un mismo host. ¿Mover también las demás?
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,50 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
         <translation>rapport en attente : le service web n&apos;a pas pu recevoir le rapport de fin ; il est conservé et sera envoyé plus tard</translation>
     </message>
+    <message>
+        <source>%1 programmed.</source>
+        <translation>%1 programmé.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. Learn the pedal before use.</source>
+        <translation>%1 programmé. Faites l'apprentissage de la pédale avant l'utilisation.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. The web service was not told yet: it will be told when it is back.</source>
+        <translation>%1 programmé. Le service web n'en est pas encore informé : il le sera dès son retour.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service refused the car (%1). Choose the car again or ask the service.</source>
+        <translation>Non programmé : le service web a refusé le véhicule (%1). Choisissez à nouveau le véhicule ou contactez le service.</translation>
+    </message>
+    <message>
+        <source>Ports tried: %1</source>
+        <translation>Ports essayés : %1</translation>
+    </message>
+    <message>
+        <source>Not programmed: the module did not answer. Check the cable, the ignition and the power, then press Programming again.</source>
+        <translation>Non programmé : le module n'a pas répondu. Vérifiez le câble, le contact et l'alimentation, puis appuyez de nouveau sur Programmer.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service could not be reached. Check the internet connection and the settings, then press Programming again.</source>
+        <translation>Non programmé : le service web est injoignable. Vérifiez la connexion Internet et les paramètres, puis appuyez de nouveau sur Programmer.</translation>
+    </message>
+    <message>
+        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
+        <translation>Le module a accepté le nouveau jeu, mais on n'a pas pu vérifier qu'il le conserve. Relisez-le (Modifier, Lire) avant de rouler.</translation>
+    </message>
+    <message>
+        <source>Stopped during the write: see the History for what the module holds.</source>
+        <translation>Arrêté pendant l'écriture : l'historique indique ce que contient le module.</translation>
+    </message>
+    <message>
+        <source>No serial port was found.</source>
+        <translation>Aucun port série n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source> Settings...: name the port of the cable.</source>
+        <translation> Paramètres... : indiquez le port du câble.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1083,6 +1127,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Nothing was saved: %1</source>
         <translation>Rien n&apos;a été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The web service, the customer pages and the download page were on one host. Move the others along?
+
+%1</source>
+        <translation>Le service web, les pages clients et la page de téléchargement étaient sur un même hôte. Déplacer aussi les autres ?
+
+%1</translation>
     </message>
 </context>
 <context>

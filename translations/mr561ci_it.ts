@@ -519,6 +519,50 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
         <translation>rapporto in attesa: il servizio web non ha potuto ricevere il rapporto di completamento; viene conservato e inviato più tardi</translation>
     </message>
+    <message>
+        <source>%1 programmed.</source>
+        <translation>%1 programmato.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. Learn the pedal before use.</source>
+        <translation>%1 programmato. Eseguire l'apprendimento del pedale prima dell'uso.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. The web service was not told yet: it will be told when it is back.</source>
+        <translation>%1 programmato. Il servizio web non è ancora stato informato: lo sarà quando tornerà disponibile.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service refused the car (%1). Choose the car again or ask the service.</source>
+        <translation>Non programmato: il servizio web ha rifiutato il veicolo (%1). Scegliere di nuovo il veicolo o chiedere al servizio.</translation>
+    </message>
+    <message>
+        <source>Ports tried: %1</source>
+        <translation>Porte provate: %1</translation>
+    </message>
+    <message>
+        <source>Not programmed: the module did not answer. Check the cable, the ignition and the power, then press Programming again.</source>
+        <translation>Non programmato: il modulo non ha risposto. Controllare il cavo, l'accensione e l'alimentazione, poi premere di nuovo Programma.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service could not be reached. Check the internet connection and the settings, then press Programming again.</source>
+        <translation>Non programmato: il servizio web non è raggiungibile. Controllare la connessione a Internet e le impostazioni, poi premere di nuovo Programma.</translation>
+    </message>
+    <message>
+        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
+        <translation>Il modulo ha accettato il nuovo set ma non è stato possibile verificare che lo conservi. Rileggerlo (Modifica, Leggi) prima di guidare il veicolo.</translation>
+    </message>
+    <message>
+        <source>Stopped during the write: see the History for what the module holds.</source>
+        <translation>Interrotto durante la scrittura: la cronologia indica cosa contiene il modulo.</translation>
+    </message>
+    <message>
+        <source>No serial port was found.</source>
+        <translation>Non è stata trovata nessuna porta seriale.</translation>
+    </message>
+    <message>
+        <source> Settings...: name the port of the cable.</source>
+        <translation> Impostazioni...: indicare la porta del cavo.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1083,6 +1127,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Nothing was saved: %1</source>
         <translation>Non è stato salvato nulla: %1</translation>
+    </message>
+    <message>
+        <source>The web service, the customer pages and the download page were on one host. Move the others along?
+
+%1</source>
+        <translation>Il servizio web, le pagine clienti e la pagina di download erano sullo stesso host. Spostare anche le altre?
+
+%1</translation>
     </message>
 </context>
 <context>

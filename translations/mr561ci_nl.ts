@@ -519,6 +519,50 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>report waiting: the web service could not take the completion report; it is kept and sent later</source>
         <translation>rapport wacht: de webdienst kon het voltooiingsrapport niet aannemen; het wordt bewaard en later verzonden</translation>
     </message>
+    <message>
+        <source>%1 programmed.</source>
+        <translation>%1 geprogrammeerd.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. Learn the pedal before use.</source>
+        <translation>%1 geprogrammeerd. Leer het pedaal in vóór gebruik.</translation>
+    </message>
+    <message>
+        <source>%1 programmed. The web service was not told yet: it will be told when it is back.</source>
+        <translation>%1 geprogrammeerd. De webdienst weet het nog niet: die wordt ingelicht zodra hij terug is.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service refused the car (%1). Choose the car again or ask the service.</source>
+        <translation>Niet geprogrammeerd: de webdienst heeft het voertuig geweigerd (%1). Kies het voertuig opnieuw of vraag het de dienst.</translation>
+    </message>
+    <message>
+        <source>Ports tried: %1</source>
+        <translation>Geprobeerde poorten: %1</translation>
+    </message>
+    <message>
+        <source>Not programmed: the module did not answer. Check the cable, the ignition and the power, then press Programming again.</source>
+        <translation>Niet geprogrammeerd: de module gaf geen antwoord. Controleer de kabel, het contact en de voeding en druk dan opnieuw op Programmeer.</translation>
+    </message>
+    <message>
+        <source>Not programmed: the web service could not be reached. Check the internet connection and the settings, then press Programming again.</source>
+        <translation>Niet geprogrammeerd: de webdienst was niet bereikbaar. Controleer de internetverbinding en de instellingen en druk dan opnieuw op Programmeer.</translation>
+    </message>
+    <message>
+        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
+        <translation>De module nam de nieuwe set aan, maar kon niet worden gevraagd of hij die bewaart. Lees hem terug (Bewerken, Lezen) voordat met de auto wordt gereden.</translation>
+    </message>
+    <message>
+        <source>Stopped during the write: see the History for what the module holds.</source>
+        <translation>Gestopt tijdens het schrijven: de historie toont wat de module bevat.</translation>
+    </message>
+    <message>
+        <source>No serial port was found.</source>
+        <translation>Er is geen seriële poort gevonden.</translation>
+    </message>
+    <message>
+        <source> Settings...: name the port of the cable.</source>
+        <translation> Instellingen...: geef de poort van de kabel op.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1083,6 +1127,14 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Nothing was saved: %1</source>
         <translation>Er is niets opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>The web service, the customer pages and the download page were on one host. Move the others along?
+
+%1</source>
+        <translation>De webdienst, de klantpagina's en de downloadpagina stonden op één host. De andere meeverplaatsen?
+
+%1</translation>
     </message>
 </context>
 <context>

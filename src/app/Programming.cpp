@@ -113,6 +113,35 @@ int64_t NoteHistory(Dialogs& dialogs, const char* action, const HistoryCar& car,
     return id;
 }
 
+namespace {
+
+// The car an instruction page shows now (its model code), when one is shown.
+std::string g_instructionFor;
+
+std::string WithPart(const char* sentence, const std::string& part) {
+    std::string s = sentence;
+    if (const size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, part);
+    return s;
+}
+
+} // namespace
+
+std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::string& errorText) {
+    if (deviceError) return kOutcomeModule;
+    if (errorCode == kWriteUnverified) return kOutcomeUnverified;
+    // The transport failed, or the service answered with nothing the program
+    // can read: it was not reached as far as the dealer can tell.
+    const bool unreached = (errorCode >= 1 && errorCode <= 4) || errorCode == 22 || errorCode == 1000 ||
+                           (errorCode > 1000 && errorCode % 1000 == 22 && errorCode < 8000);
+    if (unreached) return kOutcomeService;
+    // The service's own words (a message, a car it does not hold, CAN data
+    // its check refused).
+    const bool refused = errorCode == 21 || errorCode == 23 || (errorCode >= 2001 && errorCode <= 2004) ||
+                         (errorCode > 1000 && errorCode % 1000 == 21 && errorCode < 8000);
+    if (refused) return WithPart(kOutcomeRefused, errorText);
+    return kOutcomeModule;
+}
+
 void SendKeptReports(WorkflowView& view) {
     const std::string path = HistoryPath();
     if (WaitingReportCount(path) == 0) {
@@ -163,6 +192,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Device error"));
         view.SetPanel(2, VHApi.errorText);
         view.SetIndicator(Indicator::Red);
+        view.ShowOutcome(FailureOutcomeLine(true, VHApi.errorCode, VHApi.errorText), Indicator::Red);
         return ProgramOutcome::DeviceError;
     }
 
@@ -296,6 +326,9 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
                     VHApi.errorText + report.Note() + recordNote, havePrevious ? previous : nullptr, report.backup,
                     ownId);
         if (setHeld) ShowModuleInfo(view);
+        view.ShowOutcome(InterruptPending() ? std::string(kOutcomeInterrupted)
+                                            : FailureOutcomeLine(false, VHApi.errorCode, VHApi.errorText),
+                         Indicator::Red);
         return ProgramOutcome::CanError;
     }
 
@@ -325,21 +358,40 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     view.SetPanel(2, successNote);
     VHApi.instructionLink.clear();
 
-    if (!VHApi.instructionShown && !interrupted) {
+    // A shown instruction stays only while it is this car's: another car's
+    // wiring sheet must never stand beside a freshly programmed car.
+    const bool otherCarShown = VHApi.instructionShown && g_instructionFor != modelCode;
+    if ((!VHApi.instructionShown || otherCarShown) && !interrupted) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"),
                          [&] { VHApi.GetInstruction(modelCode); });
         view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));
         if (VHApi.errorCode != 0) {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Not found"));
             view.SetPanel(2, successNote.empty() ? VHApi.errorText : VHApi.errorText + "; " + successNote);
+            if (otherCarShown) {
+                view.Navigate("");
+                VHApi.instructionShown = false;
+                g_instructionFor.clear();
+            }
         } else {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
             view.Navigate(VHApi.instructionLink);
             VHApi.instructionShown = true;
+            g_instructionFor = modelCode;
             view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), true);
         }
+    } else if (interrupted && otherCarShown) {
+        view.Navigate("");
+        VHApi.instructionShown = false;
+        g_instructionFor.clear();
     }
     view.SetIndicator(Indicator::Green);
+    const std::string carText = manufacturer + " " + carName + " " + modelText;
+    view.ShowOutcome(interrupted            ? std::string(kOutcomeInterrupted)
+                     : !keptReports.empty() ? WithPart(kOutcomeReportsKept, carText)
+                     : !pedalLearned        ? WithPart(kOutcomeLearnPedal, carText)
+                                            : WithPart(kOutcomeProgrammed, carText),
+                     Indicator::Green);
     if (!pedalLearned)
         view.dialogs().Ask(QT_TRANSLATE_NOOP("Messages", "Successfully programmming\nPlease learn pedal before operation!"), QT_TRANSLATE_NOOP("Messages", "Pedal Warning"));
     view.SetIndicator(Indicator::Green);
@@ -386,5 +438,6 @@ void InstructionClick(WorkflowView& view, const CarSelection& car) {
     view.SetPanel(2, "");
     view.Navigate(VHApi.instructionLink);
     VHApi.instructionShown = true;
+    g_instructionFor = modelCode;
     view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), true);
 }

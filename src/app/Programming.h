@@ -76,6 +76,35 @@ std::string Hex(uint32_t value, int digits);
 std::string ProgramRecordText(const std::string& manufacturer, const std::string& carName,
                               const std::string& modelText);
 
+// The outcome line of a programming, one sentence per kind of outcome (%1:
+// the car, or the service's words), in the words of the window's language.
+inline constexpr const char* kOutcomeProgrammed = QT_TRANSLATE_NOOP("Messages", "%1 programmed.");
+inline constexpr const char* kOutcomeLearnPedal =
+    QT_TRANSLATE_NOOP("Messages", "%1 programmed. Learn the pedal before use.");
+inline constexpr const char* kOutcomeReportsKept = QT_TRANSLATE_NOOP(
+    "Messages", "%1 programmed. The web service was not told yet: it will be told when it is back.");
+inline constexpr const char* kOutcomeModule = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Not programmed: the module did not answer. Check the cable, the ignition and the power, then press "
+    "Programming again.");
+inline constexpr const char* kOutcomeService = QT_TRANSLATE_NOOP(
+    "Messages",
+    "Not programmed: the web service could not be reached. Check the internet connection and the settings, then "
+    "press Programming again.");
+inline constexpr const char* kOutcomeRefused = QT_TRANSLATE_NOOP(
+    "Messages", "Not programmed: the web service refused the car (%1). Choose the car again or ask the service.");
+inline constexpr const char* kOutcomeUnverified = QT_TRANSLATE_NOOP(
+    "Messages",
+    "The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the "
+    "car is driven.");
+inline constexpr const char* kOutcomeInterrupted =
+    QT_TRANSLATE_NOOP("Messages", "Stopped during the write: see the History for what the module holds.");
+
+// The outcome line of a failed programming from the failure's code and text:
+// the module, the service out of reach, the service's refusal, or a write
+// that could not be checked.
+std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::string& errorText);
+
 // Texts the main window shows.
 inline constexpr const char* kSelectionHintBox =
     QT_TRANSLATE_NOOP("Messages", "Select car to program\n\n1: Select manufacture\n\n2: Select car model");

@@ -4,6 +4,7 @@
 #include "platform/Deployment.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/System.h"
 #include "service/Ctl_harlin.h"
 
 #include <cstdio>
@@ -37,11 +38,12 @@ ProgramSettings ReadProgramSettings(const std::string& path) {
     s.webDeadlineMs = ini.ReadInteger("Server", "WEBDEADLINE", 60000);
     if (s.webDeadlineMs <= 0) s.webDeadlineMs = 60000;
     s.caFile = ini.ReadString("Server", "CAFILE", "");
-    if (!s.caFile.empty() && s.caFile[0] != '/') {
+    // Relative to the program folder; an absolute name (/etc/ca.pem, C:\certs\ca.pem, \\server\share\ca.pem) stands as it is.
+    if (!s.caFile.empty() && !IsAbsolutePath(s.caFile)) {
         const size_t slash = path.rfind('/');
         if (slash != std::string::npos) s.caFile = path.substr(0, slash + 1) + s.caFile;
     }
-    s.readProblem = FileReadProblem(path);
+    s.readProblem = ini.ReadProblem();
     return s;
 }
 

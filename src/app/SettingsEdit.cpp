@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
+#include "platform/TextFold.h"
 #include "service/Ctl_harlin.h"
 #include "webprogram/HttpAddress.h"
 
@@ -196,3 +197,50 @@ bool TestServiceAddress(const std::string& apiAddress, const std::string& caFile
     api.errorCode = keptCode;
     return ok;
 }
+
+namespace {
+
+// "HTTPS://Host:8443/path" -> "https://host:8443"; empty when no web address.
+std::string Origin(const std::string& address) {
+    const size_t sep = address.find("://");
+    if (sep == std::string::npos) return {};
+    const size_t end = std::min(address.find_first_of("/?#", sep + 3), address.size());
+    return FoldCase(address.substr(0, end));
+}
+
+} // namespace
+
+std::vector<SettingChange> AddressesToMoveAlong(const std::vector<SettingChange>& before,
+                                                const std::vector<SettingChange>& after) {
+    if (before.size() != after.size() || before.empty()) return {};
+    const std::string shared = Origin(before[0].value);
+    if (shared.empty()) return {};
+    for (const SettingChange& b : before)
+        if (Origin(b.value) != shared) return {};
+    std::string moved; // the one new origin of the addresses the dealer moved
+    for (const SettingChange& a : after) {
+        const std::string o = Origin(a.value);
+        if (o == shared) continue;
+        if (o.empty() || (!moved.empty() && o != moved)) return {};
+        moved = o;
+    }
+    if (moved.empty()) return {};
+    std::vector<SettingChange> along;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (Origin(after[i].value) != shared) continue;
+        const std::string& value = after[i].value;
+        const size_t sep = value.find("://");
+        const size_t end = std::min(value.find_first_of("/?#", sep + 3), value.size());
+        // The new host as the dealer wrote it in the address moved first.
+        std::string newOrigin;
+        for (const SettingChange& a : after)
+            if (Origin(a.value) == moved) {
+                const size_t s2 = a.value.find("://");
+                newOrigin = a.value.substr(0, std::min(a.value.find_first_of("/?#", s2 + 3), a.value.size()));
+                break;
+            }
+        along.push_back({after[i].name, newOrigin + value.substr(end)});
+    }
+    return along;
+}
+

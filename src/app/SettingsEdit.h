@@ -58,3 +58,12 @@ void ApplySavedSettings(TVHApi& api);
 // was. True with the version, or false with why it failed.
 bool TestServiceAddress(const std::string& apiAddress, const std::string& caFile, std::string& version,
                         std::string& error);
+
+// The web service, the customer pages and the download page often stand on
+// one host. When they did (before: the three addresses as stored) and the
+// dealer moved one or two of them to another host (after: as entered), the
+// addresses the others would need on that host (their paths kept), for the
+// window to offer; empty when there is nothing to offer.
+std::vector<SettingChange> AddressesToMoveAlong(const std::vector<SettingChange>& before,
+                                                const std::vector<SettingChange>& after);
+

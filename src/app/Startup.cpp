@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
+#include "webprogram/SerialPort.h"
 
 #include <ctime>
 
@@ -118,7 +119,21 @@ int StartupSequence::Run() {
         view_.SetPanel(2, VHApi.errorText);
         const std::string text = "Device Error:" + VHApi.errorText + " Try again?" + "\n\n" +
                                  " *Make sure MR561Ci module linking to this computer.* \n\n";
-        if (!view_.dialogs().Ask(text, kStartupTitle)) return kStartupNoModule;
+        if (!view_.CanOpenSettings()) {
+            if (!view_.dialogs().Ask(text, kStartupTitle)) return kStartupNoModule;
+            continue;
+        }
+        // A cable on a port the scan does not find: the settings name it.
+        std::string ports;
+        for (const std::string& p : SerialPort.portNames) ports += (ports.empty() ? "" : ", ") + p;
+        const std::string offer = (ports.empty() ? std::string(kNoPortSeen) : "Ports tried: " + ports) + "\n\n" +
+                                  kSettingsPortOffer;
+        const DlgAnswer a = view_.dialogs().Message(text + offer, kStartupTitle, DlgButtons::YesNoSettings);
+        if (a == DlgAnswer::Settings) {
+            view_.OpenSettings();
+            continue;
+        }
+        if (a != DlgAnswer::Yes) return kStartupNoModule;
     }
 
     view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the programming record"), [] {

@@ -47,5 +47,8 @@ private:
 inline constexpr const char* kStartupTitle = QT_TRANSLATE_NOOP("Messages", "MR561Ci CAN downloader");
 inline constexpr const char* kSettingsOffer =
     QT_TRANSLATE_NOOP("Messages", " Settings...: check the web service address.");
+inline constexpr const char* kSettingsPortOffer =
+    QT_TRANSLATE_NOOP("Messages", " Settings...: name the port of the cable.");
+inline constexpr const char* kNoPortSeen = QT_TRANSLATE_NOOP("Messages", "No serial port was found.");
 inline constexpr const char* kNoDriverQuestion =
     QT_TRANSLATE_NOOP("Messages", "There is no data link driver present\n Would you like to install the driver?");

@@ -55,6 +55,13 @@ public:
     // be reached; OpenSettings shows it and returns when it is closed.
     virtual bool CanOpenSettings() const { return false; }
     virtual void OpenSettings() {}
+    // The outcome of a programming in one sentence for the dealer (what
+    // happened to which car, and the next step), shown until another car is
+    // chosen; empty clears it. colour says how it went.
+    virtual void ShowOutcome(const std::string& line, Indicator colour) {
+        (void)line;
+        (void)colour;
+    }
     // How many completion reports wait for the web service (0: none), and
     // why the last try to send them failed (empty when none failed).
     virtual void ShowWaitingReports(int count, const std::string& problem) {

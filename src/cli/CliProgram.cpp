@@ -50,6 +50,9 @@ public:
         Note(true, std::string("indicator: ") + names[static_cast<int>(colour)]);
     }
     void Navigate(const std::string& address) override { Note(true, "browser: " + address); }
+    void ShowOutcome(const std::string& line, Indicator) override {
+        if (!line.empty()) Note(false, "outcome: " + line);
+    }
     Dialogs& dialogs() override { return dialogs_; }
     void SetCaption(const std::string& caption) override { Note(true, "caption: " + caption); }
     void ShowDownloadButton() override { Note(false, "download: a newer version is published"); }

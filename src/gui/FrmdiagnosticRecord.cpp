@@ -6,6 +6,7 @@
 #include "gui/QtControls.h"
 #include "gui/QtLanguage.h"
 #include "gui/QtSpeedChart.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 
@@ -14,15 +15,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <filesystem>
-
 namespace {
 
 // stem + ext, or with "-2", "-3", ... before ext when that file is there:
 // never over an earlier recording or chart.
 std::string FreePath(const std::string& stem, const std::string& ext) {
     std::string path = stem + ext;
-    for (int n = 2; n < 100 && std::filesystem::exists(path); ++n) path = stem + "-" + std::to_string(n) + ext;
+    for (int n = 2; n < 100 && KindOfPath(path) != PathKind::Missing; ++n) path = stem + "-" + std::to_string(n) + ext;
     return path;
 }
 
@@ -74,7 +73,7 @@ void TfmDiagnostic::btn_saveChartClick() {
     std::string stem = ProgramFolder() + LiveRecordFileName(VHApi.moduleId, NowMs());
     const std::string recording = recorder_.path();
     const std::string module = LiveRecordFileName(VHApi.moduleId, 0).substr(0, 14); // "live_<ID>_"
-    if (!recording.empty() && std::filesystem::path(recording).filename().string().rfind(module, 0) == 0)
+    if (!recording.empty() && recording.substr(recording.rfind('/') + 1).rfind(module, 0) == 0)
         stem = recording;
     const std::string path = FreePath(stem.substr(0, stem.size() - 4), ".png");
     if (!chart->grab().save(QString::fromStdString(path), "PNG")) {

@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/SettingsEdit.h"
 #include "platform/IniFile.h"
+#include "platform/PortInfo.h"
 #include "service/Ctl_harlin.h"
 #include "webprogram/SerialPort.h"
 
@@ -14,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -80,7 +82,8 @@ TfmSettings::TfmSettings(QWidget* owner) : QDialog(owner) {
     cb_foundPorts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cb_foundPorts->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     uint32_t count = 0;
-    for (const std::string& p : SerialPort.EnumPorts(count)) cb_foundPorts->addItem(Q(p));
+    // Each port as a person knows it (the cable marked), the port's name as its data.
+    for (const std::string& p : SerialPort.EnumPorts(count)) cb_foundPorts->addItem(Q(PortInfoText(p, DescribePort(p))), Q(p));
     btn_addPort = new QPushButton;
     btn_addPort->setObjectName("btn_addPort");
     TrText(btn_addPort, "TfmSettings", QT_TRANSLATE_NOOP("TfmSettings", "Add"));
@@ -164,10 +167,33 @@ void TfmSettings::btn_testClick() {
 bool TfmSettings::btn_saveClick() {
     std::string trace = "0";
     if (cb_trace->isChecked()) trace = jvt_ != 0 ? std::to_string(jvt_) : "1";
-    const std::pair<const char*, std::string> values[] = {
+    std::pair<const char*, std::string> values[] = {
         {"VANTOR", S(ed_vantor->text())},   {"CHOMEPAGE", S(ed_chomepage->text())},
         {"DownloadPage", S(ed_downloadPage->text())}, {"CAFILE", S(ed_caFile->text())},
         {"PORTS", S(ed_ports->text())},     {"JVT", trace}};
+    // The web service, customer pages and download page moved together when
+    // they shared a host and the dealer moved only one of them.
+    const std::vector<SettingChange> along = AddressesToMoveAlong(
+        {{"VANTOR", Stored("VANTOR")}, {"CHOMEPAGE", Stored("CHOMEPAGE")}, {"DownloadPage", Stored("DownloadPage")}},
+        {{"VANTOR", values[0].second}, {"CHOMEPAGE", values[1].second}, {"DownloadPage", values[2].second}});
+    if (!along.empty()) {
+        QStringList lines;
+        for (const SettingChange& a : along) lines << Q(a.name + ": " + a.value);
+        const QString question =
+            tr("The web service, the customer pages and the download page were on one host. Move the others "
+               "along?\n\n%1")
+                .arg(lines.join("\n"));
+        const bool move = askMoveAlong ? askMoveAlong(question)
+                                       : QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+        if (move) {
+            for (const SettingChange& a : along)
+                for (auto& [name, value] : values)
+                    if (a.name == name) value = a.value;
+            ed_vantor->setText(Q(values[0].second));
+            ed_chomepage->setText(Q(values[1].second));
+            ed_downloadPage->setText(Q(values[2].second));
+        }
+    }
     // Only what changed is written: a deployment file the dealer never touched stays as shipped.
     std::vector<SettingChange> changes;
     for (const auto& [name, value] : values)
@@ -184,7 +210,7 @@ bool TfmSettings::btn_saveClick() {
 }
 
 void TfmSettings::btn_addPortClick() {
-    const QString port = cb_foundPorts->currentText();
+    const QString port = cb_foundPorts->currentData().toString();
     if (port.isEmpty()) return;
     QStringList list = ed_ports->text().split(';', Qt::SkipEmptyParts);
     for (QString& p : list) p = p.trimmed();

@@ -5,6 +5,8 @@
 // "mr561ci-cli config"; the window reads and writes its controls.
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -33,6 +35,9 @@ public:
 
     // The language code chosen, for the main window to switch to.
     std::string language() const;
+    // Asked when the three addresses shared a host and one was moved: true
+    // moves the others along. Tests set it; otherwise a question box asks.
+    std::function<bool(const QString& question)> askMoveAlong;
 
 public slots:
     void btn_testClick();

@@ -14,7 +14,13 @@ DlgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
     const QString t = TrMessage(title);
     const QString m = TrMessage(text);
     // Texts can come from the web service: never read them as markup.
-    QMessageBox box(buttons == DlgButtons::Ok ? QMessageBox::Information : QMessageBox::Question, t, m,
+    // A report of a failure looks like one.
+    QMessageBox::Icon icon = QMessageBox::Question;
+    if (buttons == DlgButtons::Ok)
+        icon = title == "Error Report" || title == "Error"                    ? QMessageBox::Critical
+               : title == "Warning" || title == "Pedal Warning" ? QMessageBox::Warning
+                                                                  : QMessageBox::Information;
+    QMessageBox box(icon, t, m,
                     buttons == DlgButtons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), owner_);
     box.setTextFormat(Qt::PlainText);
     QPushButton* settings = nullptr;

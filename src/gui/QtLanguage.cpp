@@ -118,6 +118,15 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", "CAN't load CAN data%1"),
     QT_TRANSLATE_NOOP("Messages", "Not exists in server.%1"),
     QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!%1"),
+    // The outcome lines of a programming (app/Programming.h), the car or the
+    // service's words in them.
+    QT_TRANSLATE_NOOP("Messages", "%1 programmed. Learn the pedal before use."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "%1 programmed. The web service was not told yet: it will be told when it is back."),
+    QT_TRANSLATE_NOOP("Messages", "%1 programmed."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Not programmed: the web service refused the car (%1). Choose the car again or ask the service."),
+    QT_TRANSLATE_NOOP("Messages", "Ports tried: %1"),
 };
 
 // Lines of texts that the workflows put together from several pieces.
@@ -132,6 +141,18 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages", " No: Keep the lists as they are."),
     QT_TRANSLATE_NOOP("Messages", " *Make sure MR561Ci module linking to this computer.* "),
     QT_TRANSLATE_NOOP("Messages", "Local Web is not accessible!"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Not programmed: the module did not answer. Check the cable, the ignition and the power, then "
+                      "press Programming again."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "Not programmed: the web service could not be reached. Check the internet connection and the "
+                      "settings, then press Programming again."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The module took the new set but could not be asked whether it holds it. Read it back (Edit, "
+                      "Read) before the car is driven."),
+    QT_TRANSLATE_NOOP("Messages", "Stopped during the write: see the History for what the module holds."),
+    QT_TRANSLATE_NOOP("Messages", "No serial port was found."),
+    QT_TRANSLATE_NOOP("Messages", " Settings...: name the port of the cable."),
 };
 
 // Sentences the module side puts into its failure texts around what the

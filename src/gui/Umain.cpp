@@ -230,7 +230,21 @@ void TForm1::BuildControls() {
     Image1 = new QWidget(central);
     Image1->setFixedHeight(9);
 
+    // Below the controls, across the window: what the last programming did to
+    // which car and what comes next, in large type, until another car is chosen.
+    lb_outcome = new QLabel(central);
+    lb_outcome->setObjectName("lb_outcome");
+    lb_outcome->setTextFormat(Qt::PlainText);
+    lb_outcome->setWordWrap(true);
+    lb_outcome->setContentsMargins(10, 6, 10, 6);
+    QFont large = font;
+    large.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.4 : 13);
+    large.setBold(true);
+    lb_outcome->setFont(large);
+    lb_outcome->hide();
+
     layout->addWidget(Panel1);
+    layout->addWidget(lb_outcome);
     layout->addWidget(Image1);
     layout->addWidget(CppWebBrowser1->widget(), 1);
     setCentralWidget(central);

@@ -90,6 +90,9 @@ public:
     // "Settings": the handler when one is set, else the settings window.
     void OpenSettings() override;
     void ShowWaitingReports(int count, const std::string& problem) override;
+    void ShowOutcome(const std::string& line, Indicator colour) override;
+    // The outcome line as the dealer reads it (empty when none is shown).
+    QString outcomeText() const;
 
     // Controls, named as the system knows them.
     QWidget* Panel1;
@@ -114,6 +117,7 @@ public:
     QPushButton* btn_settings; // beside "History": addresses, ports, trace, language
     QPushButton* btn_GetInstruction;
     QLabel* lb_reports; // how many completion reports wait for the web service; hidden when none
+    QLabel* lb_outcome; // the last programming's outcome in one large sentence; hidden when none
     QWidget* Image1;
     QStatusBar* StatusBar1;
     std::array<TElidedLabel*, 7> panels;
@@ -160,6 +164,9 @@ private:
     void Retranslate();
     void ShowIdleText();
     void ShowWaitingReportsText();
+    void ShowOutcomeText();
+    // A new car chosen: nothing of the last programming's outcome stays.
+    void ForgetOutcome();
     void FormClose();
     void ResetProgramming();
     bool EngineeringMode() const;
@@ -183,4 +190,6 @@ private:
     bool svtOnly_ = false; // the web service did not answer at start
     int waitingReports_ = 0;
     std::string waitingProblem_;
+    std::string outcome_; // the outcome line's English text
+    Indicator outcomeColour_ = Indicator::White;
 };

@@ -52,6 +52,7 @@ bool TForm1::ChooseCar(const QString& manufacturer, const QString& model) {
 }
 
 void TForm1::ComboBox1Select(int index) {
+    ForgetOutcome();
     std::vector<std::string> entries;
     if (!ModelEntries(VHApi, index, S(ComboBox1->currentText()), entries)) return;
     ResetModelList();
@@ -63,6 +64,8 @@ void TForm1::ComboBox1Select(int index) {
 }
 
 void TForm1::ComboBox2Select(int index) {
+    // Another car never looks done: white light, "Programming", no outcome.
+    ForgetOutcome();
     if (index == 0) return;
     btn_Programming->setEnabled(true);
     btn_editSVT->setEnabled(true);

@@ -32,6 +32,7 @@ void TForm1::Retranslate() {
     RetranslateTree(this);
     ShowIdleText();
     ShowWaitingReportsText();
+    ShowOutcomeText();
     // Labels and radio buttons size themselves to their text, within the room
     // up to the next control on their row.
     const std::pair<QWidget*, int> fitted[] = {

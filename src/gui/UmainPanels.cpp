@@ -7,6 +7,7 @@
 #include "gui/QtLanguage.h"
 
 #include <QColor>
+#include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -67,4 +68,35 @@ void TForm1::ShowWaitingReportsText() {
                            tr("They are also sent at the next start, before the next programming, and by "
                               "\"mr561ci-cli reports send\"."));
     lb_reports->show();
+}
+
+void TForm1::ShowOutcome(const std::string& line, Indicator colour) {
+    outcome_ = line;
+    outcomeColour_ = colour;
+    ShowOutcomeText();
+}
+
+void TForm1::ForgetOutcome() {
+    ShowOutcome("", Indicator::White);
+    SetIndicator(Indicator::White);
+    TrText(btn_Programming, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Programming"));
+}
+
+QString TForm1::outcomeText() const { return lb_outcome->isHidden() ? QString() : lb_outcome->text(); }
+
+void TForm1::ShowOutcomeText() {
+    if (outcome_.empty()) {
+        lb_outcome->hide();
+        lb_outcome->clear();
+        return;
+    }
+    // Dark enough to read on the window's background: green for a car that
+    // is programmed, red for one that is not.
+    QPalette p = lb_outcome->palette();
+    p.setColor(QPalette::WindowText, outcomeColour_ == Indicator::Green ? QColor(0, 100, 0)
+                                     : outcomeColour_ == Indicator::Red ? QColor(170, 0, 0)
+                                                                        : QColor(40, 40, 40));
+    lb_outcome->setPalette(p);
+    lb_outcome->setText(TrMessage(outcome_));
+    lb_outcome->show();
 }

@@ -21,7 +21,9 @@ void TForm1::btn_ProgrammingClick() {
     } else if (outcome == ProgramOutcome::DeviceError || outcome == ProgramOutcome::CanError) {
         // The panels keep their short texts; the whole sentence (what the
         // module holds now, where its backup is) is read here.
-        dialogs().Tell(S(TrSource(panels[2])), QT_TRANSLATE_NOOP("Messages", "Error Report"));
+        // The next step, as the outcome line says it, in a paragraph of its own.
+        dialogs().Tell(S(TrSource(panels[2])) + (outcome_.empty() ? "" : "\n\n" + outcome_),
+                       QT_TRANSLATE_NOOP("Messages", "Error Report"));
     }
 }
 

@@ -70,8 +70,9 @@ void Help() {
                 "Options:\n"
                 "  --home DIR            use DIR as the program folder\n"
                 "  --exit-when-ready     end once the start-up has left the window usable\n"
-                "  --demo-program CAR    program one car (MFG/CAR/MODEL) through the window,\n"
-                "                        answering each confirmation with Yes, then end\n"
+                "  --demo-program CARS   program cars (MFG/CAR/MODEL, several separated by \";\")\n"
+                "                        through the window one after the other, answering each\n"
+                "                        confirmation with Yes, then end\n"
                 "  --demo-shot FILE.png  with --demo-program: save a picture of the window\n"
                 "  --demo-window WINDOW  with --demo-shot: the picture of the window history,\n"
                 "                        settings, editor or about, opened after the programming\n"
@@ -124,26 +125,33 @@ bool ShootWindow(TForm1& form, const std::string& window, const QString& shot) {
     return saved;
 }
 
-void RunDemo(TForm1& form, const std::string& car, const std::string& shot, const std::string& window) {
-    const QStringList parts = QString::fromStdString(car).split('/');
-    bool chosen = false;
-    if (parts.size() == 3) {
-        QString label = parts[1] + ":" + parts[2];
-        chosen = form.ChooseCar(parts[0], label) || form.ChooseCar(parts[0], label + ":Hi") ||
-                 form.ChooseCar(parts[0], label + ":Lo");
-    }
-    if (!chosen) {
-        std::printf("demo: %s is not in the catalogue\n", car.c_str());
-    } else {
-        // What waits for the web service after the start-up, and after the programming.
-        auto reports = [&form] { return form.lb_reports->isHidden() ? QByteArray() : form.lb_reports->text().toUtf8(); };
-        std::printf("demo: reports at start: [%s]\n", reports().constData());
+// Programs the cars (MFG/CAR/MODEL, several separated by ";") one after the
+// other as a dealer does: choose the car, press the button, answer Yes.
+void RunDemo(TForm1& form, const std::string& cars, const std::string& shot, const std::string& window) {
+    auto reports = [&form] { return form.lb_reports->isHidden() ? QByteArray() : form.lb_reports->text().toUtf8(); };
+    std::printf("demo: reports at start: [%s]\n", reports().constData());
+    for (const QString& car : QString::fromStdString(cars).split(';', Qt::SkipEmptyParts)) {
+        const QStringList parts = car.trimmed().split('/');
+        bool chosen = false;
+        if (parts.size() == 3) {
+            QString label = parts[1] + ":" + parts[2];
+            chosen = form.ChooseCar(parts[0], label) || form.ChooseCar(parts[0], label + ":Hi") ||
+                     form.ChooseCar(parts[0], label + ":Lo");
+        }
+        if (!chosen) {
+            std::printf("demo: %s is not in the catalogue\n", car.toUtf8().constData());
+            continue;
+        }
+        std::printf("demo: car: %s\n", car.toUtf8().constData());
         form.btn_Programming->click();
         std::printf("demo: panels: [%s] [%s] [%s] [%s] [%s] [%s]\n",
                     form.panelText(0).toUtf8().constData(), form.panelText(1).toUtf8().constData(),
                     form.panelText(2).toUtf8().constData(), form.panelText(3).toUtf8().constData(),
                     form.panelText(4).toUtf8().constData(), form.panelText(6).toUtf8().constData());
+        std::printf("demo: outcome: %s\n", form.outcomeText().toUtf8().constData());
+        std::printf("demo: page: %s\n", form.CppWebBrowser1->CurrentAddress().toUtf8().constData());
         std::printf("demo: reports: [%s]\n", reports().constData());
+        std::fflush(stdout);
     }
     // Let the browser show the page before the picture is taken.
     QTimer::singleShot(3000, &form, [&form, shot, window] {
@@ -232,7 +240,10 @@ int main(int argc, char** argv) {
                 return title == "Confirm selection" ? DlgAnswer::Yes : DlgAnswer::No;
             };
             demoDialogs.onShown = [](const ScriptedDialogs::Shown& s) {
-                std::printf("demo: box \"%s\": %s -> %s\n", s.title.c_str(), s.text.c_str(),
+                const char* buttons = s.buttons == DlgButtons::Ok       ? "OK"
+                                      : s.buttons == DlgButtons::YesNo ? "Yes/No"
+                                                                       : "Yes/No/Settings...";
+                std::printf("demo: box \"%s\" [%s]: %s -> %s\n", s.title.c_str(), buttons, s.text.c_str(),
                             s.answer == DlgAnswer::Yes ? "Yes" : s.answer == DlgAnswer::Ok ? "OK" : "No");
             };
             options.dialogs = &demoDialogs;

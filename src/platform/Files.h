@@ -2,6 +2,7 @@
 // Whole-file helpers shared by the settings, parameter files and report files.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Reads a regular file into data; false when it cannot be read (missing,
 // a directory, no right).
@@ -43,8 +44,8 @@ std::string ErrorWords(int err);
 // std::fopen for a UTF-8 path (Windows takes it in UTF-16).
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
-// Renames a file (replacing nothing: false when to exists) and removes one;
-// false with the cause in error, when given.
+// Renames a file (replacing nothing: false when to exists) and removes one
+// (never a folder); false with the cause in error, when given.
 bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
 bool RemoveFile(const std::string& path, std::string* error = nullptr);
 
@@ -55,3 +56,54 @@ bool FileExists(const std::string& path);
 // Anything at path: a file, a folder, a device.
 bool PathExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+
+// What stands at a path, a link in its place not followed.
+enum class PathKind { Missing, File, Folder, Link, Other };
+PathKind KindOfPath(const std::string& path);
+
+// What a link at path names; empty when path is no link (always on Windows,
+// where the program meets none).
+std::string LinkTarget(const std::string& path);
+
+// Makes folder and each missing parent. True when folder is a folder
+// afterwards; otherwise error, when given, says why ("permission denied",
+// "<part>: is a file, not a folder"). Folders made here by OwnerOnly are the
+// user's alone; folders already there keep their rights.
+bool MakeFolders(const std::string& folder, std::string* error = nullptr,
+                 NewFileAccess access = NewFileAccess::FollowUmask);
+
+// One entry of a folder, links followed for its kind.
+struct FolderEntry {
+    std::string name; // without the folder
+    PathKind kind = PathKind::Other;
+};
+
+// The entries of folder (no "." and ".."), in no particular order. False when
+// the folder cannot be read; error, when given, then says why.
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, std::string* error = nullptr);
+
+// True when a and b name the same file or folder.
+bool SamePlace(const std::string& a, const std::string& b);
+
+// Holds an exclusive lock on a file of its own (made when missing) until it
+// is destroyed, so that programs and threads that change the same file one
+// after another never lose each other's change. Waits while another holds it.
+class FileLock {
+public:
+    explicit FileLock(const std::string& lockPath);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    // False when the lock file cannot be made or locked; Error() says why.
+    bool Held() const { return held_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    bool held_ = false;
+    std::string error_;
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};

@@ -164,6 +164,7 @@ bool RenameFile(const std::string& from, const std::string& to, std::string* err
 }
 
 bool RemoveFile(const std::string& path, std::string* error) {
+    if (KindOfPath(path) == PathKind::Folder) return Fail(error, EISDIR);
     if (::unlink(path.c_str()) != 0) return Fail(error, errno);
     return true;
 }

@@ -11,30 +11,51 @@
 #include <cstdio>
 #include <cwchar>
 #include <random>
+#include <vector>
 
 namespace {
 
-DWORD Attributes(const std::string& path) { return GetFileAttributesW(WindowsPath(path).c_str()); }
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(SystemPath(path).c_str()); }
 
 bool Fail(std::string* error, DWORD code) {
     if (error) *error = WindowsErrorWords(code);
     return false;
 }
 
+// The C library's number for a Windows error, for the callers that read errno.
+int ErrnoOf(DWORD code) {
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT: return EACCES;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    default: return EIO;
+    }
+}
+
 } // namespace
 
 bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
-    if (!MoveFileExW(WindowsPath(from).c_str(), WindowsPath(to).c_str(), 0)) return Fail(error, GetLastError());
+    if (!MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(), 0)) return Fail(error, GetLastError());
     return true;
 }
 
 bool RemoveFile(const std::string& path, std::string* error) {
-    if (!DeleteFileW(WindowsPath(path).c_str())) return Fail(error, GetLastError());
+    if (!DeleteFileW(SystemPath(path).c_str())) return Fail(error, GetLastError());
     return true;
 }
 
 int FileLinkCount(const std::string& path) {
-    HANDLE h = CreateFileW(WindowsPath(path).c_str(), FILE_READ_ATTRIBUTES,
+    HANDLE h = CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) return 0;
@@ -71,7 +92,7 @@ bool ReadWholeFile(const std::string& path, std::string& data) {
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error, NewFileAccess) {
-    const std::wstring target = WindowsPath(path);
+    const std::wstring target = SystemPath(path);
     // A fresh random name, created only when nothing is there: a link or
     // file planted under a name we would pick is never written through.
     static std::random_device random;
@@ -154,10 +175,10 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
         std::string rest;
         for (char c : m)
             if (c != 'x') rest += c;
-        HANDLE h = CreateFileW(WindowsPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
-            errno = GetLastError() == ERROR_FILE_EXISTS ? EEXIST : ENOENT;
+            errno = ErrnoOf(GetLastError());
             return nullptr;
         }
         const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_BINARY | _O_WRONLY);
@@ -169,10 +190,108 @@ std::FILE* OpenFile(const std::string& path, const char* mode) {
         if (!f) _close(fd);
         return f;
     }
-    return _wfopen(WindowsPath(path).c_str(), Utf16(mode).c_str());
+    return _wfopen(SystemPath(path).c_str(), Utf16(mode).c_str());
 }
 
 std::FILE* CreateFileForWriting(const std::string& path, bool exclusive, NewFileAccess) {
     // Access rights of a new file come from its folder (the user's profile).
     return OpenFile(path, exclusive ? "wbx" : "wb");
+}
+
+PathKind KindOfPath(const std::string& path) {
+    const DWORD a = Attributes(path);
+    if (a == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
+    if (a & FILE_ATTRIBUTE_REPARSE_POINT) return PathKind::Link;
+    return (a & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
+}
+
+std::string LinkTarget(const std::string&) { return {}; }
+
+bool MakeFolders(const std::string& folder, std::string* error, NewFileAccess) {
+    std::string name = folder;
+    while (name.size() > 1 && (name.back() == '/' || name.back() == '\\')) name.pop_back();
+    if (DirectoryExists(name)) return true;
+    const size_t slash = name.find_last_of("/\\");
+    // The parent first; a drive ("C:") or a share's root is there or not.
+    if (slash != std::string::npos && slash > 0) {
+        const std::string parent = name.substr(0, slash);
+        const bool root = parent.size() == 2 && parent[1] == ':';
+        if (!root && parent.find_first_not_of("/\\") != std::string::npos && !MakeFolders(parent, error)) return false;
+    }
+    if (!CreateDirectoryW(SystemPath(name).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+        if (error) *error = name + ": " + WindowsErrorWords(GetLastError());
+        return false;
+    }
+    if (!DirectoryExists(name)) {
+        if (error) *error = name + ": is a file, not a folder";
+        return false;
+    }
+    return true;
+}
+
+bool ListFolder(const std::string& folder, std::vector<FolderEntry>& entries, std::string* error) {
+    entries.clear();
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((SystemPath(folder) + L"\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_FILE_NOT_FOUND) return true; // an empty drive root
+        if (error) *error = folder + ": " + WindowsErrorWords(err);
+        return false;
+    }
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const DWORD a = found.dwFileAttributes;
+        entries.push_back({Utf8(name), (a & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File});
+    } while (FindNextFileW(h, &found));
+    const DWORD err = GetLastError();
+    FindClose(h);
+    if (err != ERROR_NO_MORE_FILES) {
+        if (error) *error = folder + ": " + WindowsErrorWords(err);
+        return false;
+    }
+    return true;
+}
+
+
+bool SamePlace(const std::string& a, const std::string& b) {
+    const auto id = [](const std::string& p, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE h = CreateFileW(SystemPath(p).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        const bool ok = GetFileInformationByHandle(h, &info) != 0;
+        CloseHandle(h);
+        return ok;
+    };
+    BY_HANDLE_FILE_INFORMATION x{}, y{};
+    return id(a, x) && id(b, y) && x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+           x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+}
+
+FileLock::FileLock(const std::string& lockPath) {
+    HANDLE h = CreateFileW(SystemPath(lockPath).c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error_ = lockPath + ": " + WindowsErrorWords(GetLastError());
+        return;
+    }
+    handle_ = h;
+    OVERLAPPED at{};
+    // The whole file, waited for.
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &at)) {
+        error_ = lockPath + ": cannot be locked: " + WindowsErrorWords(GetLastError());
+        return;
+    }
+    held_ = true;
+}
+
+FileLock::~FileLock() {
+    if (!handle_) return;
+    if (held_) {
+        OVERLAPPED at{};
+        UnlockFileEx(static_cast<HANDLE>(handle_), 0, MAXDWORD, MAXDWORD, &at);
+    }
+    CloseHandle(static_cast<HANDLE>(handle_));
 }

@@ -5,9 +5,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -88,6 +87,110 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
     return true;
 }
 
+// How the file's text is stored: UTF-8 (or plain ASCII), or UTF-16 with its
+// byte-order mark as Windows' Notepad saves "Unicode" text.
+enum class Encoding { Utf8, Utf16Le, Utf16Be };
+
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The file's bytes as UTF-8 text; false with why when they are no text this
+// reader knows (UTF-16 cut in the middle of a character, or without its mark).
+bool Decode(const std::string& raw, std::string& text, Encoding& encoding, std::string& why) {
+    const bool le = raw.starts_with("\xFF\xFE"), be = raw.starts_with("\xFE\xFF");
+    if (!le && !be) {
+        if (raw.find('\0') != std::string::npos) {
+            why = "holds zero bytes: UTF-16 text without a byte-order mark, or no text at all "
+                  "(save it as UTF-8, or as Unicode with its mark)";
+            return false;
+        }
+        encoding = Encoding::Utf8;
+        text = raw;
+        return true;
+    }
+    encoding = le ? Encoding::Utf16Le : Encoding::Utf16Be;
+    if (raw.size() % 2 != 0) {
+        why = "UTF-16 text that ends in the middle of a character";
+        return false;
+    }
+    std::string out;
+    const auto unit = [&](size_t i) {
+        const auto a = static_cast<unsigned char>(raw[i]), b = static_cast<unsigned char>(raw[i + 1]);
+        return le ? static_cast<uint32_t>(a | b << 8) : static_cast<uint32_t>(b | a << 8);
+    };
+    for (size_t i = 2; i < raw.size(); i += 2) {
+        uint32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < raw.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            why = "UTF-16 text with a broken character at byte " + std::to_string(i);
+            return false;
+        }
+        AppendUtf8(out, c);
+    }
+    text.swap(out);
+    return true;
+}
+
+// UTF-8 text stored as encoding (with the mark of UTF-16).
+std::string Encode(const std::string& text, Encoding encoding) {
+    if (encoding == Encoding::Utf8) return text;
+    const bool le = encoding == Encoding::Utf16Le;
+    std::string out = le ? "\xFF\xFE" : "\xFE\xFF";
+    const auto put = [&](uint32_t u) {
+        const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        out += le ? lo : hi;
+        out += le ? hi : lo;
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        uint32_t c = len == 1 ? b : b & (0x3F >> (len - 1));
+        for (int k = 1; k < len && i + k < text.size(); ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += static_cast<size_t>(len);
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            put(0xD800 + (c >> 10));
+            put(0xDC00 + (c & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return out;
+}
+
+// The file's text, or false: missing (why empty) or unreadable (why says so).
+bool ReadText(const std::string& path, std::string& text, Encoding& encoding, std::string& why) {
+    why.clear();
+    std::string raw;
+    if (!ReadWholeFile(path, raw)) {
+        why = FileReadProblem(path); // empty for a missing file
+        if (why.empty() && FileExists(path)) why = path + ": cannot be read";
+        return false;
+    }
+    if (!Decode(raw, text, encoding, why)) {
+        why = path + ": " + why;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ParseIniInteger(const std::string& text, int& value) {
@@ -127,9 +230,17 @@ bool ParseIniInteger(const std::string& text, int& value) {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
 
+std::string IniFile::ReadProblem() const {
+    std::string text, why;
+    Encoding encoding;
+    if (ReadText(path_, text, encoding, why)) return {};
+    return why;
+}
+
 bool IniFile::Lookup(const std::string& section, const std::string& key, std::string& value) const {
-    std::string data;
-    if (!ReadWholeFile(path_, data)) return false;
+    std::string data, why;
+    Encoding encoding;
+    if (!ReadText(path_, data, encoding, why)) return false;
     bool inSection = false;
     for (const Line& l : SplitLines(data)) {
         std::string name, k, v;
@@ -209,11 +320,19 @@ void SetKey(std::vector<Line>& lines, const std::string& eol, const std::string&
 } // namespace
 
 bool IniFile::WriteStrings(const std::vector<IniValue>& values, std::string* error) {
-    std::string data;
+    // One writer at a time: between this read and the replacement below no
+    // other program or thread changes the file, so no one's change is lost.
+    FileLock lock(path_ + ".lock");
+    if (!lock.Held()) {
+        if (error) *error = lock.Error();
+        return false;
+    }
+    std::string data, why;
+    Encoding encoding = Encoding::Utf8;
     // A missing file starts empty; one that exists but cannot be read is left
     // alone, or the write would replace every other key with these.
-    if (!ReadWholeFile(path_, data) && FileExists(path_)) {
-        if (error) *error = FileReadProblem(path_);
+    if (!ReadText(path_, data, encoding, why) && !why.empty()) {
+        if (error) *error = why;
         return false;
     }
     std::vector<Line> lines = SplitLines(data);
@@ -226,7 +345,8 @@ bool IniFile::WriteStrings(const std::vector<IniValue>& values, std::string* err
     for (const IniValue& v : values) SetKey(lines, eol, v.section, v.key, v.value);
     std::string out;
     for (const Line& l : lines) out += l.lead + l.text + l.ending;
-    return ReplaceFileAtomically(path_, out, error);
+    // Written back as it was read: a file Notepad saved as Unicode stays so.
+    return ReplaceFileAtomically(path_, Encode(out, encoding), error);
 }
 
 bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {

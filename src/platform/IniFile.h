@@ -4,6 +4,9 @@
 // reads as the default, integers accept decimal and "$"/"0x" hexadecimal, and
 // booleans are integers where any nonzero value is true. Writing changes one
 // key in place and leaves every other line of the file exactly as it was.
+// The file may be UTF-8 (with or without a byte-order mark) or UTF-16 with its
+// mark, as Windows' Notepad saves "Unicode"; it is written back the same way.
+// Writers take turns through a lock on "<file>.lock" beside it.
 #include <string>
 #include <vector>
 
@@ -33,6 +36,12 @@ public:
     // Several keys in one replacement of the file: all of them or none;
     // error, when given, says why not.
     bool WriteStrings(const std::vector<IniValue>& values, std::string* error = nullptr);
+
+    // Why the file, which exists, cannot be read ("<path>: permission denied",
+    // "<path>: UTF-16 text that ends in the middle of a character"); empty
+    // when it can be read or does not exist. Such a file reads as defaults
+    // and is never written.
+    std::string ReadProblem() const;
 
     // Reads a value when the key exists; false when it does not.
     bool Lookup(const std::string& section, const std::string& key, std::string& value) const;

@@ -1,6 +1,7 @@
 #include "platform/Interrupt.h"
 
 #include "platform/InterruptState.h"
+#include "platform/System.h"
 
 #include <windows.h>
 
@@ -8,7 +9,10 @@ namespace {
 
 BOOL WINAPI OnConsoleEvent(DWORD event) {
     using namespace interrupt_state;
-    if (!writing.load()) return FALSE; // the default: the program ends
+    if (!writing.load()) {
+        RestoreConsoleCodePage();
+        return FALSE; // the default: the program ends
+    }
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
         int none = 0;
         if (pending.compare_exchange_strong(none, kInterruptSigInt)) {
@@ -23,6 +27,7 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
     int none = 0;
     pending.compare_exchange_strong(none, kInterruptSigTerm);
     while (writing.load()) Sleep(20);
+    RestoreConsoleCodePage();
     return FALSE;
 }
 

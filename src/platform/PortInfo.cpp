@@ -8,6 +8,8 @@
 
 namespace fs = std::filesystem;
 
+// The sysfs side (Windows: PortInfoWin32.cpp, from the registry).
+#ifndef _WIN32
 namespace {
 
 constexpr const char* kProlificVendor = "067b";
@@ -53,6 +55,7 @@ PortInfo DescribePort(const std::string& device, const std::string& byIdFolder, 
     info.pl2303 = info.vendor == kProlificVendor || info.driver == "pl2303";
     return info;
 }
+#endif
 
 std::string PortInfoText(const std::string& device, const PortInfo& info) {
     std::string s = device;

@@ -4,14 +4,12 @@
 #include "platform/FolderTrust.h"
 #include "platform/System.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,40 +34,46 @@ std::string& Folder() {
     return folder;
 }
 
-// Copies the files of from that to lacks, sub-folders included.
-bool SeedFiles(const fs::path& from, const fs::path& to, std::string& error) {
-    std::error_code ec;
-    fs::recursive_directory_iterator it(from, ec), end;
-    if (ec) {
-        error = "cannot read the shipped files in " + from.string() + ": " + ec.message();
+// A file an unpacked copy's folder gives the user's folder: the settings and
+// deployment files, CA files, and everything in SVT/.
+bool ProgramFile(const FolderEntry& e) {
+    std::string lower = e.name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (e.kind == PathKind::Folder) return lower == "svt";
+    return lower.ends_with(".ini") || lower.ends_with(".pem");
+}
+
+// Copies the files of from that to lacks, sub-folders included. Both end in "/".
+bool SeedFiles(const std::string& from, const std::string& to, std::string& error, bool programFilesOnly,
+               int& copied) {
+    std::vector<FolderEntry> entries;
+    std::string why;
+    if (!ListFolder(from, entries, &why)) {
+        error = "cannot read the shipped files in " + from + ": " + why;
         return false;
     }
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        const fs::path target = to / fs::relative(it->path(), from);
-        if (it->is_directory(ec)) {
-            fs::create_directories(target, ec);
-            if (ec) {
-                error = "cannot make " + target.string() + ": " + ec.message();
+    for (const FolderEntry& e : entries) {
+        if (programFilesOnly && !ProgramFile(e)) continue;
+        const std::string source = from + e.name, target = to + e.name;
+        if (e.kind == PathKind::Folder) {
+            if (!MakeFolders(target, &why)) {
+                error = "cannot make " + target + ": " + why;
                 return false;
             }
+            if (!SeedFiles(source + "/", target + "/", error, false, copied)) return false;
             continue;
         }
-        if (!it->is_regular_file(ec) || fs::exists(fs::symlink_status(target))) continue;
+        if (e.kind != PathKind::File || KindOfPath(target) != PathKind::Missing) continue;
         std::string data;
-        if (!ReadWholeFile(it->path().string(), data)) {
-            error = "cannot read " + it->path().string() + ": " + std::strerror(errno);
+        if (!ReadWholeFile(source, data)) {
+            error = "cannot read " + source + ": " + std::strerror(errno);
             return false;
         }
-        std::string why;
-        if (!ReplaceFileAtomically(target.string(), data, &why)) {
-            error = "cannot write " + target.string() + ": " + why;
+        if (!ReplaceFileAtomically(target, data, &why)) {
+            error = "cannot write " + target + ": " + why;
             return false;
         }
-    }
-    if (ec) {
-        error = "cannot read the shipped files in " + from.string() + ": " + ec.message();
-        return false;
+        ++copied;
     }
     return true;
 }
@@ -103,6 +107,15 @@ ProgramFolderChoice ChooseProgramFolder(const ProgramFolderPlace& place) {
     c.folder = WithSlash(base) + kProgramName + "/";
     c.perUser = true;
     c.seedFrom = place.sharedFolder;
+    if (place.sharedFolder.empty()) {
+        // An unpacked copy in a folder the user cannot write: its settings
+        // and files beside it come along, as an installed copy's do.
+        c.seedFrom = WithSlash(place.executableFolder);
+        c.seedProgramFilesOnly = true;
+        c.why = "the folder of the program (" + place.executableFolder + ") cannot be written";
+    } else {
+        c.why = "the program is installed in " + place.executableFolder;
+    }
     return c;
 }
 
@@ -119,37 +132,23 @@ ProgramFolderPlace ThisProgramPlace() {
     return p;
 }
 
-// Makes folder and any missing parent. Each folder made here is the user's
-// alone (the base directory rules ask 0700 of a data folder the program makes);
-// folders that exist keep their rights.
-static void MakePrivateFolders(const fs::path& folder, std::error_code& ec) {
-    std::vector<fs::path> missing;
-    for (fs::path p = folder; !p.empty() && !fs::exists(fs::symlink_status(p, ec)); p = p.parent_path()) {
-        missing.push_back(p);
-        if (p == p.parent_path()) break;
-    }
-    ec.clear();
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (!fs::create_directory(*it, ec) && ec) return;
-        fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, ec);
-        if (ec) return;
-    }
-}
-
-bool PrepareUserFolder(const std::string& folder, const std::string& seedFrom, std::string& error) {
-    std::error_code ec;
-    // "a/b/" names the folder b: without the trailing slash its parent is a.
-    std::string name = folder;
-    while (name.size() > 1 && name.back() == '/') name.pop_back();
-    MakePrivateFolders(name, ec);
-    if (ec || !DirectoryExists(folder)) {
-        error = "cannot make the program folder " + folder + ": " +
-                (ec ? ec.message() : std::string("not a folder"));
+bool PrepareUserFolder(const std::string& folder, const std::string& seedFrom, std::string& error,
+                       bool programFilesOnly, int* copied) {
+    int count = 0;
+    if (copied) *copied = 0;
+    // Each folder made here is the user's alone (the base directory rules
+    // ask 0700 of a data folder the program makes); folders that exist keep
+    // their rights.
+    std::string why;
+    if (!MakeFolders(folder, &why, NewFileAccess::OwnerOnly) || !DirectoryExists(folder)) {
+        error = "cannot make the program folder " + folder + ": " + (why.empty() ? std::string("not a folder") : why);
         return false;
     }
     if (seedFrom.empty() || !DirectoryExists(seedFrom)) return true;
-    if (fs::equivalent(folder, seedFrom, ec)) return true;
-    return SeedFiles(seedFrom, folder, error);
+    if (SamePlace(folder, seedFrom)) return true;
+    const bool ok = SeedFiles(WithSlash(seedFrom), WithSlash(folder), error, programFilesOnly, count);
+    if (copied) *copied = count;
+    return ok;
 }
 
 bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
@@ -186,7 +185,17 @@ bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
         error = c.error;
         return false;
     }
-    if (c.perUser && !PrepareUserFolder(c.folder, c.seedFrom, error)) return false;
+    if (c.perUser) {
+        const bool made = !DirectoryExists(c.folder);
+        int copied = 0;
+        if (!PrepareUserFolder(c.folder, c.seedFrom, error, c.seedProgramFilesOnly, &copied)) return false;
+        // Said when it changes something, so that no one wonders where the
+        // settings went.
+        if (made || copied > 0)
+            std::fprintf(stderr, "The program folder is %s: %s%s.\n", c.folder.c_str(), c.why.c_str(),
+                         copied > 0 ? ("; " + std::to_string(copied) + " file(s) copied from " + c.seedFrom).c_str()
+                                    : "");
+    }
     error = ProgramFolderTrustProblem(c.folder);
     if (!error.empty()) return false;
     SetProgramFolder(c.folder);

@@ -37,6 +37,10 @@ struct ProgramFolderChoice {
     std::string folder;   // ends in "/"; empty when no folder could be chosen (see error)
     bool perUser = false; // the user's data folder: make it and seed it from seedFrom
     std::string seedFrom; // the shipped files, when there are any
+    // seedFrom is the program's own folder (an unpacked copy that cannot be
+    // written): only the settings, .ini and .pem files and SVT/ come along.
+    bool seedProgramFilesOnly = false;
+    std::string why;      // why the user's folder, in words for a note
     std::string error;
 };
 
@@ -50,10 +54,15 @@ ProgramFolderPlace ThisProgramPlace();
 // Makes folder (and its parents) when missing and copies into it every file
 // of seedFrom (with its sub-folders) that it lacks; files already there are
 // never replaced. False with a message naming the file or folder otherwise.
-bool PrepareUserFolder(const std::string& folder, const std::string& seedFrom, std::string& error);
+// With programFilesOnly only the settings, .ini and .pem files and the SVT
+// folder are copied; copied, when given, counts the files copied.
+bool PrepareUserFolder(const std::string& folder, const std::string& seedFrom, std::string& error,
+                       bool programFilesOnly = false, int* copied = nullptr);
 
 // Takes "--home DIR" (or "--home=DIR") out of argv and sets the program
-// folder; without it the rule above picks (and prepares) the folder. Returns
+// folder; without it the rule above picks (and prepares) the folder; when
+// the user's folder is made or given files, a note on standard error says
+// which folder and why. Returns
 // false with a message when --home names no directory or the user's folder
 // cannot be made.
 bool TakeHomeArgument(int& argc, char** argv, std::string& error);
@@ -65,7 +74,9 @@ inline constexpr const char* kProgramFolderHelp =
 #ifdef _WIN32
     "the program. For an installed copy it is %APPDATA%\\mr561ci, made on the\n"
     "first start with the files shipped in the install folder's share\\mr561ci;\n"
-    "files already there are kept. mr561ci and mr561ci-cli use the same folder.\n";
+    "files already there are kept. A copy unpacked into a folder that cannot be\n"
+    "written uses %APPDATA%\\mr561ci too, given its settings, .ini and .pem files\n"
+    "and SVT folder. mr561ci and mr561ci-cli use the same folder.\n";
 #else
     "the executable. When that folder cannot be written (an installed copy), it is\n"
     "$XDG_DATA_HOME/mr561ci (default ~/.local/share/mr561ci), made on the first\n"

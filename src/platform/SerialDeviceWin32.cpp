@@ -1,4 +1,5 @@
 #include "platform/SerialDevice.h"
+#include "platform/PortInfo.h"
 
 #include "platform/ProgramFolder.h"
 #include "platform/Utf16.h"
@@ -125,6 +126,8 @@ std::vector<std::string> SystemSerialPorts() {
     }
     RegCloseKey(key);
     std::sort(ports.begin(), ports.end(), NaturalLess);
+    // The data-link cable first: a connect tries it before other ports.
+    std::stable_partition(ports.begin(), ports.end(), [](const std::string& p) { return DescribePort(p).pl2303; });
     return ports;
 }
 

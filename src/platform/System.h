@@ -45,6 +45,12 @@ bool StartProgram(const std::string& path, std::string* why);
 // Windows, makes the console show UTF-8 output.
 void Utf8CommandLine(int& argc, char**& argv);
 
+#ifdef _WIN32
+// Gives the console back the output code page it had before
+// Utf8CommandLine (done at the program's end, Ctrl-C included).
+void RestoreConsoleCodePage();
+#endif
+
 // True when standard input is a terminal a person types at (not a pipe or a file).
 bool StandardInputIsTerminal();
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <io.h>
@@ -52,6 +53,23 @@ std::wstring WindowsPath(const std::string& utf8) {
     return w;
 }
 
+std::wstring SystemPath(const std::string& utf8) {
+    const std::wstring path = WindowsPath(utf8);
+    if (path.empty() || path.rfind(L"\\\\?\\", 0) == 0 || path.rfind(L"\\\\.\\", 0) == 0) return path;
+    std::wstring full(std::max<size_t>(path.size() + MAX_PATH, 512), L'\0');
+    DWORD n = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n >= full.size()) {
+        full.resize(n + 1);
+        n = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    if (n == 0 || n >= full.size()) return path;
+    full.resize(n);
+    // Appending "\\name" must give a valid name: no separator at the end but a drive's root's.
+    while (full.size() > 3 && full.back() == L'\\') full.pop_back();
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 std::string WindowsErrorWords(unsigned long error) {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -89,7 +107,7 @@ std::string ExecutablePath() {
 bool FolderWritable(const std::string& folder) {
     // Attributes do not tell (a read-only folder attribute means nothing on
     // Windows); a file made and removed does.
-    const std::wstring probe = WindowsPath(folder) + L"\\.mr561ci-write-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring probe = SystemPath(folder) + L"\\.mr561ci-write-" + std::to_wstring(GetCurrentProcessId());
     HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
@@ -118,7 +136,7 @@ bool IsAbsolutePath(const std::string& path) {
 }
 
 std::string RealPath(const std::string& path) {
-    HANDLE h = CreateFileW(WindowsPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE h = CreateFileW(SystemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE) return path;
     std::wstring buf(MAX_PATH, L'\0');
@@ -154,8 +172,26 @@ bool StartProgram(const std::string& path, std::string* why) {
     return true;
 }
 
+namespace {
+
+UINT& ConsoleCodePageBefore() {
+    static UINT page = 0;
+    return page;
+}
+
+} // namespace
+
+// The console is the user's: it gets its code page back when the program ends.
+void RestoreConsoleCodePage() {
+    if (ConsoleCodePageBefore() != 0) SetConsoleOutputCP(ConsoleCodePageBefore());
+}
+
 void Utf8CommandLine(int& argc, char**& argv) {
-    SetConsoleOutputCP(CP_UTF8);
+    const UINT before = GetConsoleOutputCP();
+    if (before != 0 && before != CP_UTF8 && ConsoleCodePageBefore() == 0 && SetConsoleOutputCP(CP_UTF8)) {
+        ConsoleCodePageBefore() = before;
+        std::atexit(RestoreConsoleCodePage);
+    }
     int n = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &n);
     if (!wide) return;

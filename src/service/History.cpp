@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -40,10 +39,9 @@ std::string Cause(const std::string& path, sqlite3* db) {
 
 // What stands in the history file's place when it is not a file.
 std::string PlaceProblem(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
-    if (std::filesystem::is_directory(st)) return path + ": is a folder, not the history file";
-    if (std::filesystem::is_symlink(st) && !std::filesystem::exists(path, ec))
+    const PathKind kind = KindOfPath(path);
+    if (kind == PathKind::Folder) return path + ": is a folder, not the history file";
+    if (kind == PathKind::Link && !FileExists(path) && !DirectoryExists(path))
         return path + ": is a link to a file that does not exist";
     return {};
 }
@@ -52,8 +50,7 @@ std::string PlaceProblem(const std::string& path) {
 // here so that SQLite, which would make it readable for all, finds it.
 bool CreatePrivate(const std::string& path, bool& created, std::string& why) {
     created = false;
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
+    if (KindOfPath(path) != PathKind::Missing) return true;
     std::FILE* f = CreateFileForWriting(path, true, NewFileAccess::OwnerOnly);
     if (!f) {
         why = path + ": " + ErrorWords(errno);
@@ -99,8 +96,7 @@ bool Open(const std::string& path, bool create, Db& db, std::string& why, int* r
         // A file made here that could not take its table (a full disk) is
         // not left behind as a history without one.
         db.reset();
-        std::error_code ignored;
-        if (created) std::filesystem::remove(path, ignored);
+        if (created) RemoveFile(path);
         return false;
     }
     return true;
@@ -355,8 +351,7 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
     // Rows kept while the history was held are shown with the others.
     std::string kept;
     if (!AddPendingHistory(path, kept)) Tell("Could not save " + kept);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
+    if (KindOfPath(path) == PathKind::Missing) return true;
     Db db;
     if (!Open(path, false, db, why)) return false;
     if (WithoutTable(db.get())) return true;

@@ -13,8 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -48,26 +46,25 @@ bool RoundTrip(const std::string& folder, const uint8_t* image, uint8_t* out) {
     }
     std::string ignored;
     const bool loaded = saved && LoadImageFile(temp, out, ignored);
-    std::remove(temp.c_str());
+    RemoveFile(temp);
     return loaded;
 }
 
 // Why folder (under the program folder) is not a folder that takes files:
 // the first of its parts that is a file, a link to nowhere or cannot be made.
-std::string FolderProblem(const std::string& folder, const std::error_code& made) {
-    namespace fs = std::filesystem;
-    const fs::path base = ProgramFolder();
-    fs::path p = base;
-    for (const fs::path& part : fs::path(folder).lexically_relative(base)) {
-        if (part.empty() || part == ".") continue;
-        p /= part;
-        std::error_code ec;
-        const fs::file_status st = fs::symlink_status(p, ec);
-        if (fs::is_symlink(st) && !fs::exists(p, ec))
-            return p.string() + ": is a link to " + fs::read_symlink(p, ec).string() + ", which does not exist";
-        if (fs::exists(st) && !fs::is_directory(fs::status(p, ec))) return p.string() + ": is a file, not a folder";
+std::string FolderProblem(const std::string& folder, const std::string& made) {
+    const std::string& base = ProgramFolder();
+    if (folder.rfind(base, 0) == 0) {
+        for (size_t slash = folder.find('/', base.size()); slash != std::string::npos;
+             slash = folder.find('/', slash + 1)) {
+            const std::string p = folder.substr(0, slash);
+            const PathKind kind = KindOfPath(p);
+            if (kind == PathKind::Link && !FileExists(p) && !DirectoryExists(p))
+                return p + ": is a link to " + LinkTarget(p) + ", which does not exist";
+            if (kind != PathKind::Missing && !DirectoryExists(p)) return p + ": is a file, not a folder";
+        }
     }
-    return folder + ": " + (made ? ErrorWords(made.value()) : std::string("cannot be made"));
+    return folder + ": " + (made.empty() ? std::string("cannot be made") : made);
 }
 
 // "000012-20261217T074200Z.svt": 12; 0 for a name without a sequence number.
@@ -104,10 +101,15 @@ bool KeptBefore(const std::string& a, const std::string& b) {
 // The next sequence number: one above the highest of every module's backups.
 unsigned long NextSequence() {
     unsigned long highest = 0;
-    std::error_code ec;
-    for (const auto& folder : std::filesystem::directory_iterator(ProgramFolder() + "backups", ec))
-        for (const auto& e : std::filesystem::directory_iterator(folder.path(), ec))
-            highest = std::max(highest, SequenceOf(e.path().string()));
+    const std::string root = ProgramFolder() + "backups/";
+    std::vector<FolderEntry> modules, files;
+    ListFolder(root, modules);
+    for (const FolderEntry& m : modules) {
+        if (m.kind != PathKind::Folder) continue;
+        files.clear();
+        ListFolder(root + m.name, files);
+        for (const FolderEntry& f : files) highest = std::max(highest, SequenceOf(f.name));
+    }
     return highest + 1;
 }
 
@@ -132,11 +134,11 @@ std::string BackupFolder(uint32_t moduleId) {
 
 std::vector<std::string> ListBackups(uint32_t moduleId) {
     std::vector<std::string> files;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(BackupFolder(moduleId), ec)) {
-        const std::string p = e.path().string();
-        if (e.is_regular_file(ec) && p.size() > 4 && p.compare(p.size() - 4, 4, ".svt") == 0) files.push_back(p);
-    }
+    const std::string folder = BackupFolder(moduleId);
+    std::vector<FolderEntry> entries;
+    ListFolder(folder, entries); // a missing folder holds no backups
+    for (const FolderEntry& e : entries)
+        if (e.kind == PathKind::File && e.name.ends_with(".svt")) files.push_back(folder + e.name);
     std::sort(files.begin(), files.end(), KeptBefore);
     return files;
 }
@@ -181,10 +183,11 @@ bool LoadImageFile(const std::string& path, uint8_t* image, std::string& why) {
 
 std::string KeepBackup(uint32_t moduleId, const uint8_t* image, std::string& why) {
     const std::string folder = BackupFolder(moduleId);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!DirectoryExists(folder)) {
-        why = "no backup folder: " + FolderProblem(folder, ec);
+    std::string cause;
+    if (!MakeFolders(folder, &cause) || !DirectoryExists(folder)) {
+        // The cause names the part that failed; the message names the folder.
+        const size_t colon = cause.rfind(": ");
+        why = "no backup folder: " + FolderProblem(folder, colon == std::string::npos ? cause : cause.substr(colon + 2));
         return {};
     }
     const std::vector<std::string> existing = ListBackups(moduleId);
@@ -206,7 +209,6 @@ std::string KeepBackup(uint32_t moduleId, const uint8_t* image, std::string& why
     }
     KeepCurrentSet keep;
     std::memcpy(svtRecord.image, image, kSvtSize);
-    std::string cause;
     if (!SvtSaveFile(path, &cause, NewFileAccess::OwnerOnly)) {
         why = path + ": cannot be written (" + cause + ")";
         return {};

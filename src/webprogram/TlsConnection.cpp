@@ -179,17 +179,7 @@ bool TlsConnection::Handshake(const std::string& upperHost, const std::string& c
     SSL_CTX_set_security_level(ctx_, 2);
     SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
     AddDefaultTrust(ctx_);
-    if (!caFile.empty() && SSL_CTX_load_verify_locations(ctx_, caFile.c_str(), nullptr) != 1) {
-        ERR_clear_error();
-        // A file that reads but gives OpenSSL nothing holds no certificate
-        // in PEM form; say so rather than blame the reading.
-        std::string data;
-        if (ReadWholeFile(caFile, data))
-            cause = "the CA file " + caFile + " holds no certificate (PEM, \"-----BEGIN CERTIFICATE-----\")";
-        else
-            cause = "the CA file " + caFile + " cannot be read";
-        return false;
-    }
+    if (!caFile.empty() && !AddCaFile(SSL_CTX_get_cert_store(ctx_), caFile, cause)) return false;
     ssl_ = SSL_new(ctx_);
     if (!ssl_ || SSL_set_fd(ssl_, fd_) != 1) {
         cause = "TLS cannot start: " + OpenSslError();

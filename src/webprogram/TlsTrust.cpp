@@ -1,9 +1,11 @@
 #include "webprogram/TlsTrust.h"
 
+#include "platform/Files.h"
 #include "platform/Socket.h"
 #include "webprogram/Request.h"
 
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
@@ -26,6 +28,32 @@ std::string Upper(std::string text) {
 }
 
 } // namespace
+
+bool AddCaFile(X509_STORE* store, const std::string& caFile, std::string& why) {
+    std::string data;
+    if (!ReadWholeFile(caFile, data)) {
+        const std::string problem = FileReadProblem(caFile);
+        why = "the CA file " + caFile + " cannot be read: " +
+              (problem.empty() ? std::string("no such file") : problem.substr(problem.rfind(": ") + 2));
+        return false;
+    }
+    int added = 0;
+    if (BIO* bio = BIO_new_mem_buf(data.data(), static_cast<int>(data.size()))) {
+        STACK_OF(X509_INFO)* infos = PEM_X509_INFO_read_bio(bio, nullptr, nullptr, nullptr);
+        BIO_free(bio);
+        for (int i = 0; infos && i < sk_X509_INFO_num(infos); ++i) {
+            X509_INFO* info = sk_X509_INFO_value(infos, i);
+            if (info->x509 && X509_STORE_add_cert(store, info->x509) == 1) ++added;
+        }
+        sk_X509_INFO_pop_free(infos, X509_INFO_free);
+    }
+    ERR_clear_error();
+    if (added == 0) {
+        why = "the CA file " + caFile + " holds no certificate (PEM, \"-----BEGIN CERTIFICATE-----\")";
+        return false;
+    }
+    return true;
+}
 
 void SetServiceCertificateChecks(X509_VERIFY_PARAM* param, const std::string& host) {
     X509_VERIFY_PARAM_set_hostflags(param, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS | X509_CHECK_FLAG_NEVER_CHECK_SUBJECT);
@@ -55,11 +83,7 @@ bool ChainTrustedByCaFile(const std::vector<std::string>& derChain, const std::s
         return false;
     }
     std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
-    if (X509_STORE_load_file(store.get(), caFile.c_str()) != 1) {
-        ERR_clear_error();
-        why = "the CA file " + caFile + " cannot be read";
-        return false;
-    }
+    if (!AddCaFile(store.get(), caFile, why)) return false;
     std::unique_ptr<X509, decltype(&X509_free)> leaf(FromDer(derChain[0]), X509_free);
     std::unique_ptr<STACK_OF(X509), void (*)(STACK_OF(X509)*)>
         others(sk_X509_new_null(), [](STACK_OF(X509)* s) { sk_X509_pop_free(s, X509_free); });

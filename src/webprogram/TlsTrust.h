@@ -6,6 +6,7 @@
 #include <vector>
 
 typedef struct X509_VERIFY_PARAM_st X509_VERIFY_PARAM;
+typedef struct x509_store_st X509_STORE;
 
 // derChain: the server's certificates in DER, its own first. True when host
 // is the host of one of serviceAddresses (the service's own addresses: the
@@ -22,3 +23,9 @@ bool ChainTrustedByCaFile(const std::vector<std::string>& derChain, const std::s
 // partial wildcards such as "w*.example", and keys and signatures of at
 // least 112 bits' strength (no RSA-1024, no MD5 or SHA-1).
 void SetServiceCertificateChecks(X509_VERIFY_PARAM* param, const std::string& host);
+
+// Adds the certificates of the PEM file caFile to store. The file is read by
+// the program (a UTF-8 name of any length, on Windows too), never by OpenSSL.
+// False with why ("the CA file <path> cannot be read: <cause>", "... holds no
+// certificate ...") otherwise.
+bool AddCaFile(X509_STORE* store, const std::string& caFile, std::string& why);

@@ -150,4 +150,40 @@ TEST(SettingsEdit, TestingAnAddressLeavesTheProgramAsItWas) {
     EXPECT_EQ(VHApi.errorText, "");
 }
 
+// When the three addresses shared a host and the dealer moved some of them,
+// the others are offered on the new host with their own paths.
+TEST(SettingsEdit, AddressesOnOneHostMoveAlong) {
+    const std::string api = "http://old.example:8561/RA5VUVUZ/api/", pages = "http://old.example:8561/RA5VUVUZ/customer/page/",
+                      download = "http://old.example:8561/RA5VUVUZ/";
+    const std::vector<SettingChange> before = {{"VANTOR", api}, {"CHOMEPAGE", pages}, {"DownloadPage", download}};
+    struct Row {
+        const char* what;
+        std::vector<SettingChange> before, after, along;
+    } rows[] = {
+        {"the service moved", before,
+         {{"VANTOR", "https://new.example/RA5VUVUZ/api/"}, {"CHOMEPAGE", pages}, {"DownloadPage", download}},
+         {{"CHOMEPAGE", "https://new.example/RA5VUVUZ/customer/page/"}, {"DownloadPage", "https://new.example/RA5VUVUZ/"}}},
+        {"two moved, one left", before,
+         {{"VANTOR", "http://new.example/a/"}, {"CHOMEPAGE", "http://NEW.example/b/"}, {"DownloadPage", download}},
+         {{"DownloadPage", "http://new.example/RA5VUVUZ/"}}},
+        {"nothing moved", before, before, {}},
+        {"all moved", before,
+         {{"VANTOR", "http://n.example/a/"}, {"CHOMEPAGE", "http://n.example/b/"}, {"DownloadPage", "http://n.example/c/"}},
+         {}},
+        {"moved to two hosts", before,
+         {{"VANTOR", "http://a.example/a/"}, {"CHOMEPAGE", "http://b.example/b/"}, {"DownloadPage", download}}, {}},
+        {"never on one host", {{"VANTOR", api}, {"CHOMEPAGE", "http://pages.example/p/"}, {"DownloadPage", download}},
+         {{"VANTOR", "http://new.example/a/"}, {"CHOMEPAGE", "http://pages.example/p/"}, {"DownloadPage", download}},
+         {}},
+    };
+    for (const Row& r : rows) {
+        const std::vector<SettingChange> along = AddressesToMoveAlong(r.before, r.after);
+        ASSERT_EQ(along.size(), r.along.size()) << r.what;
+        for (size_t i = 0; i < along.size(); ++i) {
+            EXPECT_EQ(along[i].name, r.along[i].name) << r.what;
+            EXPECT_EQ(along[i].value, r.along[i].value) << r.what;
+        }
+    }
+}
+
 } // namespace

@@ -143,6 +143,47 @@ TEST_F(ProgramE2e, WindowProgramProgramsTheModule) {
     EXPECT_NE(ReadFile(home.file("mr561ci.INI")).find("GEAR=1"), std::string::npos);
 }
 
+// Several cars in one window session, as a dealer does them: each is chosen,
+// programmed and said in the outcome line, and the page beside it is that
+// car's own instruction.
+TEST_F(ProgramE2e, WindowProgramsSeveralCarsEachWithItsInstruction) {
+    if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
+    // A second Audi on the module's bus from the catalogue.
+    const ShellRun search = Shell(kBin + "/mr561ci-cli --home " + Home() + " web search");
+    std::string second;
+    size_t at = 0;
+    while (second.empty() && (at = search.out.find("\tAudi\t", at)) != std::string::npos) {
+        const size_t end = search.out.find('\n', at);
+        std::vector<std::string> f;
+        std::string line = search.out.substr(at + 1, end - at - 1), field;
+        for (char c : line + "\t") {
+            if (c == '\t') { f.push_back(field); field.clear(); } else field += c;
+        }
+        // Audi, model id, car, model text, bus type
+        if (f.size() >= 5 && f[4] != "1" && f[2] != "A4") second = "Audi/" + f[2] + "/" + f[3];
+        at = end;
+    }
+    ASSERT_FALSE(second.empty()) << search.out;
+    const ShellRun r = Shell("QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 " + kBin + "/mr561ci --home " +
+                             Home() + " --demo-program '" + kCar + ";" + second + "'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> outcomes, pages;
+    for (size_t p = 0; (p = r.out.find("demo: outcome: ", p)) != std::string::npos; ++p)
+        outcomes.push_back(r.out.substr(p + 15, r.out.find('\n', p) - p - 15));
+    for (size_t p = 0; (p = r.out.find("demo: page: ", p)) != std::string::npos; ++p)
+        pages.push_back(r.out.substr(p + 12, r.out.find('\n', p) - p - 12));
+    ASSERT_EQ(outcomes.size(), 2u) << r.out;
+    ASSERT_EQ(pages.size(), 2u) << r.out;
+    EXPECT_EQ(outcomes[0].rfind("Audi A4 2.0 TFSI 2011-2015 programmed.", 0), 0u) << outcomes[0];
+    const std::string secondCar = second.substr(5, second.find('/', 5) - 5);
+    EXPECT_EQ(outcomes[1].rfind("Audi " + secondCar + " ", 0), 0u) << outcomes[1];
+    EXPECT_NE(pages[0], pages[1]) << "each car has its own instruction page";
+    // Each question box names its buttons.
+    EXPECT_NE(r.out.find("demo: box \"Confirm selection\" [Yes/No]: Programming "), std::string::npos) << r.out;
+    const ShellRun info = Shell(kBin + "/mr561ci-cli --home " + Home() + " module read-info");
+    EXPECT_NE(info.out.find("Audi_" + secondCar), std::string::npos) << info.out;
+}
+
 // The window program on a module that answers the write but does not keep
 // the set: the programming fails with what the module holds, and the service
 // has no accomplish or done for it.

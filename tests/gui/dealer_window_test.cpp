@@ -64,8 +64,10 @@ private slots:
         QCOMPARE(QString::fromStdString(box.title), QString("Error Report"));
         QCOMPARE(box.light, QColor(255, 0, 0)); // after the panels and the light
         QVERIFY2(box.panel1.startsWith(panel1), qPrintable(box.panel1));
-        // The panel keeps the specified text; the box has all of it.
-        QCOMPARE(QString::fromStdString(box.text), box.panel2);
+        // The panel keeps the specified text; the box has all of it, and the
+        // outcome line's next step as a paragraph of its own.
+        QCOMPARE(QString::fromStdString(box.text), box.panel2 + "\n\n" + s.form->outcomeText());
+        QVERIFY(!s.form->outcomeText().isEmpty());
         QVERIFY(box.text.find(VHApi.errorText) != std::string::npos);
         if (!mustSay.isEmpty()) QVERIFY2(QString::fromStdString(box.text).contains(mustSay), box.text.c_str());
         if (!elided) return;

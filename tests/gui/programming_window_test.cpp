@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "WebWorld.h"
 
+#include "app/Programming.h"
 #include "module/ModuleFrame.h"
 #include "service/Ctl_harlin.h"
 #include "gui/Frmhistory.h"
@@ -131,6 +132,11 @@ private slots:
         QVERIFY(VHApi.errorCode >= 1 && VHApi.errorCode <= 4);
         QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
         QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+        // Said in words, in the line and as the error box's next step.
+        QCOMPARE(s.form->outcomeText(), QString(kOutcomeService));
+        const ScriptedDialogs::Shown& box = s.w.dialogs.shown.back();
+        QCOMPARE(QString::fromStdString(box.title), QString("Error Report"));
+        QVERIFY2(QString::fromStdString(box.text).endsWith(QString("\n\n") + kOutcomeService), box.text.c_str());
     }
 
     void modulePulledDuringProgramming() {
@@ -148,10 +154,53 @@ private slots:
         QCOMPARE(s.form->panelText(2).toStdString().substr(0, expected.size()), expected);
         QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
 
+        QCOMPARE(s.form->outcomeText(), QString(kOutcomeModule));
+
         s.w.port->plugged = false; // and now gone altogether
         s.w.module.options().faultSids.clear();
         s.Program();
         QCOMPARE(s.form->panelText(1), QString("Device error"));
+        QCOMPARE(s.form->outcomeText(), QString(kOutcomeModule));
+    }
+
+    // The page beside a programmed car is that car's instruction: another
+    // car programmed after it gets its own, and the outcome line names it.
+    // Choosing a car turns the light white and the button back to
+    // "Programming", so a new car never looks done.
+    void anotherCarGetsItsOwnInstruction() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        // Two cars of the catalogue.
+        std::vector<std::pair<int, int>> cars;
+        for (int g = 1; g < s.form->ComboBox1->count() && cars.size() < 2; ++g) {
+            s.form->ComboBox1->setCurrentIndex(g);
+            s.form->ComboBox1Select(g);
+            for (int m = 1; m < s.form->ComboBox2->count() && cars.size() < 2; ++m) cars.push_back({g, m});
+        }
+        QCOMPARE(cars.size(), size_t(2));
+        auto choose = [&](std::pair<int, int> car) {
+            s.form->ComboBox1->setCurrentIndex(car.first);
+            s.form->ComboBox1Select(car.first);
+            s.form->ComboBox2->setCurrentIndex(car.second);
+            s.form->ComboBox2Select(car.second);
+        };
+        QStringList links, outcomes;
+        for (const auto& car : cars) {
+            choose(car);
+            QCOMPARE(s.form->sh_indication->fill(), QColor(255, 255, 255));
+            QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+            QVERIFY(s.form->outcomeText().isEmpty());
+            const QString label = s.form->ComboBox2->currentText().split(':').first();
+            s.Program();
+            QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+            QVERIFY(VHApi.instructionShown);
+            links << QString::fromStdString(VHApi.instructionLink);
+            QCOMPARE(s.w.browser->navigations.back(), links.back());
+            outcomes << s.form->outcomeText();
+            QVERIFY2(outcomes.back().contains(label) && outcomes.back().contains(" programmed."),
+                     qPrintable(outcomes.back()));
+        }
+        QVERIFY(links[0] != links[1]);
     }
 
     // A set the module did not keep fails the programming before the

@@ -66,6 +66,35 @@ private slots:
         ReloadDeployment();
     }
 
+    // Addresses that shared a host move along when the dealer agrees, and the
+    // start page follows the new customer pages' address at once.
+    void sharedHostMovesAlongAndTheStartPageFollows() {
+        WebWorld s;
+        const std::string base = s.service.BaseAddress();
+        const std::string moved = "http://localhost:" + std::to_string(s.service.Port());
+        QString asked;
+        s.w.runSettings = [&](TfmSettings& t) {
+            t.askMoveAlong = [&](const QString& question) {
+                asked = question;
+                return true;
+            };
+            t.ed_vantor->setText(QString::fromStdString(moved + "/RA5VUVUZ/api/"));
+            QVERIFY(t.btn_saveClick());
+        };
+        QVERIFY(s.Start());
+        WriteFile(ProgramFolder() + "deployment.ini", "[Deployment]\nDownloadPage=" + base + "/RA5VUVUZ/\n");
+        ReloadDeployment();
+        s.form->btn_settings->click();
+        QVERIFY2(asked.contains(QString::fromStdString("CHOMEPAGE: " + moved + "/RA5VUVUZ/customer/page/")) &&
+                     asked.contains(QString::fromStdString("DownloadPage: " + moved + "/RA5VUVUZ/")),
+                 qPrintable(asked));
+        QCOMPARE(VHApi.homePageAddress, moved + "/RA5VUVUZ/customer/page/");
+        QCOMPARE(Deployment().downloadPage, moved + "/RA5VUVUZ/");
+        QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(moved + "/RA5VUVUZ/customer/page/02/"));
+        WriteFile(ProgramFolder() + "deployment.ini", "");
+        ReloadDeployment();
+    }
+
     // A language code the list does not know shows as English but stays
     // stored until the dealer picks another entry.
     void anUnknownLanguageStaysUnlessAnotherIsPicked() {

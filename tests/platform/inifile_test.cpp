@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -180,6 +181,38 @@ TEST(IniFile, FileThatCannotBeReadIsNotReplaced) {
     EXPECT_EQ(WEXITSTATUS(status), 0); // refused
     ASSERT_EQ(chmod(path.c_str(), 0644), 0);
     EXPECT_EQ(ReadFile(path), "[Server]\nVANTOR=http://a/\n[Form]\nJVT=7948\n");
+}
+
+// Separate programs changing the settings at the same moment (two config
+// set, the Settings window and the companion): each read-change-write waits
+// for the other, so no change is lost while both report success.
+TEST(IniFile, ConcurrentProcessesLoseNoChange) {
+    TempDir dir;
+    const std::string path = dir.file("mr561ci.INI");
+    WriteFile(path, "[Form]\nLANG=en\n");
+    constexpr int kProcesses = 4, kRounds = 20;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int r = 0; r < kRounds; ++r)
+                if (!IniFile(path).WriteString("Server", "P" + std::to_string(p) + "_" + std::to_string(r), "1")) _exit(1);
+            _exit(0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    IniFile ini(path);
+    int missing = 0;
+    for (int p = 0; p < kProcesses; ++p)
+        for (int r = 0; r < kRounds; ++r)
+            if (ini.ReadString("Server", "P" + std::to_string(p) + "_" + std::to_string(r), "") != "1") ++missing;
+    EXPECT_EQ(missing, 0) << ReadFile(path);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 // The Win32 side of the platform layer, run under Wine.
+#include "app/Settings.h"
 #include "platform/Calendar.h"
+#include "service/History.h"
+#include "platform/IniFile.h"
+#include "platform/PortInfo.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SerialDevice.h"
@@ -9,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,6 +68,28 @@ TEST(Win32Platform, AnInstalledCopysFolderIsInAppData) {
     EXPECT_EQ(ReadFile(c.folder + "SVT/default.svt"), "svt");
 }
 
+// The zip unpacked into a folder the user cannot write (C:\Program Files): its
+// settings, .ini and .pem files and SVT folder go into %APPDATA%\mr561ci,
+// the program and its libraries stay where they are.
+TEST(Win32Platform, AnUnpackedCopyInAFolderThatCannotBeWrittenGivesItsFiles) {
+    TempDir dir;
+    const std::string unpacked = dir.file("Program Files/mr561ci-cli-win64/"), roaming = dir.file("Roaming");
+    std::string error;
+    ASSERT_TRUE(MakeFolders(unpacked + "SVT", &error)) << error;
+    WriteFile(unpacked + "mr561ci.INI", "[Server]\r\nPORTS=COM12\r\n");
+    WriteFile(unpacked + "dealers.ini", "dealers");
+    WriteFile(unpacked + "SVT/default.svt", "svt");
+    WriteFile(unpacked + "mr561ci-cli.exe", "program");
+    const ProgramFolderChoice c = ChooseProgramFolder({unpacked, false, "", roaming, dir.file("ann")});
+    EXPECT_EQ(c.folder, roaming + "/mr561ci/");
+    int copied = 0;
+    ASSERT_TRUE(PrepareUserFolder(c.folder, c.seedFrom, error, c.seedProgramFilesOnly, &copied)) << error;
+    EXPECT_EQ(copied, 3);
+    EXPECT_EQ(ReadFile(c.folder + "mr561ci.INI"), "[Server]\r\nPORTS=COM12\r\n");
+    EXPECT_EQ(ReadFile(c.folder + "SVT/default.svt"), "svt");
+    EXPECT_EQ(KindOfPath(c.folder + "mr561ci-cli.exe"), PathKind::Missing);
+}
+
 TEST(Win32Platform, ExecutablePathUsesForwardSlashes) {
     const std::string exe = ExecutablePath();
     EXPECT_TRUE(exe.ends_with("/test_platform.exe")) << exe;
@@ -96,6 +123,88 @@ TEST(Win32Platform, FilesWithNonAsciiNamesAreReplacedReadAndAppended) {
     size_t files = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::u8path(dir.path()))) files += e.is_regular_file();
     EXPECT_EQ(files, 2u);
+}
+
+// Folders named as dealers' user folders are, and a path past Windows' 260
+// characters: made, written, listed, found and removed under their own
+// names (a name taken in the ANSI code page would make a garbled sibling).
+TEST(Win32Platform, FoldersWithAnyNameAndLength) {
+    const std::string names[] = {
+        "H\xC3\xA4ndler", "\xD0\x9F\xD0\xBE\xD0\xBB\xD1\x8C\xD0\xB7\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x82\xD0\xB5\xD0\xBB\xD1\x8C",
+        "\xE7\x94\xA8\xE6\x88\xB7 \xF0\x9F\x9A\x97", std::string(120, 'l') + "/" + std::string(120, 'm')};
+    for (const std::string& name : names) {
+        TempDir dir;
+        const std::string folder = dir.path() + "/" + name + "/backups/02859011/";
+        ASSERT_GT(folder.size(), 0u);
+        std::string error;
+        ASSERT_TRUE(MakeFolders(folder, &error)) << name << ": " << error;
+        EXPECT_TRUE(DirectoryExists(folder)) << name;
+        EXPECT_EQ(KindOfPath(folder), PathKind::Folder) << name;
+        const std::string file = folder + "20261216T100000Z.svt";
+        ASSERT_TRUE(ReplaceFileAtomically(file, "image", &error)) << name << ": " << error;
+        ASSERT_TRUE(AppendToFile(file, "+", &error)) << name << ": " << error;
+        std::string data;
+        ASSERT_TRUE(ReadWholeFile(file, data)) << name;
+        EXPECT_EQ(data, "image+");
+        EXPECT_EQ(KindOfPath(file), PathKind::File);
+        std::vector<FolderEntry> entries;
+        ASSERT_TRUE(ListFolder(folder, entries, &error)) << name << ": " << error;
+        ASSERT_EQ(entries.size(), 1u) << name;
+        EXPECT_EQ(entries[0].name, "20261216T100000Z.svt");
+        EXPECT_EQ(entries[0].kind, PathKind::File);
+        // The top folder under its own name, alone.
+        ASSERT_TRUE(ListFolder(dir.path(), entries, &error)) << error;
+        ASSERT_EQ(entries.size(), 1u) << name;
+        EXPECT_EQ(entries[0].name, name.substr(0, name.find('/')));
+        {
+            FileLock lock(folder + "settings.lock");
+            EXPECT_TRUE(lock.Held()) << lock.Error();
+        }
+        EXPECT_TRUE(SamePlace(folder, folder + "../02859011"));
+        EXPECT_TRUE(RemoveFile(file)) << name;
+        EXPECT_EQ(KindOfPath(file), PathKind::Missing);
+    }
+}
+
+// A file that cannot be made says why: "permission denied", not "no such
+// file". Linux's /sys takes no new file even from root, and Wine passes the
+// refusal on as Windows' "access denied".
+TEST(Win32Platform, CreateFailuresKeepTheirCause) {
+    TempDir dir;
+    const std::string path = dir.file("history.db");
+    WriteFile(path, "x");
+    errno = 0;
+    EXPECT_EQ(CreateFileForWriting(path, true, NewFileAccess::OwnerOnly), nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    errno = 0;
+    EXPECT_EQ(CreateFileForWriting("Z:/sys/mr561ci-history.db", true, NewFileAccess::OwnerOnly), nullptr);
+    EXPECT_EQ(errno, EACCES);
+    HistoryEntry e;
+    e.action = "module write";
+    e.result = "OK";
+    std::string why;
+    EXPECT_FALSE(AddHistory("Z:/sys/mr561ci-history.db", e, why));
+    EXPECT_EQ(why, "Z:/sys/mr561ci-history.db: permission denied");
+}
+
+// CAFILE names a file relative to the program folder, or an absolute one.
+TEST(Win32Platform, AbsoluteCaFilesStandAsTheyAre) {
+    const struct {
+        const char* value;
+        std::string expected;
+    } cases[] = {
+        {"C:\\certs\\company-ca.pem", "C:\\certs\\company-ca.pem"},
+        {"c:/certs/ca.pem", "c:/certs/ca.pem"},
+        {"\\\\server\\share\\ca.pem", "\\\\server\\share\\ca.pem"},
+        {"ca.pem", ""},
+    };
+    TempDir dir;
+    const std::string path = dir.file("mr561ci.INI");
+    for (const auto& c : cases) {
+        WriteFile(path, std::string("[Server]\r\nCAFILE=") + c.value + "\r\n");
+        const std::string expected = c.expected.empty() ? dir.file(c.value) : c.expected;
+        EXPECT_EQ(ReadProgramSettings(path).caFile, expected) << c.value;
+    }
 }
 
 TEST(Win32Platform, FileFailuresSayWhy) {
@@ -187,4 +296,69 @@ TEST(Win32Platform, PortsOfTheSettingsThenTheRegistryInNaturalOrder) {
     EXPECT_EQ(ports[0], "COM77");
     EXPECT_EQ(ports[1], "COM31");
     EXPECT_EQ(std::count(ports.begin(), ports.end(), "COM31"), 1);
+}
+
+namespace {
+
+// A device of the registry's device tree for the life of the object, as a
+// driver's installation leaves it: SYSTEM\CurrentControlSet\Enum\<path> with
+// its friendly name, hardware IDs and service, and the port in its
+// "Device Parameters".
+class EnumDevice {
+public:
+    EnumDevice(std::wstring path, const std::wstring& friendlyName, const std::wstring& hardwareIds,
+               const std::wstring& service, const std::wstring& port)
+        : path_(L"SYSTEM\\CurrentControlSet\\Enum\\" + std::move(path)) {
+        HKEY key = nullptr, params = nullptr;
+        RegCreateKeyExW(HKEY_LOCAL_MACHINE, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        Set(key, L"FriendlyName", REG_SZ, friendlyName + L'\0');
+        Set(key, L"HardwareID", REG_MULTI_SZ, hardwareIds + L'\0');
+        Set(key, L"Service", REG_SZ, service + L'\0');
+        RegCreateKeyExW(key, L"Device Parameters", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &params, nullptr);
+        Set(params, L"PortName", REG_SZ, port + L'\0');
+        RegCloseKey(params);
+        RegCloseKey(key);
+    }
+    ~EnumDevice() { RegDeleteTreeW(HKEY_LOCAL_MACHINE, path_.c_str()); }
+
+private:
+    static void Set(HKEY key, const wchar_t* name, DWORD type, const std::wstring& value) {
+        RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() * sizeof(wchar_t)));
+    }
+    std::wstring path_;
+};
+
+} // namespace
+
+// The cable as the Prolific driver registers it: named with its driver's
+// device, friendly name and USB IDs, marked, and tried before other ports.
+TEST(Win32Platform, TheDataLinkCableIsNamedMarkedAndTriedFirst) {
+    SerialCommValues values({{L"\\Device\\ProlificSerial0", L"COM42"}, {L"\\Device\\Serial7", L"COM40"}});
+    ASSERT_TRUE(values.ok());
+    EnumDevice cable(L"USB\\VID_067B&PID_2303\\5&2c1d5b7&0&3", L"Prolific USB-to-Serial Comm Port (COM42)",
+                     std::wstring(L"USB\\VID_067B&PID_2303&REV_0300") + L'\0' + L"USB\\VID_067B&PID_2303",
+                     L"Ser2pl", L"COM42");
+    EnumDevice other(L"ACPI\\PNP0501\\7", L"Communications Port (COM40)", L"ACPI\\PNP0501", L"Serial", L"COM40");
+
+    const PortInfo info = DescribePort("COM42");
+    EXPECT_EQ(info.byId, "\\Device\\ProlificSerial0");
+    EXPECT_EQ(info.vendor, "067b");
+    EXPECT_EQ(info.product, "2303");
+    EXPECT_EQ(info.name, "Prolific USB-to-Serial Comm Port (COM42)");
+    EXPECT_TRUE(info.pl2303);
+    const std::string line = PortInfoText("COM42", info);
+    EXPECT_NE(line.find("Prolific USB-to-Serial Comm Port (COM42)"), std::string::npos) << line;
+    EXPECT_NE(line.find("[PL2303 data-link cable]"), std::string::npos) << line;
+
+    const PortInfo plain = DescribePort("COM40");
+    EXPECT_EQ(plain.byId, "\\Device\\Serial7");
+    EXPECT_EQ(plain.name, "Communications Port (COM40)");
+    EXPECT_EQ(plain.vendor, "");
+    EXPECT_FALSE(plain.pl2303);
+
+    // Natural order would try COM40 first; the cable goes before it.
+    const std::vector<std::string> system = SystemSerialPorts();
+    ASSERT_LT(IndexOf(system, "COM40"), system.size());
+    EXPECT_LT(IndexOf(system, "COM42"), IndexOf(system, "COM40"));
 }

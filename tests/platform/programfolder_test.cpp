@@ -23,8 +23,8 @@ TEST(ProgramFolderRule, PicksTheFolder) {
     const std::vector<FolderCase> cases = {
         {"a writable executable folder (a build folder)",
          {"/work/build/", true, "", "/home/ann/data", "/home/ann"}, "/work/build/", false, ""},
-        {"an unwritable one takes XDG_DATA_HOME",
-         {"/opt/x/bin/", false, "", "/home/ann/data", "/home/ann"}, "/home/ann/data/mr561ci/", true, ""},
+        {"an unwritable one takes XDG_DATA_HOME, given the program's files beside it",
+         {"/opt/x/bin/", false, "", "/home/ann/data", "/home/ann"}, "/home/ann/data/mr561ci/", true, "/opt/x/bin/"},
         {"without XDG_DATA_HOME, ~/.local/share",
          {"/usr/bin/", false, "/usr/share/mr561ci/", "", "/home/ann"},
          "/home/ann/.local/share/mr561ci/", true, "/usr/share/mr561ci/"},
@@ -168,6 +168,36 @@ protected:
     std::string shipped;
     std::string user;
 };
+
+// An unpacked copy in a folder that cannot be written: its settings, .ini and
+// .pem files and SVT folder come along (the settings beside it are not
+// silently left behind); the program and its libraries do not.
+TEST_F(UserFolder, AnUnpackedCopyGivesItsSettingsAndFiles) {
+    const std::string unpacked = dir.file("unpacked/");
+    std::filesystem::create_directories(unpacked + "SVT");
+    WriteFile(unpacked + "mr561ci.INI", "[Server]\nPORTS=COM12\n");
+    WriteFile(unpacked + "deployment.ini", "[Deployment]\n");
+    WriteFile(unpacked + "company-ca.pem", "pem");
+    WriteFile(unpacked + "SVT/default.svt", "svt");
+    WriteFile(unpacked + "mr561ci-cli.exe", "program");
+    WriteFile(unpacked + "libssl-3-x64.dll", "library");
+    const ProgramFolderChoice c = ChooseProgramFolder({unpacked, false, "", "", dir.file("home")});
+    ASSERT_EQ(c.folder, user);
+    EXPECT_TRUE(c.seedProgramFilesOnly);
+    EXPECT_NE(c.why.find("cannot be written"), std::string::npos) << c.why;
+    std::string error;
+    int copied = 0;
+    ASSERT_TRUE(PrepareUserFolder(c.folder, c.seedFrom, error, c.seedProgramFilesOnly, &copied)) << error;
+    EXPECT_EQ(copied, 4);
+    EXPECT_EQ(ReadFile(user + "mr561ci.INI"), "[Server]\nPORTS=COM12\n");
+    EXPECT_EQ(ReadFile(user + "company-ca.pem"), "pem");
+    EXPECT_EQ(ReadFile(user + "SVT/default.svt"), "svt");
+    EXPECT_FALSE(std::filesystem::exists(user + "mr561ci-cli.exe"));
+    EXPECT_FALSE(std::filesystem::exists(user + "libssl-3-x64.dll"));
+    // The next start finds them there and copies nothing again.
+    ASSERT_TRUE(PrepareUserFolder(c.folder, c.seedFrom, error, c.seedProgramFilesOnly, &copied)) << error;
+    EXPECT_EQ(copied, 0);
+}
 
 TEST_F(UserFolder, FirstStartMakesItWithTheShippedFiles) {
     std::string error;

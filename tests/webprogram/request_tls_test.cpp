@@ -113,7 +113,7 @@ TEST(RequestTls, NoFallbackAndAMissingCaFileIsNamed) {
     RawServer server(&good);
     req.caFile = "/nonexistent/ca.pem";
     EXPECT_EQ(req.SendRequest(true, server.Url("https"), data, header, body), 4);
-    EXPECT_EQ(req.failure, "the CA file /nonexistent/ca.pem cannot be read");
+    EXPECT_EQ(req.failure, "the CA file /nonexistent/ca.pem cannot be read: no such file");
     EXPECT_EQ(server.Received(), "");
 }
 
