@@ -1508,4 +1508,55 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Nur Begrenzer</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>Das Benutzerhandbuch (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Version und Lizenzen</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>Das Benutzerhandbuch ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Gesucht wurde:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>Der Browser des Systems hat das Benutzerhandbuch nicht geöffnet:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Mitgelieferte Bibliotheken und ihre Lizenzen:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>gemeinfrei</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>Die Lizenztexte: %1</translation>
+    </message>
+</context>
 </TS>

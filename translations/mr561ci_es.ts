@@ -1508,4 +1508,55 @@ Please learn pedal before operation!</source>
         <translation>Solo limitador</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>La guía del usuario (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Versión y licencias</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>La guía del usuario no está instalada.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Se buscó:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>El navegador del sistema no abrió la guía del usuario:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Bibliotecas incluidas con el programa y sus licencias:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>dominio público</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>Los textos de las licencias: %1</translation>
+    </message>
+</context>
 </TS>

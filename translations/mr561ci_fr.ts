@@ -1508,4 +1508,55 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Limiteur seul</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>Le guide de l&apos;utilisateur (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Version et licences</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>Le guide de l&apos;utilisateur n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Fichiers cherchés :</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>Le navigateur du système n&apos;a pas ouvert le guide de l&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Bibliothèques livrées avec le programme et leurs licences :</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>domaine public</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>Les textes des licences : %1</translation>
+    </message>
+</context>
 </TS>

@@ -1508,4 +1508,55 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Solo limitatore</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>La guida per l&apos;utente (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Versione e licenze</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>La guida per l&apos;utente non è installata.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>File cercati:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>Il browser del sistema non ha aperto la guida per l&apos;utente:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Librerie fornite con il programma e le loro licenze:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>pubblico dominio</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>I testi delle licenze: %1</translation>
+    </message>
+</context>
 </TS>

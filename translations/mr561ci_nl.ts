@@ -1508,4 +1508,55 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Alleen begrenzer</translation>
     </message>
 </context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>De gebruikershandleiding (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Versie en licenties</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>De gebruikershandleiding is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Gezocht naar:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>De browser van het systeem heeft de gebruikershandleiding niet geopend:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Meegeleverde bibliotheken en hun licenties:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>publiek domein</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>De licentieteksten: %1</translation>
+    </message>
+</context>
 </TS>

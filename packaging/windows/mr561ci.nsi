@@ -5,6 +5,8 @@
 ; program needs, the MinGW runtime, translations\, the shipped files in
 ; share\mr561ci (deployment.ini, dealers.ini, SVT\default.svt: the program
 ; copies them into a user's folder, %APPDATA%\mr561ci, on the first start),
+; the user guide in guide\ (F1 and "Help" open guide\<language>\index.html),
+; the shipped libraries' licence texts in licences\ (named by "About"),
 ; and the PL2303 driver installer when one was given: the program starts it
 ; from its folder.
 ; Per machine, into Program Files; /S installs silently. The uninstaller

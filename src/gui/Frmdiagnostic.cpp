@@ -2,6 +2,7 @@
 // codes, speed offset and TUNE.
 #include "gui/Frmdiagnostic.h"
 
+#include "gui/Help.h"
 #include "gui/QtBusy.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtLanguage.h"
@@ -95,6 +96,7 @@ TfmDiagnostic::~TfmDiagnostic() {
 }
 
 void TfmDiagnostic::BuildControls() {
+    Help::AddHelpKey(this); // F1: the user guide
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(10, 10, 10, 10);
     root->setSpacing(8);

@@ -5,6 +5,7 @@
 // FrmsvteditActions.cpp.
 #include "gui/Frmsvtedit.h"
 
+#include "gui/Help.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtLanguage.h"
 #include "service/Ctl_harlin.h"
@@ -115,6 +116,7 @@ TfrmSVT::TfrmSVT(QDialog* diagnostic, const SvtEditorOptions& options, QWidget* 
 TfrmSVT::~TfrmSVT() = default;
 
 void TfrmSVT::BuildControls() {
+    Help::AddHelpKey(this); // F1: the user guide
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(8, 8, 8, 8);
     root->setSpacing(8);

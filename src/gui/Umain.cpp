@@ -4,6 +4,7 @@
 #include "gui/UmainShared.h"
 
 #include "gui/Frmlogin.h"
+#include "gui/Help.h"
 #include "gui/QtBrowser.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtLanguage.h"
@@ -207,6 +208,7 @@ void TForm1::BuildControls() {
     btn_settings = button("btn_settings", QT_TRANSLATE_NOOP("TForm1", "Settings"));
     TrTip(btn_settings, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Web service address, serial ports, trace, language"));
     place(btn_settings, 712, 80, 97, 33);
+    Help::AddHelpButtons(this, Panel1, 920, 80); // "Help", "About" and F1
 
     btn_GetInstruction = button("btn_GetInstruction", nullptr);
     // The workflows change this caption, so it speaks as they do.

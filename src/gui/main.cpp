@@ -1,10 +1,12 @@
 // mr561ci: the MR561Ci downloader.
-//   mr561ci [--home DIR] [--demo-program MFG/CAR/MODEL [--demo-shot FILE.png]]
-//           [--exit-when-ready] | --help | --version
+//   mr561ci [--home DIR] [--demo-program MFG/CAR/MODEL [--demo-shot FILE.png]
+//           [--demo-window WINDOW]] [--exit-when-ready] | --help | --version
 // --demo-program programs one car through the window once the start-up is
 // done, answering every confirmation with Yes (other questions with No),
 // saves a picture of the window and ends: the demo's way on a machine
-// without anybody at the screen. --exit-when-ready prints "ready" once the
+// without anybody at the screen; --demo-window takes the picture of another
+// window (history, settings, editor, about) opened after the programming:
+// the user guide's screenshots. --exit-when-ready prints "ready" once the
 // start-up has left the window usable and ends the program: what the
 // start-up benchmark times.
 #include "app/BrowserSandbox.h"
@@ -23,6 +25,7 @@
 #include "webprogram/TlsConnection.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +36,7 @@
 #include <exception>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -71,6 +75,8 @@ void Help() {
                 "                        through the window one after the other, answering each\n"
                 "                        confirmation with Yes, then end\n"
                 "  --demo-shot FILE.png  with --demo-program: save a picture of the window\n"
+                "  --demo-window WINDOW  with --demo-shot: the picture of the window history,\n"
+                "                        settings, editor or about, opened after the programming\n"
                 "  --help                show this help\n"
                 "  --version             show the version\n\n"
                 "Program folder:\n%s\n"
@@ -80,9 +86,49 @@ void Help() {
                 kProgramFolderHelp);
 }
 
+// Opens window (history, settings, editor, about) by its button in the main
+// window and saves a picture of it once it has shown, then closes it.
+bool ShootWindow(TForm1& form, const std::string& window, const QString& shot) {
+    static const std::pair<const char*, const char*> kButtons[] = {
+        {"history", "btn_history"}, {"settings", "btn_settings"}, {"editor", "btn_editSVT"}, {"about", "btn_about"}};
+    QPushButton* button = nullptr;
+    for (const auto& [name, object] : kButtons)
+        if (window == name) button = form.findChild<QPushButton*>(object);
+    if (!button) {
+        std::printf("demo: no window \"%s\" (history, settings, editor, about)\n", window.c_str());
+        return false;
+    }
+    bool saved = false, done = false;
+    QElapsedTimer shown;
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &form && w->isVisible() && w->isWindow() && !w->inherits("QMenu")) top = w;
+        if (!top) return;
+        // Let it lay out and paint first.
+        if (!shown.isValid()) shown.start();
+        if (shown.elapsed() < 1500) return;
+        saved = top->grab().save(shot);
+        done = true;
+        poll.stop();
+        top->close();
+    });
+    poll.start();
+    button->click();
+    // A window that is not modal returned from the click at once.
+    QElapsedTimer waited;
+    waited.start();
+    while (!done && waited.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    poll.stop();
+    return saved;
+}
+
 // Programs the cars (MFG/CAR/MODEL, several separated by ";") one after the
 // other as a dealer does: choose the car, press the button, answer Yes.
-void RunDemo(TForm1& form, const std::string& cars, const std::string& shot) {
+void RunDemo(TForm1& form, const std::string& cars, const std::string& shot, const std::string& window) {
     auto reports = [&form] { return form.lb_reports->isHidden() ? QByteArray() : form.lb_reports->text().toUtf8(); };
     std::printf("demo: reports at start: [%s]\n", reports().constData());
     for (const QString& car : QString::fromStdString(cars).split(';', Qt::SkipEmptyParts)) {
@@ -109,9 +155,10 @@ void RunDemo(TForm1& form, const std::string& cars, const std::string& shot) {
         std::fflush(stdout);
     }
     // Let the browser show the page before the picture is taken.
-    QTimer::singleShot(3000, &form, [&form, shot] {
+    QTimer::singleShot(3000, &form, [&form, shot, window] {
         if (!shot.empty()) {
-            bool ok = form.grab().save(QString::fromStdString(shot));
+            const QString file = QString::fromStdString(shot);
+            bool ok = window.empty() ? form.grab().save(file) : ShootWindow(form, window, file);
             std::printf("demo: %s %s\n", ok ? "saved" : "could not save", shot.c_str());
         }
         std::printf("demo: page view: %s\n", form.CppWebBrowser1->viewNote().toUtf8().constData());
@@ -147,6 +194,8 @@ int main(int argc, char** argv) {
     std::string demoCar, demoShot;
     const bool demo = TakeOption(argc, argv, "--demo-program", demoCar);
     TakeOption(argc, argv, "--demo-shot", demoShot);
+    std::string demoWindow;
+    TakeOption(argc, argv, "--demo-window", demoWindow);
     const bool exitWhenReady = TakeFlag(argc, argv, "--exit-when-ready");
 
     // The trusted CAs (a system's whole bundle and its certificate store) are
@@ -230,7 +279,7 @@ int main(int argc, char** argv) {
         });
         if (demo) {
             QObject::connect(
-                &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot); }, Qt::QueuedConnection);
+                &form, &TForm1::ready, &form, [&] { RunDemo(form, demoCar, demoShot, demoWindow); }, Qt::QueuedConnection);
         }
         if (exitWhenReady && !demo) {
             QObject::connect(
