@@ -13,7 +13,9 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -82,10 +84,12 @@ TEST_F(PendingReports, KeptWhileAwaySentOnceWhenBack) {
     std::string why;
     ASSERT_TRUE(KeepReports(path, p, true, "RequestServerError:4", ids, why)) << why;
     ASSERT_EQ(ids.size(), 2u);
+#ifndef _WIN32 // Windows files take their folder's rights (the user's profile)
     // The store holds keys: it is the user's alone.
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
     EXPECT_EQ(WaitingReportCount(path), 2);
 
     // Still away: nothing reaches the service, both wait, the caller's error stays.
@@ -235,6 +239,7 @@ TEST_F(PendingReports, AReportTakenByAnotherSenderIsLeftAlone) {
     EXPECT_EQ(Dones().size(), 1u);
 }
 
+#ifndef _WIN32 // links need rights a Windows user rarely has
 // A link put in the store's place is not followed: the reports are not
 // kept (the programming then says why) and the link's target stays as it was.
 TEST_F(PendingReports, ALinkInTheStoresPlaceIsNotFollowed) {
@@ -248,6 +253,7 @@ TEST_F(PendingReports, ALinkInTheStoresPlaceIsNotFollowed) {
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(ReadFile(target), "");
 }
+#endif
 
 TEST(PendingReportTexts, KeysAndCounts) {
     EXPECT_EQ(MaskedKey("ABCDEFGHJKLMNPQRSTUV"), "ABCD****************");
