@@ -53,7 +53,9 @@ TEST(SettingsEdit, ValuesAreCheckedByKind) {
         {"CAFILE", "", ""},
         {"CAFILE", "ca.pem", ""},
         {"CAFILE", "missing.pem", home.file("missing.pem") + ": no such file"},
+#ifndef _WIN32
         {"CAFILE", "/dev/null", "/dev/null: is not a regular file"},
+#endif
         {"CAFILE", home.path(), ": is a folder, not a file"},
         {"JVT", "7948", ""},
         {"JVT", "on", "not a whole number"},

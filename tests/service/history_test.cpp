@@ -220,11 +220,11 @@ TEST(History, ADamagedHistoryIsMovedAsideAndANewOneStarted) {
     EXPECT_EQ(list.size(), 1u);
     std::string aside;
     for (const auto& e : std::filesystem::directory_iterator(home.path()))
-        if (e.path().filename().string().rfind("history-damaged-", 0) == 0) aside = e.path().string();
+        if (e.path().filename().string().rfind("history-damaged-", 0) == 0) aside = e.path().filename().string();
     ASSERT_FALSE(aside.empty());
-    EXPECT_EQ(ReadFile(aside), std::string(4096, 'x'));
+    EXPECT_EQ(ReadFile(home.file(aside)), std::string(4096, 'x'));
     const std::string told = HistoryProblemToTell();
-    EXPECT_NE(told.find("the damaged history was moved to " + aside + " and a new history holds this row"),
+    EXPECT_NE(told.find("the damaged history was moved to " + home.file(aside) + " and a new history holds this row"),
               std::string::npos)
         << told;
 }
