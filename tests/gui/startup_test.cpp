@@ -117,6 +117,33 @@ private slots:
         QVERIFY(!form->isVisible());
     }
 
+    // Where the window has its settings, the device error box (its text as
+    // specified) names the ports the connect tried and offers Settings...;
+    // after the settings the module is tried again.
+    void deviceErrorOffersTheSettings() {
+        GuiWorld w("[Form]\nCUSTOMERID=2\nDATALINKDRIVER=1\n" + GuiWorld::DeadServiceSettings());
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::Settings, DlgAnswer::No};
+        auto form = w.MakeWindow();
+        int opened = 0;
+        form->SetSettingsHandler([&] {
+            ++opened;
+            w.module.options().silent = false; // the dealer named the cable's port
+        });
+        QVERIFY(w.Start(*form));
+        QCOMPARE(opened, 1);
+        const ScriptedDialogs::Shown& box = w.dialogs.shown.at(0);
+        QVERIFY(StartsWith(box.text, "Device Error:"));
+        QCOMPARE(box.buttons, DlgButtons::YesNoSettings);
+        QVERIFY2(box.text.find(" Try again?\n\n *Make sure MR561Ci module linking to this computer.* \n\n") !=
+                     std::string::npos,
+                 box.text.c_str());
+        QVERIFY2(box.text.find("Ports tried: ") != std::string::npos, box.text.c_str());
+        QVERIFY2(box.text.find(kSettingsPortOffer) != std::string::npos, box.text.c_str());
+        QCOMPARE(CountStarting(w.dialogs, "Device Error:"), 1);
+        QCOMPARE(form->panelText(3), QString("HW ID=02859011")); // found after the settings
+    }
+
     // A present kernel driver also skips the question.
     void presentDriverLeadsToTheDeviceBox() {
         GuiWorld w;
