@@ -361,6 +361,11 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     // A shown instruction stays only while it is this car's: another car's
     // wiring sheet must never stand beside a freshly programmed car.
     const bool otherCarShown = VHApi.instructionShown && g_instructionFor != modelCode;
+    const auto takeDownOtherCar = [&] {
+        view.Navigate("");
+        VHApi.instructionShown = false;
+        g_instructionFor.clear();
+    };
     if ((!VHApi.instructionShown || otherCarShown) && !interrupted) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"),
                          [&] { VHApi.GetInstruction(modelCode); });
@@ -368,11 +373,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         if (VHApi.errorCode != 0) {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Not found"));
             view.SetPanel(2, successNote.empty() ? VHApi.errorText : VHApi.errorText + "; " + successNote);
-            if (otherCarShown) {
-                view.Navigate("");
-                VHApi.instructionShown = false;
-                g_instructionFor.clear();
-            }
+            if (otherCarShown) takeDownOtherCar();
         } else {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
             view.Navigate(VHApi.instructionLink);
@@ -381,9 +382,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
             view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), true);
         }
     } else if (interrupted && otherCarShown) {
-        view.Navigate("");
-        VHApi.instructionShown = false;
-        g_instructionFor.clear();
+        takeDownOtherCar();
     }
     view.SetIndicator(Indicator::Green);
     const std::string carText = manufacturer + " " + carName + " " + modelText;

@@ -12,6 +12,7 @@
 #include "service/Ctl_harlin.h"
 #include "webprogram/HttpAddress.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -200,13 +201,14 @@ bool TestServiceAddress(const std::string& apiAddress, const std::string& caFile
 
 namespace {
 
-// "HTTPS://Host:8443/path" -> "https://host:8443"; empty when no web address.
-std::string Origin(const std::string& address) {
+// "HTTPS://Host:8443/path" -> the length of "HTTPS://Host:8443"; 0 when no web address.
+size_t OriginLength(const std::string& address) {
     const size_t sep = address.find("://");
-    if (sep == std::string::npos) return {};
-    const size_t end = std::min(address.find_first_of("/?#", sep + 3), address.size());
-    return FoldCase(address.substr(0, end));
+    return sep == std::string::npos ? 0 : std::min(address.find_first_of("/?#", sep + 3), address.size());
 }
+
+// The origin compared without regard to case: "https://host:8443".
+std::string Origin(const std::string& address) { return FoldCase(address.substr(0, OriginLength(address))); }
 
 } // namespace
 
@@ -217,30 +219,17 @@ std::vector<SettingChange> AddressesToMoveAlong(const std::vector<SettingChange>
     if (shared.empty()) return {};
     for (const SettingChange& b : before)
         if (Origin(b.value) != shared) return {};
-    std::string moved; // the one new origin of the addresses the dealer moved
+    // The one new origin the dealer moved addresses to, as written there.
+    std::string moved;
     for (const SettingChange& a : after) {
         const std::string o = Origin(a.value);
         if (o == shared) continue;
-        if (o.empty() || (!moved.empty() && o != moved)) return {};
-        moved = o;
+        if (o.empty() || (!moved.empty() && o != FoldCase(moved))) return {};
+        if (moved.empty()) moved = a.value.substr(0, OriginLength(a.value));
     }
     if (moved.empty()) return {};
     std::vector<SettingChange> along;
-    for (size_t i = 0; i < after.size(); ++i) {
-        if (Origin(after[i].value) != shared) continue;
-        const std::string& value = after[i].value;
-        const size_t sep = value.find("://");
-        const size_t end = std::min(value.find_first_of("/?#", sep + 3), value.size());
-        // The new host as the dealer wrote it in the address moved first.
-        std::string newOrigin;
-        for (const SettingChange& a : after)
-            if (Origin(a.value) == moved) {
-                const size_t s2 = a.value.find("://");
-                newOrigin = a.value.substr(0, std::min(a.value.find_first_of("/?#", s2 + 3), a.value.size()));
-                break;
-            }
-        along.push_back({after[i].name, newOrigin + value.substr(end)});
-    }
+    for (const SettingChange& a : after)
+        if (Origin(a.value) == shared) along.push_back({a.name, moved + a.value.substr(OriginLength(a.value))});
     return along;
 }
-

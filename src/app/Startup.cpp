@@ -95,8 +95,10 @@ void StartupSequence::ShowStartPage() {
         view_.Navigate("");
         return;
     }
-    if ((VHApi.moduleId >> 24) == 0)
-        VHApi.startPage = VHApi.homePageAddress + Hex(static_cast<uint8_t>(VHApi.customerId), 2) + "/";
+    // The folder is the module's type, or the customer's number for a module
+    // without one; built anew each time, so a changed address takes effect.
+    const uint32_t type = VHApi.moduleId >> 24;
+    VHApi.startPage = VHApi.homePageAddress + Hex(type != 0 ? type : static_cast<uint8_t>(VHApi.customerId), 2) + "/";
     view_.Navigate(VHApi.startPage);
 }
 

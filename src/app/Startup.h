@@ -32,11 +32,13 @@ public:
     // Connect attempts made so far.
     int connectAttempts() const { return attempts_; }
 
+    // The customer's start page, from the customer pages' address as it
+    // stands now (after Settings too): nothing with LOCAL_LOGO set.
+    void ShowStartPage();
+
 private:
     void ConnectWithRetries();
     bool WebCheck();
-    void FillListsAndStartPage();
-    void ShowStartPage();
 
     WorkflowView& view_;
     int retries_ = 0;

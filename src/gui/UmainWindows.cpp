@@ -3,8 +3,8 @@
 #include "gui/Umain.h"
 #include "gui/UmainShared.h"
 
-#include "app/Programming.h"
 #include "app/Settings.h"
+#include "app/Startup.h"
 #include "gui/Frmhistory.h"
 #include "gui/Frmsettings.h"
 #include "service/Ctl_harlin.h"
@@ -35,11 +35,7 @@ void TForm1::ShowSettingsWindow() {
     if (settings.result() != QDialog::Accepted) return;
     // New addresses apply at once: the start page is built anew on the
     // customer pages' address (an instruction shown stays).
-    if (startupDone_ && !VHApi.instructionShown && !VHApi.localLogo && !svtOnly_) {
-        const uint32_t type = (VHApi.moduleId >> 24) != 0 ? VHApi.moduleId >> 24 : static_cast<uint8_t>(VHApi.customerId);
-        VHApi.startPage = VHApi.homePageAddress + Hex(type, 2) + "/";
-        Navigate(VHApi.startPage);
-    }
+    if (startupDone_ && !VHApi.instructionShown && !svtOnly_) StartupSequence(*this).ShowStartPage();
     const int lang = LanguageIndex(settings.language());
     if (lang >= 0 && settings.language() != VHApi.language) {
         cb_language->setCurrentIndex(lang);

@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 #include "platform/TextFold.h"
+#include "platform/Utf8.h"
 
 #include "platform/Files.h"
 
@@ -90,24 +91,6 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value) {
 // How the file's text is stored: UTF-8 (or plain ASCII), or UTF-16 with its
 // byte-order mark as Windows' Notepad saves "Unicode" text.
 enum class Encoding { Utf8, Utf16Le, Utf16Be };
-
-void AppendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The file's bytes as UTF-8 text; false with why when they are no text this
 // reader knows (UTF-16 cut in the middle of a character, or without its mark).

@@ -1,5 +1,7 @@
 #include "platform/TextFold.h"
 
+#include "platform/Utf8.h"
+
 #include <cstdint>
 
 namespace {
@@ -138,24 +140,6 @@ char32_t Decode(const std::string& s, size_t i, size_t& length) {
     return c;
 }
 
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string FoldCase(const std::string& text) {
@@ -168,7 +152,7 @@ std::string FoldCase(const std::string& text) {
             out += text[i++];
             continue;
         }
-        Encode(Fold(c), out);
+        AppendUtf8(out, Fold(c));
         i += n;
     }
     return out;

@@ -261,13 +261,22 @@ bool AddPending(sqlite3* db, const std::string& path, std::string& why, int& rc)
             return false;
         }
     }
+    // The file goes before the rows are committed, so that they are never
+    // added twice; a commit that fails puts it back.
+    std::string removed;
+    if (!RemoveFile(pending, &removed)) {
+        // The kept rows wait on; the row at hand is written all the same.
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Tell("Could not save " + pending + " into the history: " + removed + " (its rows wait there)");
+        return true;
+    }
     rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         why = Cause(path, db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ReplaceFileAtomically(pending, text, nullptr, NewFileAccess::OwnerOnly);
         return false;
     }
-    RemoveFile(pending);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "module/Udump.h"
 #include "platform/Clock.h"
+#include "platform/TextFold.h"
 #include "web/Uurlencode.h"
 
 #include <cctype>
@@ -160,8 +161,7 @@ bool WebExchange::Message(std::string& var) {
 }
 
 std::string ClockHint(const std::string& message) {
-    std::string lower;
-    for (char c : message) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = FoldCase(message);
     if (lower.find("time stamp") == std::string::npos && lower.find("timestamp") == std::string::npos) return {};
     return " (the PC's date and time differ from the web service's: set the PC's clock, its date and its time "
            "zone, then try again)";

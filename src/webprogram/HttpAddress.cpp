@@ -1,5 +1,7 @@
 #include "webprogram/HttpAddress.h"
 
+#include "platform/TextFold.h"
+
 #include <cctype>
 
 namespace {
@@ -7,13 +9,6 @@ namespace {
 constexpr size_t kShownLength = 100;
 constexpr size_t kMaxHostName = 253;
 constexpr size_t kMaxAddress = 2048;
-
-bool SameNoCase(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    return i == a.size() && !b[i];
-}
 
 std::string Quoted(const std::string& s) { return "\"" + ShownAddress(s) + "\""; }
 
@@ -33,7 +28,7 @@ std::string HttpAddressProblem(const std::string& address) {
     const size_t sep = address.find("://");
     if (sep == std::string::npos) return "it does not begin with http:// or https://";
     const std::string scheme = address.substr(0, sep);
-    if (!SameNoCase(scheme, "http") && !SameNoCase(scheme, "https"))
+    if (!SameTextNoCase(scheme, "http") && !SameTextNoCase(scheme, "https"))
         return "its scheme " + Quoted(scheme) + " is neither http nor https";
     const std::string rest = address.substr(sep + 3);
     const std::string hostPort = rest.substr(0, rest.find_first_of("/?#\\"));
