@@ -84,6 +84,8 @@ TfmDiagnostic::TfmDiagnostic(const DiagnosticOptions& options, QWidget* parent)
     setObjectName("fmDiagnostic");
     TrTitle(this, "TfmDiagnostic", QT_TRANSLATE_NOOP("TfmDiagnostic", "Diagnostics"));
     BuildControls();
+    // Laptops at 125% or 150% scaling have less room than the window wants.
+    ScrollWhenCramped(this);
     tm_pollRs232 = new QTimer(this);
     tm_pollRs232->setObjectName("tm_pollRs232");
     tm_pollRs232->setInterval(kPollIntervalMs);

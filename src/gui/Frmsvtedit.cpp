@@ -105,6 +105,8 @@ TfrmSVT::TfrmSVT(QDialog* diagnostic, const SvtEditorOptions& options, QWidget* 
     setObjectName("frmSVT");
     TrTitle(this, "TfrmSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Edit SVT"));
     BuildControls();
+    // Laptops at 125% or 150% scaling have less room than the window wants.
+    ScrollWhenCramped(this);
 
     btn_loadECU->setVisible(true);
     btn_ToECU->setVisible(true);

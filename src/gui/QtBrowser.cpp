@@ -177,6 +177,8 @@ Browser* NewBrowser() { return new PageBrowser; }
 
 RecordingBrowser::RecordingBrowser(QObject* parent) : Browser(parent), label_(new QLabel) {
     label_->setAlignment(Qt::AlignCenter);
+    // Wrapped as the pages wrap their text: a long idle text never widens the window.
+    label_->setWordWrap(true);
     label_->setStyleSheet("background: white; color: #666;");
 }
 

@@ -13,9 +13,12 @@
 #include <QTimer>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}
 
@@ -166,3 +169,93 @@ void CentreOn(QWidget* window, const QWidget* over) {
     }
     window->move(r.topLeft());
 }
+
+QSize ClientRoom(const QWidget* window, const QRect& free, QSize* frame) {
+    QSize f = window->frameGeometry().size() - window->size();
+    if (f.height() <= 0) f = QSize(16, 8 + window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    if (frame) *frame = f;
+    QSize room = free.size() - f;
+    const qreal scale = window->devicePixelRatioF();
+    if (scale != static_cast<int>(scale)) room -= QSize(2, 2);
+    return room;
+}
+
+void WhenFramed(QWidget* window, std::function<void()> fit) {
+    auto* timer = new QTimer(window);
+    timer->setInterval(100);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries, fit = std::move(fit)] {
+        const bool framed = window->frameGeometry().height() > window->height();
+        if (!framed && ++*tries < 30) return;
+        timer->deleteLater();
+        timer->stop();
+        if (window->isVisible()) fit();
+    });
+    timer->start();
+}
+
+namespace {
+
+// Keeps a window whose content scrolls within the screen's free area.
+class ScreenFit final : public QObject {
+public:
+    ScreenFit(QWidget* window, QScrollArea* area) : QObject(window), window_(window), area_(area) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            Fit();
+            // Again after the first layout pass (the showing may change the
+            // content), and once a window manager has framed the window.
+            QTimer::singleShot(0, this, &ScreenFit::Fit);
+            WhenFramed(window_, [this] { Fit(); });
+        }
+        return false;
+    }
+
+    void Fit() {
+        if (!window_->isVisible() || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+        const QScreen* screen = window_->screen();
+        if (!screen) return;
+        const QRect free = screen->availableGeometry();
+        const QSize room = ClientRoom(window_, free);
+        QSize want = area_->widget()->sizeHint().expandedTo(area_->widget()->minimumSizeHint());
+        // A side that does not fit gets a scroll bar, which takes room across.
+        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (want.height() > room.height()) want.rwidth() += bar;
+        if (want.width() > room.width()) want.rheight() += bar;
+        const QSize size = window_->size().expandedTo(want.boundedTo(room)).boundedTo(room);
+        if (size != window_->size()) window_->resize(size);
+        // Kept on the free area by the frame it has (none yet: none counted).
+        QRect r(window_->frameGeometry().topLeft(), size + (window_->frameGeometry().size() - window_->size()));
+        if (r.right() > free.right()) r.moveRight(free.right());
+        if (r.bottom() > free.bottom()) r.moveBottom(free.bottom());
+        if (r.left() < free.left()) r.moveLeft(free.left());
+        if (r.top() < free.top()) r.moveTop(free.top());
+        if (r.topLeft() != window_->frameGeometry().topLeft()) window_->move(r.topLeft());
+    }
+
+private:
+    QWidget* window_;
+    QScrollArea* area_;
+};
+
+} // namespace
+
+void ScrollWhenCramped(QWidget* window) {
+    auto* body = new QWidget;
+    body->setObjectName("content");
+    // Taking the layout moves its controls along with it.
+    body->setLayout(window->layout());
+    auto* area = new QScrollArea;
+    area->setObjectName("contentScroll");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(body);
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    new ScreenFit(window, area);
+}
+

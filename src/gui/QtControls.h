@@ -1,11 +1,14 @@
 #pragma once
 // Small controls that more than one window shows: the round indicator and a
 // one-line text that never spills (the status bar's panels, a window's
-// outcome line).
+// outcome line); and the placing of windows on the screen's free area,
+// whatever the display's scaling.
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
 #include <QWidget>
+
+#include <functional>
 
 // The round indicator (the main window's outcome, the diagnostics' poll).
 class TShape final : public QWidget {
@@ -73,3 +76,24 @@ void FitPopupWidth(QComboBox* combo);
 // another one, within the screen's free area: a dialog opens at one place
 // each time, not wherever the window manager puts it.
 void CentreOn(QWidget* window, const QWidget* over);
+
+// The room a window's own area has on the screen's free area: the free area
+// less the window's frame (a title bar and thin borders until the window has
+// its frame), and a pixel less on either side where the display's scale is
+// fractional, so that rounding never puts the frame's edge past the free area. frame, when
+// given, gets the frame counted.
+QSize ClientRoom(const QWidget* window, const QRect& free, QSize* frame = nullptr);
+
+// Runs fit once the window has its frame (a window manager frames a window
+// some time after it is shown; a busy machine takes longer), looking every
+// 100 ms for up to 3 s, and then once more anyway. fit runs on the window's
+// thread while the window lives.
+void WhenFramed(QWidget* window, std::function<void()> fit);
+
+// Puts the window's content (its layout and controls) into a scrolled area
+// and keeps the window within the screen's free area at every showing: on a
+// screen with room for it the window opens at its content's full size with no
+// scroll bar; on a smaller one (a laptop at 125% or 150% scaling) it opens as
+// large as the free area allows and scrolls. Call once the content is built.
+void ScrollWhenCramped(QWidget* window);
+

@@ -2,6 +2,7 @@
 // start-up sequence, and the close, which waits for a running handler and
 // keeps the window's settings.
 #include "gui/Umain.h"
+#include "gui/QtControls.h"
 #include "gui/UmainShared.h"
 
 #include "app/Settings.h"
@@ -24,7 +25,7 @@ void TForm1::showEvent(QShowEvent* event) {
         FitScreen();
         // Under a window manager the frame is known only once the window is
         // on the screen: centred again by its real outer size.
-        QTimer::singleShot(250, this, [this] {
+        WhenFramed(this, [this] {
             if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) FitScreen();
         });
     }
@@ -38,8 +39,7 @@ void TForm1::FitScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect free = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize room(free.width() - frame.width(), free.height() - frame.height());
+    const QSize room = ClientRoom(this, free);
     if (width() > room.width() || height() > room.height())
         resize(std::max(std::min(width(), room.width()), minimumSizeHint().width()),
                std::max(std::min(height(), room.height()), minimumSizeHint().height()));

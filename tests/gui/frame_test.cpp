@@ -4,6 +4,7 @@
 // MR561_SCREENSHOTS=DIR it also leaves a picture of each window in each
 // language there, to be looked at.
 #include "GuiTest.h"
+#include "OnScreen.h"
 
 #include "gui/Frmhistory.h"
 #include "gui/Frmsettings.h"
@@ -12,8 +13,6 @@
 #include "gui/Frmsvtedit.h"
 
 #include <QGuiApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -21,39 +20,6 @@
 #include <thread>
 
 namespace {
-
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(5000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The window's outer rectangle on the screen, frame and title bar included:
-// where the X server has the window (xwininfo) widened by the frame the
-// window manager drew around it (_NET_FRAME_EXTENTS); empty while unframed.
-QRect FrameOnScreen(const QWidget& w) {
-    const QString id = QString::number(w.winId());
-    const QString info = Run("xwininfo", {"-id", id});
-    auto value = [&info](const char* key) {
-        const QRegularExpressionMatch m = QRegularExpression(QString(key) + ":\\s*(-?\\d+)").match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : 0;
-    };
-    const QRegularExpressionMatch e = QRegularExpression("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")
-                                          .match(Run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
-    if (!e.hasMatch()) return {};
-    const int left = e.captured(1).toInt(), right = e.captured(2).toInt(), top = e.captured(3).toInt(),
-              bottom = e.captured(4).toInt();
-    return {value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
-            value("Width") + left + right, value("Height") + top + bottom};
-}
-
-// Waits until the window manager has framed and placed the window.
-bool Framed(const QWidget& w) {
-    return QTest::qWaitFor([&] { return FrameOnScreen(w).height() > w.height(); }, 5000);
-}
-
-QString Show(const QRect& r) { return QString("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); }
 
 void Snap(const QString& dir, const QString& name) {
     QTest::qWait(300);
@@ -85,12 +51,12 @@ private slots:
             QCoreApplication::processEvents();
             QTest::qWait(200);
             const QRect frame = FrameOnScreen(*form);
-            QVERIFY2(screen.contains(frame), qPrintable(QString(when) + ": " + Show(frame)));
+            QVERIFY2(screen.contains(frame), qPrintable(QString(when) + ": " + ShowRect(frame)));
         };
         onScreen("at start");
         // Centred by its real size.
         const QRect frame = FrameOnScreen(*form);
-        QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 2, qPrintable(Show(frame)));
+        QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 2, qPrintable(ShowRect(frame)));
 
         const std::string cause = "RequestServerError:4 (http://127.0.0.1:9/RA5VUVUZ/api/: connection refused) - "
                                   "the module holds the new parameter set (backup of its earlier set: /home/dealer/"
@@ -142,7 +108,7 @@ private slots:
                 Snap(dir, QString("%1-%2").arg(window->metaObject()->className(), code));
                 const QRect frame = FrameOnScreen(*window);
                 QVERIFY2(form->screen()->geometry().contains(frame),
-                         qPrintable(QString(window->metaObject()->className()) + ": " + Show(frame)));
+                         qPrintable(QString(window->metaObject()->className()) + ": " + ShowRect(frame)));
                 window->hide();
             }
         }

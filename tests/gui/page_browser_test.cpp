@@ -85,15 +85,20 @@ private slots:
         QTRY_COMPARE(done.count(), 2);
         QCOMPARE(browser.CurrentAddress(), QString::fromStdString(server.Url("/p/next")));
         QVERIFY(browser.view()->toPlainText().contains("Second page"));
+        auto images = [&] {
+            size_t n = 0;
+            for (const std::string& r : server.Requests()) n += Path(r) == "/p/pic.png";
+            return n;
+        };
         browser.Back();
         QTRY_COMPARE(done.count(), 3);
         QCOMPARE(browser.CurrentAddress(), start);
+        // The start page shown again asks for its image again.
+        QTRY_COMPARE(images(), size_t(2));
         browser.Forward();
         QTRY_COMPARE(done.count(), 4);
         QVERIFY(browser.view()->toPlainText().contains("Second page"));
-        size_t images = 0;
-        for (const std::string& r : server.Requests()) images += Path(r) == "/p/pic.png";
-        QCOMPARE(images, size_t(2)); // once per showing of the start page
+        QCOMPARE(images(), size_t(2)); // once per showing of the start page
     }
 
     void onlyHttpAndHttpsAreFetchedOrOpened() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a window test under a real X server with a window manager: Xvfb at
-# 1400x900 with openbox, so that windows get frames and are placed as on a
-# dealer's desktop. Exits 77 (skipped) when either cannot be started.
+# 1400x900 (MR561_SCREEN=WIDTHxHEIGHT for another size) with openbox, so that
+# windows get frames and are placed as on a dealer's desktop. Exits 77
+# (skipped) when either cannot be started. MR561_TASKBAR=PIXELS keeps a strip
+# of that height free at the foot of the screen, as Windows' taskbar does.
 # Usage: under-openbox.sh PROGRAM ARGS...
 set -u
 for tool in Xvfb openbox xwininfo; do
@@ -12,14 +14,20 @@ for tool in Xvfb openbox xwininfo; do
 done
 
 . "$(dirname "$0")/../../scripts/xvfb.sh"
-start_xvfb 1400x900x24 || true
+start_xvfb "${MR561_SCREEN:-1400x900}x24" || true
 if [ -z "$display" ]; then
   echo "SKIP: no X server could be started (Xvfb)"
   exit 77
 fi
 
 home=$(mktemp -d)
-DISPLAY=$display HOME=$home openbox --sm-disable >/dev/null 2>&1 &
+config=()
+if [ -n "${MR561_TASKBAR:-}" ] && [ -f /etc/xdg/openbox/rc.xml ]; then
+  sed "/<margins>/,/<\/margins>/s#<bottom>[0-9]*</bottom>#<bottom>$MR561_TASKBAR</bottom>#" \
+    /etc/xdg/openbox/rc.xml >"$home/rc.xml"
+  config=(--config-file "$home/rc.xml")
+fi
+DISPLAY=$display HOME=$home openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
 wm=$!
 # openbox announces itself on the root window once it manages windows.
 for _ in $(seq 50); do

@@ -73,13 +73,22 @@ private slots:
         // grow by a row once laid out, later ones stand exactly where it stood.
         QCOMPARE(places[1].x(), places[0].x());
         QCOMPARE(places[2], places[1]);
-        // Over the middle of its owner where the screen has the room for it.
+        // Over the middle of its owner where the screen has the room for it,
+        // else moved no further than onto the screen's free area.
         const QRect free = owner.screen()->availableGeometry();
-        const QSize room = (free.size() - e.frameGeometry().size()) / 2;
+        QRect centred(QPoint(0, 0), e.frameGeometry().size());
+        centred.moveCenter(owner.frameGeometry().center());
         const QPoint off = places[1] - owner.frameGeometry().center();
-        if (room.width() >= std::abs(off.x()) + 4) QVERIFY2(std::abs(off.x()) <= 2, qPrintable(QString::number(off.x())));
-        if (room.height() >= std::abs(off.y()) + 4) QVERIFY2(std::abs(off.y()) <= 2, qPrintable(QString::number(off.y())));
-        QVERIFY(free.contains(e.frameGeometry().topLeft()));
+        auto within = [](int start, int length, int freeStart, int freeLength) {
+            return start >= freeStart && start + length <= freeStart + freeLength;
+        };
+        if (within(centred.x(), centred.width(), free.x(), free.width()))
+            QVERIFY2(std::abs(off.x()) <= 2, qPrintable(QString::number(off.x())));
+        if (within(centred.y(), centred.height(), free.y(), free.height()))
+            QVERIFY2(std::abs(off.y()) <= 2, qPrintable(QString::number(off.y())));
+        const QRect shown(places[1] - QPoint(e.frameGeometry().width() / 2, e.frameGeometry().height() / 2),
+                          e.frameGeometry().size());
+        QVERIFY2(free.adjusted(-1, -1, 1, 1).contains(shown), qPrintable(QString("%1,%2").arg(shown.x()).arg(shown.y())));
     }
 
     void escapeKeepsTheEditorOpen() {
