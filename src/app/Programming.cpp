@@ -138,7 +138,13 @@ std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::strin
     // its check refused).
     const bool refused = errorCode == 21 || errorCode == 23 || (errorCode >= 2001 && errorCode <= 2004) ||
                          (errorCode > 1000 && errorCode % 1000 == 21 && errorCode < 8000);
-    if (refused) return WithPart(kOutcomeRefused, errorText);
+    if (refused) {
+        // The dealer reads the service's words, not the kind of error the
+        // error text starts with ("SendAccomplish ContentError: ...").
+        const std::string marker = "ContentError: ";
+        const size_t at = errorText.find(marker);
+        return WithPart(kOutcomeRefused, at == std::string::npos ? errorText : errorText.substr(at + marker.size()));
+    }
     return kOutcomeModule;
 }
 

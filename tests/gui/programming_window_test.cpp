@@ -139,6 +139,21 @@ private slots:
         QVERIFY2(QString::fromStdString(box.text).endsWith(QString("\n\n") + kOutcomeService), box.text.c_str());
     }
 
+    // The service refuses the car: the line gives the service's own words,
+    // the error text keeps its kind for the panel and the box.
+    void aRefusedCarIsToldInTheServicesWords() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        FaultOptions refuse;
+        refuse.failActions["getcan"] = "Model not released for this customer";
+        s.service.Engine().SetFaults(refuse);
+        s.Program();
+        QCOMPARE(QString::fromStdString(VHApi.errorText), QString("ContentError: Model not released for this customer"));
+        QCOMPARE(s.form->outcomeText(), QString(kOutcomeRefused).arg("Model not released for this customer"));
+        QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
+    }
+
     void modulePulledDuringProgramming() {
         WebWorld s;
         QVERIFY(s.Start());
