@@ -36,8 +36,9 @@ GuiWorld::GuiWorld(const std::string& settings) {
     SetDataLinkDriverPath(home.file("no-pl2303-driver"));
     SetKernelModulesPath(home.file("no-kernel-modules"));
     port = &driver->AddPort("ttyM", &module);
-    std::filesystem::create_directories(home.file("SVT"));
-    std::filesystem::copy_file(std::string(MR561_SOURCE_DIR) + "/config/SVT/default.svt", home.file("SVT/default.svt"));
+    std::filesystem::create_directories(FsPath(home.file("SVT")));
+    std::filesystem::copy_file(FsPath(std::string(MR561_SOURCE_DIR) + "/config/SVT/default.svt"),
+                               FsPath(home.file("SVT/default.svt")));
     if (!settings.empty()) WriteSettings(settings);
 }
 

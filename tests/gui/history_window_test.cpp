@@ -83,7 +83,7 @@ private slots:
 
     void unwritableHistoryDoesNotStopProgrammingAndIsToldOnce() {
         WebWorld s;
-        std::filesystem::create_directories(HistoryPath()); // a folder where the file belongs
+        std::filesystem::create_directories(FsPath(HistoryPath())); // a folder where the file belongs
         QVERIFY(s.Start());
         QVERIFY(s.ChooseSomeCar());
         s.Program();
@@ -191,11 +191,19 @@ private slots:
         winter.action = "programming";
         winter.result = "OK";
         summer = winter;
-        summer.time = "2026-07-01T23:30:00Z"; // the next day in Berlin's summer time
+        summer.time = "2026-07-01T23:30:00Z"; // the next day in local time
         QVERIFY(AddHistory(HistoryPath(), winter, why));
         QVERIFY(AddHistory(HistoryPath(), summer, why));
         const QByteArray tz = qgetenv("TZ");
+#ifdef _WIN32
+        // Windows' C library reads no summer-time rule from TZ: a zone three
+        // hours east all year.
+        qputenv("TZ", "XXX-3");
+        const QString winterLocal = "2026-12-16 18:29:01", summerLocal = "2026-07-02 02:30:00";
+#else
         qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        const QString winterLocal = "2026-12-16 16:29:01", summerLocal = "2026-07-02 01:30:00";
+#endif
         tzset();
         TfmHistory w;
         const QString shownWinter = w.grid->item(0, 0)->text();
@@ -203,8 +211,8 @@ private slots:
         if (tz.isNull()) qunsetenv("TZ");
         else qputenv("TZ", tz);
         tzset();
-        QCOMPARE(shownWinter, QString("2026-12-16 16:29:01"));
-        QCOMPARE(shownSummer, QString("2026-07-02 01:30:00"));
+        QCOMPARE(shownWinter, winterLocal);
+        QCOMPARE(shownSummer, summerLocal);
         QCOMPARE(w.grid->horizontalHeaderItem(0)->text(), QString("Time (local)"));
         QVERIFY(w.grid->horizontalHeaderItem(0)->toolTip().contains("UTC"));
         w.chooseExportFile = [&](const QString&) { return QString::fromStdString(home.file("h.csv")); };

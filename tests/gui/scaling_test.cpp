@@ -71,9 +71,10 @@ class ScalingTest : public QObject {
     void CheckWindow(QWidget& window, const QString& name, QStringList& failures) {
         window.show();
         if (!Framed(window)) failures << name + ": no frame after 5 s";
-        // Fitted once framed; a busy machine takes its time.
+        // Fitted once framed; a busy machine takes its time (the window waits up
+        // to 3 s for its frame, and a loaded machine may draw it late).
         const QRect free = window.screen()->availableGeometry();
-        QTest::qWaitFor([&] { return free.contains(FrameOnScreen(window)); }, 3000);
+        (void)QTest::qWaitFor([&] { return free.contains(FrameOnScreen(window)); }, 10000);
         QTest::qWait(100); // painted
         const QRect frame = FrameOnScreen(window);
         if (!free.contains(frame))

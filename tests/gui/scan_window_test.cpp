@@ -91,14 +91,14 @@ private slots:
         size_t line = 0;
         for (const Model& m : sw.models) {
             if (m.canText == "no CAN data") {
-                QVERIFY(!std::filesystem::exists(sw.SvtFile(m)));
+                QVERIFY(!std::filesystem::exists(FsPath(sw.SvtFile(m))));
                 continue;
             }
             QCOMPARE(QString::fromStdString(can[line]),
                      QString::fromStdString(Quoted(m) + " \"" + m.bustype + "\" " + m.canText));
             const std::string bus = m.bustype == "0" ? "High" : "Low";
             QVERIFY2(apps[line].rfind(Quoted(m) + " \"" + bus + "\" ", 0) == 0, apps[line].c_str());
-            QVERIFY(std::filesystem::exists(sw.SvtFile(m)));
+            QVERIFY(std::filesystem::exists(FsPath(sw.SvtFile(m))));
             ++line;
         }
         for (const std::string& l : can) QVERIFY(l.find(Quoted(*broken)) == std::string::npos);
@@ -111,7 +111,7 @@ private slots:
         QTest::mouseClick(sw.s.form->btn_Scan, Qt::LeftButton);
         QCOMPARE(Lines(sw.File("canout2.txt")).size(), 2 * can.size());
         QCOMPARE(Lines(sw.File("canout2_applist.txt")).size(), 2 * apps.size());
-        QVERIFY(!std::filesystem::exists(sw.File("svtout.txt")));
+        QVERIFY(!std::filesystem::exists(FsPath(sw.File("svtout.txt"))));
     }
 
     // "SCAN_SVT": "Exists" for a stored parameter set, "Insert new" where the
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(out.size(), 2 * sw.models.size());
         for (size_t i = sw.models.size(); i < out.size(); ++i)
             QVERIFY2(out[i].size() > 9 && out[i].compare(out[i].size() - 9, 9, " \"Exists\"") == 0, out[i].c_str());
-        QVERIFY(!std::filesystem::exists(sw.File("canout2.txt")));
+        QVERIFY(!std::filesystem::exists(FsPath(sw.File("canout2.txt"))));
     }
 
     // Outside the engineering mode the buttons are hidden, and a click that
@@ -161,7 +161,7 @@ private slots:
         sw.s.form->btn_Scan->click();
         sw.s.form->btn_scansvt->click();
         for (const char* f : {"canout2.txt", "canout2_applist.txt", "svtout.txt"})
-            QVERIFY2(!std::filesystem::exists(sw.File(f)), f);
+            QVERIFY2(!std::filesystem::exists(FsPath(sw.File(f))), f);
         QCOMPARE(size_t(std::count_if(sw.models.begin(), sw.models.end(), [&](const Model& m) { return sw.StoredSvt(m); })),
                  stored);
     }
@@ -171,7 +171,7 @@ private slots:
     void aFailedWriteIsToldInAnErrorReport() {
         ScanWorld sw;
         QVERIFY(sw.s.Start());
-        std::filesystem::create_directory(sw.File("svtout.txt")); // report files follow no link, so a folder blocks it
+        std::filesystem::create_directory(FsPath(sw.File("svtout.txt"))); // report files follow no link, so a folder blocks it
         const size_t before = sw.s.w.dialogs.shown.size();
         QTest::mouseClick(sw.s.form->btn_scansvt, Qt::LeftButton);
         QCOMPARE(sw.s.w.dialogs.shown.size(), before + 1);
@@ -189,8 +189,8 @@ private slots:
         VHApi.moduleId = 0x0B00C3A8;
         QTest::mouseClick(sw.s.form->btn_Scan, Qt::LeftButton);
         QTest::mouseClick(sw.s.form->btn_scansvt, Qt::LeftButton);
-        QVERIFY(!std::filesystem::exists(sw.File("canout2.txt")));
-        QVERIFY(!std::filesystem::exists(sw.File("svtout.txt")));
+        QVERIFY(!std::filesystem::exists(FsPath(sw.File("canout2.txt"))));
+        QVERIFY(!std::filesystem::exists(FsPath(sw.File("svtout.txt"))));
     }
 };
 

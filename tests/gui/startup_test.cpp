@@ -72,13 +72,13 @@ private slots:
         GuiWorld w(GuiWorld::DefaultSettings() + "DRIVERINSTALLER=fake-installer\n");
         const std::string marker = w.home.file("installer-ran");
         WriteFile(w.home.file("fake-installer"), "#!/bin/sh\ntouch '" + marker + "'\n");
-        std::filesystem::permissions(w.home.file("fake-installer"), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(FsPath(w.home.file("fake-installer")), std::filesystem::perms::owner_all);
         w.module.options().silent = true;
         w.dialogs.answers = {DlgAnswer::Yes};
         auto form = w.MakeWindow();
         QVERIFY(w.Start(*form));
         QVERIFY(!form->isVisible());
-        QVERIFY(QTest::qWaitFor([&] { return std::filesystem::exists(marker); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return std::filesystem::exists(FsPath(marker)); }, 5000));
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 1);
     }
 
@@ -147,7 +147,7 @@ private slots:
     // A present kernel driver also skips the question.
     void presentDriverLeadsToTheDeviceBox() {
         GuiWorld w;
-        std::filesystem::create_directories(w.home.file("pl2303"));
+        std::filesystem::create_directories(FsPath(w.home.file("pl2303")));
         SetDataLinkDriverPath(w.home.file("pl2303"));
         w.module.options().silent = true;
         w.dialogs.answers = {DlgAnswer::No};

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests: temporary folders, files, pseudo-terminals.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ public:
 private:
     std::string path_;
 };
+
+// A file-system path from a UTF-8 name, and back: on Windows a narrow
+// std::filesystem path is taken in the ANSI code page, which garbles any
+// name outside it (a user folder like C:/Users/Händler).
+inline std::filesystem::path FsPath(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+inline std::string Utf8Name(const std::filesystem::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+}
 
 void WriteFile(const std::string& path, const std::string& data);
 std::string ReadFile(const std::string& path);

@@ -415,7 +415,7 @@ private slots:
         const int lineHeight = w.lb_record->height();
         // A folder deep enough not to fit beside the file's name.
         const std::string deep = bench->home.file("dealer-files/" + std::string(120, 'x') + "/");
-        std::filesystem::create_directories(deep);
+        std::filesystem::create_directories(FsPath(deep));
         const std::string savedFolder = ProgramFolder();
         SetProgramFolder(deep);
         w.btn_saveChart->click();

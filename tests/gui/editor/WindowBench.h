@@ -31,7 +31,7 @@ public:
         SerialPort.SetEcho(0);
         VHApi = TVHApi{};
         VHApi.svtFolder = home.path() + "/SVT/";
-        std::filesystem::create_directories(VHApi.svtFolder);
+        std::filesystem::create_directories(FsPath(VHApi.svtFolder));
         svtRecord = T_SVT_REC{};
         SvtOrigin = 0;
         firstWritePending = true;

@@ -223,7 +223,7 @@ private slots:
         QFETCH(QByteArray, content);
         const std::string path = VHApi.svtFolder + name.toStdString();
         if (name == "folder.svt") {
-            std::filesystem::create_directory(path);
+            std::filesystem::create_directory(FsPath(path));
         } else if (name == "good.SVT") {
             SvtSaveFile(path); // a sound file under the wrong ending
         } else if (name != "missing.svt") {
@@ -310,11 +310,11 @@ private slots:
         rig->user = [&](QDialog&) { rig->editor->btn_SaveModel->click(); };
         rig->Editor().EditFromMainWindow(Choose(2, "Make A", 2, Label(1, 1)), dialogs());
         std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(VHApi.svtFolder))
-            files.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(FsPath(VHApi.svtFolder)))
+            files.push_back(Utf8Name(entry.path().filename()));
         QCOMPARE(files.size(), size_t(1));
         QCOMPARE(QString::fromStdString(files[0]), QString("Make A_Car-..-..-x_...svt"));
-        QVERIFY(!std::filesystem::exists(rig->bench.home.path() + "/x_...svt"));
+        QVERIFY(!std::filesystem::exists(FsPath(rig->bench.home.path() + "/x_...svt")));
     }
 
     void saveDefaultWithAConversionErrorStaysOpen() {
