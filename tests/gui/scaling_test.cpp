@@ -78,7 +78,10 @@ class ScalingTest : public QObject {
         QTest::qWait(100); // painted
         const QRect frame = FrameOnScreen(window);
         if (!free.contains(frame))
-            failures << QString("%1: %2 is not inside the screen's free area %3").arg(name, ShowRect(frame), ShowRect(free));
+            failures << QString("%1: %2 is not inside the screen's free area %3 (its smallest size %4x%5)")
+                            .arg(name, ShowRect(frame), ShowRect(free))
+                            .arg(window.minimumSizeHint().width())
+                            .arg(window.minimumSizeHint().height());
         for (const QString& p : PushedOut(&window)) failures << name + ": pushed out of the window: " + p;
         for (const QString& c : CutOff(&window)) failures << name + ": cut: " + c;
         if (!shots_.isEmpty()) {

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QGroupBox>
 #include <QLabel>
@@ -385,9 +386,14 @@ private slots:
 
         // Where no file manager takes the folder (the offscreen platform has
         // none), the line says so and names the folder; the button stays.
+        // Windows' shell opens it, and the line keeps naming the chart.
         const QString folder = QFileInfo(w.lb_record->path()).absolutePath();
+        const QString saved = w.lb_record->text();
         w.btn_openFolder->click();
-        QCOMPARE(w.lb_record->text(), "Could not open the folder " + folder + " in a file manager");
+        if (QGuiApplication::platformName() == "windows")
+            QCOMPARE(w.lb_record->text(), saved);
+        else
+            QCOMPARE(w.lb_record->text(), "Could not open the folder " + folder + " in a file manager");
         QVERIFY(w.btn_openFolder->isVisible());
     }
 
