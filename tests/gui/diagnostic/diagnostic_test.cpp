@@ -434,7 +434,7 @@ private slots:
             QCOMPARE(w.lb_record->height(), lineHeight);
             QVERIFY(offset->height() >= offsetHeight);
             const QString shown = w.lb_record->shownText();
-            QVERIFY2(shown.startsWith("Chart saved as /") && shown.endsWith("/" + name) && shown.contains(QChar(0x2026)),
+            QVERIFY2(shown.startsWith("Chart saved as " + QString::fromStdString(deep).left(2)) && shown.endsWith("/" + name) && shown.contains(QChar(0x2026)),
                      qPrintable(shown));
             QVERIFY(w.lb_record->fontMetrics().horizontalAdvance(shown) <= w.lb_record->contentsRect().width());
             QCOMPARE(w.lb_record->toolTip(), path);
