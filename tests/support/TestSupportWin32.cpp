@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Native(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+fs::path Native(const std::string& utf8) { return FsPath(utf8); }
 
 std::string Utf8Of(const fs::path& p) {
     const std::u8string s = p.generic_u8string();
