@@ -32,18 +32,25 @@ void TForm1::SetIndicator(Indicator colour) {
 }
 
 void TForm1::RunBlocking(const std::string& activity, const std::function<void()>& call) {
-    TrText(progressText_, "Messages", Q(activity));
-    progressText_->show();
-    progress_->show();
-    try {
-        QtBusy::Run(call);
-    } catch (...) {
-        progressText_->hide();
-        progress_->hide();
-        throw;
-    }
-    progressText_->hide();
-    progress_->hide();
+    // The step and its bar take their room from the last panel, whose text
+    // elides: showing them must not make the window wider than it is allowed
+    // to be, or a small screen at 125% would get a window past its edge.
+    struct Progress {
+        TForm1& form;
+        const int lastPanelWidth;
+        Progress(TForm1& f, const QString& text) : form(f), lastPanelWidth(f.panels[6]->minimumWidth()) {
+            TrText(form.progressText_, "Messages", text);
+            form.panels[6]->setMinimumWidth(0);
+            form.progressText_->show();
+            form.progress_->show();
+        }
+        ~Progress() {
+            form.progressText_->hide();
+            form.progress_->hide();
+            form.panels[6]->setMinimumWidth(lastPanelWidth);
+        }
+    } progress(*this, Q(activity));
+    QtBusy::Run(call);
 }
 
 void TForm1::SetCaption(const std::string& caption) { TrTitle(this, "Messages", Q(caption)); }

@@ -11,10 +11,15 @@
 #include "service/Ctl_harlin.h"
 
 #include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -298,6 +303,30 @@ private slots:
         QCOMPARE(QString::fromStdString(s.w.dialogs.shown.back().text), QString(kSelectionHintBox));
         QCOMPARE(s.form->panelText(2), QString(kSelectionHintPanel));
         QCOMPARE(s.form->sh_indication->fill(), QColor(Qt::white));
+    }
+
+    // The step under way and its bar never make the window wider than it may
+    // be when idle (a 1366x768 screen at 125% leaves it no more), and the last
+    // panel has its room back afterwards.
+    void aStepUnderWayDoesNotWidenTheWindow() {
+        Started s(0x0300, 0);
+        QVERIFY(s.ok);
+        TForm1* f = s.form.get();
+        f->show();
+        const int idle = f->minimumSizeHint().width();
+        const int lastPanel = f->panels[6]->minimumWidth();
+        int busy = 0;
+        bool barShown = false;
+        QTimer::singleShot(50, f, [&] {
+            busy = f->minimumSizeHint().width();
+            barShown = f->findChild<QProgressBar*>()->isVisible();
+        });
+        f->RunBlocking("Reading the module", [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+        QVERIFY(barShown);
+        QVERIFY2(busy <= idle, qPrintable(QString("%1 wide while busy, %2 when idle").arg(busy).arg(idle)));
+        QCOMPARE(f->panels[6]->minimumWidth(), lastPanel);
+        QVERIFY(!f->findChild<QProgressBar*>()->isVisible());
+        QTRY_COMPARE(f->minimumSizeHint().width(), idle);
     }
 };
 
