@@ -1,5 +1,6 @@
 #include "gui/QtLanguage.h"
 
+#include "app/Programming.h"
 #include "gui/QtControls.h"
 #include "platform/ProgramFolder.h"
 
@@ -183,6 +184,7 @@ const char* const kFragments[] = {
     QT_TRANSLATE_NOOP("Messages", "The scan stopped:"),
     QT_TRANSLATE_NOOP("Messages", "Catalogue incomplete:"),
     QT_TRANSLATE_NOOP("Messages", "Lists refreshed - catalogue incomplete:"),
+    kReportWaitingNote, // followed by what the service said
 };
 
 // The fragments found in line, translated in place, longest first.

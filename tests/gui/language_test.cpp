@@ -7,6 +7,7 @@
 #include "gui/Frmlogin.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtLanguage.h"
+#include "app/Programming.h"
 #include "app/Settings.h"
 #include "gui/Frmdiagnostic.h"
 #include "service/Ctl_harlin.h"
@@ -297,6 +298,9 @@ private slots:
                          "/home/a/backups/02859011/20261216T101500Z.svt)"));
         QCOMPARE(TrMessage(std::string("programming record not updated: it could not be read first (No answer)")),
                  QString("Programmiereintrag nicht aktualisiert: er konnte vorher nicht gelesen werden (No answer)"));
+        QCOMPARE(TrMessage(std::string(kReportWaitingNote) + " (HTTP 503 from 127.0.0.1:8443)"),
+                 QString("Bericht wartet: der Webdienst konnte den Abschlussbericht nicht annehmen; er wird aufbewahrt "
+                         "und später gesendet (HTTP 503 from 127.0.0.1:8443)"));
         QCOMPARE(TrMessage(std::string("Lists refreshed - catalogue incomplete: manufacturer 1 (id 10) has no name")),
                  QString("Listen aktualisiert - Katalog unvollständig: manufacturer 1 (id 10) has no name"));
         UiLanguage::Select("en");
