@@ -520,6 +520,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Bericht wartet: der Webdienst konnte den Abschlussbericht nicht annehmen; er wird aufbewahrt und später gesendet</translation>
     </message>
     <message>
+        <source>the report could not be kept to send later:</source>
+        <translation>der Bericht konnte nicht zum späteren Senden aufbewahrt werden:</translation>
+    </message>
+    <message>
         <source>%1 programmed.</source>
         <translation>%1 programmiert.</translation>
     </message>

@@ -520,6 +520,10 @@ Please learn pedal before operation!</source>
         <translation>informe en espera: el servicio web no pudo recibir el informe de finalización; se guarda y se enviará más tarde</translation>
     </message>
     <message>
+        <source>the report could not be kept to send later:</source>
+        <translation>el informe no se pudo guardar para enviarlo más tarde:</translation>
+    </message>
+    <message>
         <source>%1 programmed.</source>
         <translation>%1 programado.</translation>
     </message>

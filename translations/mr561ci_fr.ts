@@ -520,6 +520,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>rapport en attente : le service web n&apos;a pas pu recevoir le rapport de fin ; il est conservé et sera envoyé plus tard</translation>
     </message>
     <message>
+        <source>the report could not be kept to send later:</source>
+        <translation>le rapport n&apos;a pas pu être conservé pour un envoi ultérieur :</translation>
+    </message>
+    <message>
         <source>%1 programmed.</source>
         <translation>%1 programmé.</translation>
     </message>

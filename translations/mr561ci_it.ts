@@ -520,6 +520,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>rapporto in attesa: il servizio web non ha potuto ricevere il rapporto di completamento; viene conservato e inviato più tardi</translation>
     </message>
     <message>
+        <source>the report could not be kept to send later:</source>
+        <translation>non è stato possibile conservare il rapporto per inviarlo più tardi:</translation>
+    </message>
+    <message>
         <source>%1 programmed.</source>
         <translation>%1 programmato.</translation>
     </message>

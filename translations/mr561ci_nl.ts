@@ -520,6 +520,10 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>rapport wacht: de webdienst kon het voltooiingsrapport niet aannemen; het wordt bewaard en later verzonden</translation>
     </message>
     <message>
+        <source>the report could not be kept to send later:</source>
+        <translation>het rapport kon niet worden bewaard om later te verzenden:</translation>
+    </message>
+    <message>
         <source>%1 programmed.</source>
         <translation>%1 geprogrammeerd.</translation>
     </message>

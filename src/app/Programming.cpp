@@ -293,7 +293,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
             reportNote = std::string(kReportWaitingNote) + " (" + VHApi.errorText + ")";
             VHApi.errorCode = 0;
         } else {
-            VHApi.errorText += "; the report could not be kept to send later: " + why;
+            VHApi.errorText += std::string("; ") + kReportNotKept + " " + why;
         }
     }
     if (VHApi.errorCode == kWriteNotKept || VHApi.errorCode == kWriteUnverified) {

@@ -114,3 +114,6 @@ inline constexpr const char* kConfirmTitle = QT_TRANSLATE_NOOP("Messages", "Conf
 // A programming whose completion report the web service could not take.
 inline constexpr const char* kReportWaitingNote = QT_TRANSLATE_NOOP(
     "Messages", "report waiting: the web service could not take the completion report; it is kept and sent later");
+// Put before the cause when a report could not be kept to send later.
+inline constexpr const char* kReportNotKept =
+    QT_TRANSLATE_NOOP("Messages", "the report could not be kept to send later:");

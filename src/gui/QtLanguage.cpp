@@ -185,6 +185,7 @@ const char* const kFragments[] = {
     QT_TRANSLATE_NOOP("Messages", "Catalogue incomplete:"),
     QT_TRANSLATE_NOOP("Messages", "Lists refreshed - catalogue incomplete:"),
     kReportWaitingNote, // followed by what the service said
+    kReportNotKept,     // followed by why
 };
 
 // The fragments found in line, translated in place, longest first.

@@ -301,6 +301,9 @@ private slots:
         QCOMPARE(TrMessage(std::string(kReportWaitingNote) + " (HTTP 503 from 127.0.0.1:8443)"),
                  QString("Bericht wartet: der Webdienst konnte den Abschlussbericht nicht annehmen; er wird aufbewahrt "
                          "und später gesendet (HTTP 503 from 127.0.0.1:8443)"));
+        QCOMPARE(TrMessage("HTTP 503 from 127.0.0.1:8443; " + std::string(kReportNotKept) + " history.db: disk full"),
+                 QString("HTTP 503 from 127.0.0.1:8443; der Bericht konnte nicht zum späteren Senden aufbewahrt "
+                         "werden: history.db: disk full"));
         QCOMPARE(TrMessage(std::string("Lists refreshed - catalogue incomplete: manufacturer 1 (id 10) has no name")),
                  QString("Listen aktualisiert - Katalog unvollständig: manufacturer 1 (id 10) has no name"));
         UiLanguage::Select("en");
