@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -57,8 +59,27 @@ QSize TElidedLabel::minimumSizeHint() const {
 }
 
 QSize TElidedLabel::sizeHint() const {
+    // Room for the whole line as Elide() measures it: given its size hint,
+    // a label shows its text without "…".
     const QSize min = minimumSizeHint();
-    return {min.width() + fontMetrics().horizontalAdvance(whole_), min.height()};
+    // Measured with fractions and rounded up, as the elision measures it.
+    const int text = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(OneLineText())));
+    return {min.width() + Inset() + text, min.height()};
+}
+
+QString TElidedLabel::OneLineText() const {
+    // A text put together from lines reads on one line.
+    QString line = whole_;
+    line.replace('\n', ' ');
+    return line;
+}
+
+int TElidedLabel::Inset() const {
+    // A negative indent is QLabel's automatic one: half an "x" inside a frame.
+    const int indentPx = indent() >= 0                ? indent()
+                         : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                            : 0;
+    return 2 * margin() + 2 * indentPx + 2;
 }
 
 void TElidedLabel::resizeEvent(QResizeEvent* event) {
@@ -67,14 +88,8 @@ void TElidedLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void TElidedLabel::Elide() {
-    // A text put together from lines reads on one line.
-    QString line = whole_;
-    line.replace('\n', ' ');
-    // A negative indent is QLabel's automatic one: half an "x" inside a frame.
-    const int indentPx = indent() >= 0                ? indent()
-                         : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-                                            : 0;
-    const int room = std::max(0, contentsRect().width() - 2 * margin() - 2 * indentPx - 2);
+    const QString line = OneLineText();
+    const int room = std::max(0, contentsRect().width() - Inset());
     const QFontMetrics fm = fontMetrics();
     const int at = path_.isEmpty() ? -1 : line.indexOf(path_);
     if (at < 0) {
