@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -18,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -59,27 +57,8 @@ QSize TElidedLabel::minimumSizeHint() const {
 }
 
 QSize TElidedLabel::sizeHint() const {
-    // Room for the whole line as Elide() measures it: given its size hint,
-    // a label shows its text without "…".
     const QSize min = minimumSizeHint();
-    // Measured with fractions and rounded up, as the elision measures it.
-    const int text = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(OneLineText())));
-    return {min.width() + Inset() + text, min.height()};
-}
-
-QString TElidedLabel::OneLineText() const {
-    // A text put together from lines reads on one line.
-    QString line = whole_;
-    line.replace('\n', ' ');
-    return line;
-}
-
-int TElidedLabel::Inset() const {
-    // A negative indent is QLabel's automatic one: half an "x" inside a frame.
-    const int indentPx = indent() >= 0                ? indent()
-                         : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-                                            : 0;
-    return 2 * margin() + 2 * indentPx + 2;
+    return {min.width() + fontMetrics().horizontalAdvance(whole_), min.height()};
 }
 
 void TElidedLabel::resizeEvent(QResizeEvent* event) {
@@ -88,8 +67,14 @@ void TElidedLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void TElidedLabel::Elide() {
-    const QString line = OneLineText();
-    const int room = std::max(0, contentsRect().width() - Inset());
+    // A text put together from lines reads on one line.
+    QString line = whole_;
+    line.replace('\n', ' ');
+    // A negative indent is QLabel's automatic one: half an "x" inside a frame.
+    const int indentPx = indent() >= 0                ? indent()
+                         : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                            : 0;
+    const int room = std::max(0, contentsRect().width() - 2 * margin() - 2 * indentPx - 2);
     const QFontMetrics fm = fontMetrics();
     const int at = path_.isEmpty() ? -1 : line.indexOf(path_);
     if (at < 0) {

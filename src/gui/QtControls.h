@@ -51,9 +51,6 @@ protected:
 
 private:
     void Elide();
-    QString OneLineText() const;
-    // The width kept around the text inside the contents (margin and indent).
-    int Inset() const;
     QString whole_;
     QString path_;
 };

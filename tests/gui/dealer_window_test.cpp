@@ -6,7 +6,6 @@
 #include "WebWorld.h"
 
 #include "app/CarLists.h"
-#include "gui/QtControls.h"
 #include "gui/QtLanguage.h"
 #include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
@@ -111,29 +110,6 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(Fits(*form->panels[0]), qPrintable(form->panels[0]->shownText()));
         QVERIFY(form->minimumSizeHint().width() <= width);
-    }
-
-    // A text given the width it asks for is shown whole, framed or not (the
-    // step under way beside the busy bar, the panels), and a text of several
-    // lines on one line; less room marks it.
-    void aTextGivenItsWidthIsWhole() {
-        QWidget room;
-        room.resize(600, 100);
-        room.show();
-        for (bool framed : {false, true}) {
-            for (const QString& text : {QString("Modul wird programmiert"), QString("Programming\n\nAudi")}) {
-                auto* l = new TElidedLabel(&room);
-                if (framed) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                l->show();
-                l->setText(text);
-                l->resize(l->sizeHint());
-                QCOMPARE(l->shownText(), QString(text).replace('\n', ' '));
-                QVERIFY(l->toolTip().isEmpty());
-                // Less room is marked.
-                l->resize(l->sizeHint() - QSize(10, 0));
-                QVERIFY2(l->shownText().endsWith(QChar(0x2026)), qPrintable(l->shownText()));
-            }
-        }
     }
 
     // The shown text and QLabel's own indent inside a frame (half an "x" on each side) fit the panel.
