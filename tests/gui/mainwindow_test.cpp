@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -317,11 +318,17 @@ private slots:
         const int lastPanel = f->panels[6]->minimumWidth();
         int busy = 0;
         bool barShown = false;
+        // The call waits until the window has been measured while it runs
+        // (at most 10 s), however slow the machine.
+        std::atomic<bool> measured{false};
         QTimer::singleShot(50, f, [&] {
             busy = f->minimumSizeHint().width();
             barShown = f->findChild<QProgressBar*>()->isVisible();
+            measured = true;
         });
-        f->RunBlocking("Reading the module", [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+        f->RunBlocking("Reading the module", [&measured] {
+            for (int i = 0; i < 1000 && !measured; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
         QVERIFY(barShown);
         QVERIFY2(busy <= idle, qPrintable(QString("%1 wide while busy, %2 when idle").arg(busy).arg(idle)));
         QCOMPARE(f->panels[6]->minimumWidth(), lastPanel);
