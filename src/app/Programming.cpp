@@ -10,12 +10,14 @@
 #include "platform/UiText.h"
 #include "module/Udump.h"
 #include "platform/Files.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Interrupt.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/WriteJournal.h"
 #include "svt/Usvt.h"
 #include "svt/Usvtedit.h"
 
@@ -129,6 +131,21 @@ std::string WithPart(const char* sentence, const std::string& part) {
 std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::string& errorText) {
     if (deviceError) return kOutcomeModule;
     if (errorCode == kWriteUnverified) return kOutcomeUnverified;
+    // Nothing went to the module because its backup or the write's history
+    // row could not be kept: the dealer reads which, why and where, not a
+    // cable to check.
+    if (errorCode == kJournalNotWritten) {
+        const std::string end = "then try again.";
+        const size_t at = errorText.find(end);
+        return at == std::string::npos ? errorText : errorText.substr(0, at + end.size());
+    }
+    if (errorCode == kNoBackup) {
+        const std::string cause = errorText.rfind(kNoBackupText, 0) == 0 ? errorText.substr(std::string(kNoBackupText).size())
+                                                                         : errorText;
+        // A module that could not be read is a module to check, not a disk.
+        if (cause.find("MR561Ci") != std::string::npos) return kOutcomeModule;
+        return NotWrittenSentence(kTheBackup, cause, ProgramFolder() + "backups");
+    }
     // The transport failed, or the service answered with nothing the program
     // can read: it was not reached as far as the dealer can tell.
     const bool unreached = (errorCode >= 1 && errorCode <= 4) || errorCode == 22 || errorCode == 1000 ||
@@ -201,6 +218,12 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.ShowOutcome(FailureOutcomeLine(true, VHApi.errorCode, VHApi.errorText), Indicator::Red);
         return ProgramOutcome::DeviceError;
     }
+    // A write an earlier run left open on this module (another module than
+    // the one at start) is settled and told before this one begins.
+    std::vector<JournalFinding> findings;
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Checking the module's last write"),
+                     [&] { findings = ResolveOpenWrites(); });
+    for (const JournalFinding& f : findings) view.dialogs().Tell(FindingText(f), QT_TRANSLATE_NOOP("Messages", "Warning"));
 
     const bool pedalLearned = LoadCarSvt(view, manufacturer, carName, modelText);
 
@@ -242,19 +265,53 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     // written and the history row kept, from the exit hook.
     enum class Stage { Writing, Record, Recorded } stage = Stage::Writing;
     RecordWrite record = RecordWrite::Written;
+    // The write's journal row, committed inside the download once the set is
+    // final and before its first byte goes to the module; it holds what the
+    // two reports need, so they are kept from that moment.
+    JournalledWrite journal;
+    KeptProgramming kept;
+    check.beforeWrite = [&] {
+        VHApi.PrepareSvtForWrite();
+        uint8_t intended[kSvtSize];
+        SvtGetImage(intended);
+        kept.accomplishKey = VHApi.accomplishKey;
+        kept.moduleId = VHApi.moduleId;
+        kept.manufacturer = manufacturer;
+        kept.carName = carName;
+        kept.modelText = modelText;
+        kept.svtText = VHApi.SvtToText();
+        WriteIntent intent;
+        intent.action = "programming";
+        intent.moduleId = ownId;
+        intent.writtenAs = downloadId;
+        intent.manufacturer = manufacturer;
+        intent.carName = carName;
+        intent.modelText = modelText;
+        intent.modelCode = modelCode;
+        intent.backup = report.backup;
+        intent.before = havePrevious ? previous : nullptr;
+        intent.after = intended;
+        intent.reports = &kept;
+        return journal.Begin(intent);
+    };
+    check.delivered = [&](const char* action) { journal.Delivered(action); };
     AbruptEndFinisher abrupt([&] {
-        if (stage == Stage::Recorded || VHApi.svtWritesSent == writesBefore) return;
-        const bool ok = VHApi.errorCode == 0;
-        if (ok && stage == Stage::Writing) record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText));
-        const std::string text = ok ? RecordNotUpdatedText(record) : VHApi.errorText + report.Note();
-        std::string why;
-        RecordHistory("programming", manufacturer, carName, modelText, modelCode, ok,
-                      text + (text.empty() ? "" : "; ") + "the window's display was lost", havePrevious ? previous : nullptr,
-                      report.backup, why, ownId);
+        if (stage == Stage::Recorded || !journal.begun()) return;
+        if (!check.verified) {
+            // Not known what the module holds: the row stays open and the
+            // next connect reads the module.
+            std::fprintf(stderr,
+                         "mr561ci: the display was lost during the write to the module; the write is not confirmed "
+                         "and the next connect checks what the module holds\n");
+            return;
+        }
+        if (stage == Stage::Writing) record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText));
+        const std::string text = RecordNotUpdatedText(record);
+        journal.Finish("OK", text + (text.empty() ? "" : "; ") + "the window's display was lost", "waiting",
+                       VHApi.errorCode != 0 ? VHApi.errorText : "the window's display was lost before they went");
         std::fprintf(stderr,
-                     "mr561ci: the display was lost during the write to the module; the write was finished and "
-                     "checked (%s) and the history has its outcome\n",
-                     ok ? "the module holds the new parameter set" : text.c_str());
+                     "mr561ci: the display was lost during the write to the module; the module holds the new "
+                     "parameter set, the history has it and the reports not yet sent wait to be sent\n");
     });
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
         std::string why;
@@ -277,33 +334,38 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     // then stands.
     const bool setHeld = check.reports == SetCheck::Reports::AccomplishFailed ||
                          check.reports == SetCheck::Reports::DoneFailed;
-    std::vector<int64_t> keptReports;
+    bool reportsKept = false;
     std::string reportNote;
+    // The reports kept before the write wait for the service when it could
+    // not take them (it was away); refused ones say so.
+    std::string reportsStatus = "waiting", reportsCause;
     if (setHeld && VHApi.errorCode != 0 && ClassifyReportFailure(VHApi.errorCode) == ReportFailure::Undelivered) {
-        KeptProgramming kept;
-        kept.accomplishKey = VHApi.accomplishKey;
-        kept.moduleId = VHApi.moduleId;
-        kept.manufacturer = manufacturer;
-        kept.carName = carName;
-        kept.modelText = modelText;
-        kept.svtText = VHApi.SvtToText();
-        std::string why;
-        if (KeepReports(HistoryPath(), kept, check.reports == SetCheck::Reports::AccomplishFailed, VHApi.errorText,
-                        keptReports, why)) {
-            reportNote = std::string(kReportWaitingNote) + " (" + VHApi.errorText + ")";
-            VHApi.errorCode = 0;
-        } else {
-            VHApi.errorText += std::string("; ") + kReportNotKept + " " + why;
-        }
+        reportsCause = VHApi.errorText;
+        reportNote = std::string(kReportWaitingNote) + " (" + VHApi.errorText + ")";
+        reportsKept = true;
+        VHApi.errorCode = 0;
+    } else if (setHeld && VHApi.errorCode != 0) {
+        reportsStatus = "refused";
+        reportsCause = VHApi.errorText;
     }
+    // What the module holds after a write that was not verified.
+    const char* result = check.verified ? "OK" : "FAILED";
     if (VHApi.errorCode == kWriteNotKept || VHApi.errorCode == kWriteUnverified) {
         report.held = check.held;
-    } else if (VHApi.errorCode != 0) {
+        result = VHApi.errorCode == kWriteUnverified ? "unverified" : "FAILED";
+    } else if (VHApi.errorCode != 0 && !setHeld) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the module for its parameter set"), [&] {
             uint8_t intended[kSvtSize];
             SvtGetImage(intended);
             const bool writeSent = VHApi.svtWritesSent != writesBefore;
-            report.held = CheckHeldSet(writeSent, intended, havePrevious ? previous : nullptr).text;
+            const HeldSetReport held = CheckHeldSet(writeSent, intended, havePrevious ? previous : nullptr);
+            report.held = held.text;
+            result = ResultOfHeldSet(held.held);
+            if (held.held == HeldSet::Unknown) {
+                // The set went out and the module fell silent: it may hold it.
+                VHApi.errorCode = kWriteUnverified;
+                VHApi.errorText = std::string(kWriteLostText) + " (" + VHApi.errorText + ")";
+            }
             if (!writeSent) report.backup.clear(); // nothing to go back to
         });
     }
@@ -328,9 +390,17 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         view.SetPanel(2, VHApi.errorText + report.Note() + recordNote);
         view.SetIndicator(Indicator::Red);
         stage = Stage::Recorded;
-        NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, false,
-                    VHApi.errorText + report.Note() + recordNote, havePrevious ? previous : nullptr, report.backup,
-                    ownId);
+        if (journal.begun()) {
+            journal.Finish(setHeld ? "OK" : result, VHApi.errorText + report.Note() + recordNote, reportsStatus,
+                           reportsCause);
+            if (const std::string problem = HistoryProblemToTell(); !problem.empty())
+                view.dialogs().Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
+        } else if (VHApi.errorCode != kJournalNotWritten) {
+            // Nothing went to the module (the download failed): the row says why.
+            NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, false,
+                        VHApi.errorText + report.Note() + recordNote, havePrevious ? previous : nullptr,
+                        report.backup, ownId);
+        }
         if (setHeld) ShowModuleInfo(view);
         view.ShowOutcome(InterruptPending() ? std::string(kOutcomeInterrupted)
                                             : FailureOutcomeLine(false, VHApi.errorCode, VHApi.errorText),
@@ -349,13 +419,10 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     if (note) *note = successNote;
     stage = Stage::Recorded;
     // The row's report state comes from the kept reports themselves.
-    const int64_t row = NoteHistory(view.dialogs(), "programming", {manufacturer, carName, modelText, modelCode}, true,
-                                    recordNote, havePrevious ? previous : nullptr, report.backup, ownId);
-    if (!keptReports.empty()) {
-        std::string why;
-        if (row != 0) TieReportsToHistory(HistoryPath(), keptReports, row, why);
-        view.ShowWaitingReports(WaitingReportCount(HistoryPath()), reportNote);
-    }
+    journal.Finish("OK", recordNote, reportsStatus, reportsCause);
+    if (const std::string problem = HistoryProblemToTell(); !problem.empty())
+        view.dialogs().Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
+    if (reportsKept) view.ShowWaitingReports(WaitingReportCount(HistoryPath()), reportNote);
     const bool interrupted = InterruptPending();
     shield.reset();
 
@@ -393,7 +460,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     view.SetIndicator(Indicator::Green);
     const std::string carText = manufacturer + " " + carName + " " + modelText;
     view.ShowOutcome(interrupted            ? std::string(kOutcomeInterrupted)
-                     : !keptReports.empty() ? WithPart(kOutcomeReportsKept, carText)
+                     : reportsKept          ? WithPart(kOutcomeReportsKept, carText)
                      : !pedalLearned        ? WithPart(kOutcomeLearnPedal, carText)
                                             : WithPart(kOutcomeProgrammed, carText),
                      Indicator::Green);

@@ -95,8 +95,9 @@ inline constexpr const char* kOutcomeRefused = QT_TRANSLATE_NOOP(
     "Messages", "Not programmed: the web service refused the car (%1). Choose the car again or ask the service.");
 inline constexpr const char* kOutcomeUnverified = QT_TRANSLATE_NOOP(
     "Messages",
-    "The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the "
-    "car is driven.");
+    "Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier "
+    "one. Check the cable and the power, then connect again: the program then checks the module and says what it "
+    "holds.");
 inline constexpr const char* kOutcomeInterrupted =
     QT_TRANSLATE_NOOP("Messages", "Stopped during the write: see the History for what the module holds.");
 

@@ -1,4 +1,6 @@
 #include "app/Startup.h"
+
+#include "service/WriteJournal.h"
 #include "platform/Calendar.h"
 
 #include "app/CarLists.h"
@@ -138,6 +140,21 @@ int StartupSequence::Run() {
         if (a != DlgAnswer::Yes) return kStartupNoModule;
     }
 
+    // What a crash, a power cut or a lost answer left open on this module is
+    // settled now, by reading it, and told in the outcome line; its reports,
+    // if it holds the new set, go with the others below.
+    std::vector<JournalFinding> findings;
+    view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Checking the module's last write"),
+                      [&] { findings = ResolveOpenWrites(); });
+    if (!findings.empty()) {
+        std::string line;
+        bool allNew = true;
+        for (const JournalFinding& f : findings) {
+            line += (line.empty() ? "" : "\n") + FindingText(f);
+            allNew = allNew && f.held == HeldSet::New;
+        }
+        view_.ShowOutcome(line, allNew ? Indicator::Green : Indicator::Red);
+    }
     view_.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Reading the programming record"), [] {
         std::string text;
         ReadProgramInfo(text);

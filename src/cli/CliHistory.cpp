@@ -51,8 +51,12 @@ int RunHistory(const CliArgs& input) {
         // character of theirs reaches the terminal.
         const std::string line =
             e.time + "  " + e.action + std::string(e.action.size() < 12 ? 12 - e.action.size() : 0, ' ') + " " +
-            Hex(e.moduleId, 8) + "  fw " + Hex(static_cast<unsigned>(e.firmware) & 0xFFFF, 4) + "  " + e.result +
-            "  " + e.manufacturer + " " + e.carName + " " + e.modelText +
+            Hex(e.moduleId, 8) + (e.writtenAs != 0 ? " as " + Hex(e.writtenAs, 8) : "") + "  fw " +
+            Hex(static_cast<unsigned>(e.firmware) & 0xFFFF, 4) + "  " + e.result + "  " +
+            (e.manufacturer.empty() && e.carName.empty() && !e.source.empty()
+                 ? "file " + e.source
+                 : e.manufacturer + " " + e.carName + " " + e.modelText) +
+            (e.checked.empty() ? "" : "  " + e.checked) +
             (e.backup.empty() ? "" : "  backup " + e.backup) + (e.errorText.empty() ? "" : "  error: " + e.errorText) +
             (e.report.empty() ? "" : "  " + e.report);
         std::printf("%s\n", TerminalText(line).c_str());

@@ -17,6 +17,7 @@
 #include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/WriteJournal.h"
 #include "svt/Usvt.h"
 
 #include <algorithm>
@@ -51,29 +52,29 @@ int ReadSvt(const std::string& out) {
     return 0;
 }
 
-// The history names no car for a file written as it is.
-void NoteModuleWrite(const char* action, bool ok, const std::string& errorText, const WriteReport& report) {
-    std::string why;
-    RecordHistory(action, "", "", "", "", ok, errorText, report.Before(), report.backup, why);
-    if (const std::string told = HistoryProblemToTell(); !told.empty()) std::fprintf(stderr, "%s\n", told.c_str());
-}
-
-int WriteSvt(const char* action = "module write") {
+// The history names the file written (none for a set given as it is).
+int WriteSvt(const char* action, const std::string& file) {
     int status = 0;
     {
         // Ctrl-C during the write waits for its check and its history row.
         WriteShield shield;
         WriteReport report;
-        const bool ok = VerifiedWriteSvt(kSvtAttempts, kRetryWaitMs, report);
+        WriteIntent journal;
+        journal.action = action;
+        journal.source = file;
+        const bool ok = VerifiedWriteSvt(kSvtAttempts, kRetryWaitMs, report, journal);
         if (!report.backup.empty()) std::printf("backup: %s\n", report.backup.c_str());
         if (!ok) {
-            NoteModuleWrite(action, false, VHApi.errorText + report.Note(), report);
             if (!report.held.empty()) std::fprintf(stderr, "%s\n", report.held.c_str());
+            if (report.result == "unverified")
+                std::fprintf(stderr,
+                             "the write is not confirmed: check the cable and the power, then connect again; the "
+                             "program checks the module then and tells what it holds\n");
             status = CliFail();
         } else {
-            NoteModuleWrite(action, true, "", report);
             CliPrintImageLine();
         }
+        if (const std::string told = HistoryProblemToTell(); !told.empty()) std::fprintf(stderr, "%s\n", told.c_str());
     }
     return CliStatusAfterWrite(status);
 }
@@ -133,7 +134,7 @@ int Restore(const std::string& which, bool assumeYes) {
         }
     }
     std::printf("restoring: %s\n", path.c_str());
-    return WriteSvt("restore");
+    return WriteSvt("restore", path);
 }
 
 int TooOld(const char* what) {
@@ -304,7 +305,7 @@ int RunModule(const CliArgs& input) {
 
     if (cmd == "connect") return Connect();
     if (cmd == "read-svt") return ReadSvt(n == 2 ? args[1] : "");
-    if (cmd == "write-svt") return WriteSvt();
+    if (cmd == "write-svt") return WriteSvt("module write", args[1]);
     if (cmd == "read-info") return ReadInfo();
     if (cmd == "write-info") return WriteInfo(args[1]);
     if (cmd == "read-dtc") return ReadTroubleCodes();

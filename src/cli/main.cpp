@@ -12,6 +12,7 @@
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "service/ModuleRetry.h"
+#include "service/WriteJournal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -113,7 +114,10 @@ int CliStatusAfterWrite(int status) {
 bool CliConnectModule() {
     constexpr int kConnectAttempts = 6;
     constexpr int kConnectWaitMs = 300;
-    return RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); });
+    if (!RepeatModuleOperation(kConnectAttempts, kConnectWaitMs, [] { VHApi.Connect(); })) return false;
+    // What an earlier run left open on this module is settled and told first.
+    for (const JournalFinding& f : ResolveOpenWrites()) std::fprintf(stderr, "%s\n", TerminalText(FindingText(f)).c_str());
+    return true;
 }
 
 bool CliTakeOption(CliArgs& args, const std::string& name, std::string& value) {

@@ -14,6 +14,7 @@
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/WriteJournal.h"
 #include "svt/Usvt.h"
 #include "svt/Usvtedit.h"
 #include "webprogram/SerialPort.h"
@@ -513,7 +514,9 @@ void TfmDiagnostic::btn_tuneClick() {
     {
         // SIGTERM during the write waits for its check.
         WriteShield shield;
-        RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report); });
+        WriteIntent journal;
+        journal.action = "tuning";
+        RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report, journal); });
     }
     if (ok) {
         ShowMessageNote(WriteDoneText(report));

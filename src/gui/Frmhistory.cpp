@@ -48,6 +48,8 @@ QString LocalTime(const std::string& utc) {
     QT_TRANSLATE_NOOP("TfmHistory", "programming"), QT_TRANSLATE_NOOP("TfmHistory", "write"),
     QT_TRANSLATE_NOOP("TfmHistory", "restore"),     QT_TRANSLATE_NOOP("TfmHistory", "module write"),
     QT_TRANSLATE_NOOP("TfmHistory", "OK"),          QT_TRANSLATE_NOOP("TfmHistory", "FAILED"),
+    QT_TRANSLATE_NOOP("TfmHistory", "tuning"),      QT_TRANSLATE_NOOP("TfmHistory", "unverified"),
+    QT_TRANSLATE_NOOP("TfmHistory", "unfinished"),
 };
 
 } // namespace
@@ -123,16 +125,24 @@ void TfmHistory::Reload() {
         char module[9], firmware[5];
         std::snprintf(module, sizeof module, "%08X", e.moduleId);
         std::snprintf(firmware, sizeof firmware, "%04X", static_cast<unsigned>(e.firmware) & 0xFFFF);
-        const QString cells[] = {LocalTime(e.time), tr(e.action.c_str()), module, firmware,
-                                 Q(e.manufacturer + " " + e.carName + " " + e.modelText + (e.modelCode.empty() ? "" : " (" + e.modelCode + ")")),
-                                 tr(e.result.c_str()), Q(e.errorText), Q(e.backup), Q(e.report)};
+        // A write of a file names the file; what the next connect found of
+        // a write left open stands with its note.
+        const std::string car = e.manufacturer.empty() && e.carName.empty() && !e.source.empty()
+                                    ? e.source
+                                    : e.manufacturer + " " + e.carName + " " + e.modelText +
+                                          (e.modelCode.empty() ? "" : " (" + e.modelCode + ")");
+        const std::string note = e.checked.empty() ? e.errorText
+                                 : e.errorText.empty() ? e.checked
+                                                       : e.checked + "; " + e.errorText;
+        const QString cells[] = {LocalTime(e.time), tr(e.action.c_str()), module, firmware, Q(car),
+                                 tr(e.result.c_str()), Q(note), Q(e.backup), Q(e.report)};
         const bool failed = e.result != "OK";
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (failed) {
                 // A failure is seen at a glance, and read whole on the row.
                 item->setBackground(kFailedRow);
-                item->setToolTip(Q(e.errorText));
+                item->setToolTip(Q(note));
                 QFont bold = item->font();
                 bold.setBold(c == 5);
                 item->setFont(bold);

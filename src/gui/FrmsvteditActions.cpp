@@ -14,6 +14,7 @@
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/WriteJournal.h"
 #include "gui/FrmsvteditControls.h"
 
 using namespace svtedit;
@@ -142,10 +143,15 @@ void TfrmSVT::btn_loadECUClick() {
         bool ok = false;
         std::string info;
         int infoRead = 0;
+        std::vector<JournalFinding> findings;
         RunBlocking([&] {
+            // A write an earlier run left open on this module is settled first.
+            findings = ResolveOpenWrites();
             ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); });
             if (ok) infoRead = ReadProgramInfo(info);
         });
+        for (const JournalFinding& f : findings)
+            dialogs_->Tell(FindingText(f), QT_TRANSLATE_NOOP("Messages", "Warning"));
         if (!ok) {
             dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Error load from ECU"), QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
             return;
@@ -166,15 +172,17 @@ void TfrmSVT::btn_ToECUClick() {
         {
             // SIGTERM during the write waits for its check and its history row.
             WriteShield shield;
-            RunBlocking([&] { ok = VerifiedWriteSvt(kModuleAttempts, kRetryWaitMs, report); });
-            fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
-            HistoryCar car;
-            if (ChosenCar(car.manufacturer, car.carName, car.modelText)) {
+            WriteIntent journal;
+            journal.action = "write";
+            if (ChosenCar(journal.manufacturer, journal.carName, journal.modelText)) {
                 const T_CarGroups& g = VHApi.carGroups[static_cast<size_t>(groupIndex)];
-                car.modelCode = ModelCode(g, g.models[static_cast<size_t>(modelIndex)]);
+                journal.modelCode = ModelCode(g, g.models[static_cast<size_t>(modelIndex)]);
             }
-            NoteHistory(*dialogs_, "write", car, ok, ok ? "" : VHApi.errorText + fail + report.Note(),
-                        report.Before(), report.backup);
+            RunBlocking([&] { ok = VerifiedWriteSvt(kModuleAttempts, kRetryWaitMs, report, journal); });
+            fail = "(Fail:" + std::to_string(VHApi.errorCode) + ")";
+            // Told once a run; the write's own outcome follows.
+            if (const std::string problem = HistoryProblemToTell(); !problem.empty())
+                dialogs_->Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
         }
         if (!ok) {
             TrText(lb_outcome, "Messages", Q(VHApi.errorText + fail + report.Note()));

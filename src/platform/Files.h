@@ -21,6 +21,10 @@ enum class NewFileAccess { FollowUmask, OwnerOnly };
 bool ReplaceFileAtomically(const std::string& path, const std::string& data, std::string* error = nullptr,
                            NewFileAccess access = NewFileAccess::FollowUmask);
 
+// Puts a folder's entries (a rename, a new file) on the disk; false with the
+// cause in error when the system could not.
+bool SyncFolder(const std::string& folder, std::string* error = nullptr);
+
 // Appends text to a file, opening and closing it; false when it cannot be
 // opened (a link in its place is not followed) or the text did not reach it
 // whole (a full disk shows at the close); error, when given, then says why.

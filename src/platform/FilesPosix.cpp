@@ -121,6 +121,28 @@ bool ReplaceFileAtomically(const std::string& requested, const std::string& data
         ::unlink(tmp.c_str());
         return Fail(error, err);
     }
+    // The rename itself is on the disk only once its folder is: a power cut
+    // right after a backup must not leave the module written and the backup
+    // gone.
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (!SyncFolder(folder, error)) return false;
+    return true;
+}
+
+bool SyncFolder(const std::string& folder, std::string* error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, errno);
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; their renames are as
+    // durable as they get.
+    if (err == EINVAL || err == ENOTSUP || err == EROFS) err = 0;
+    if (err != 0) {
+        Fail(error, err);
+        if (error) *error = folder + ": " + *error;
+        return false;
+    }
     return true;
 }
 

@@ -134,6 +134,10 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& data, std
     return true;
 }
 
+// MoveFileExW with MOVEFILE_WRITE_THROUGH returns only once the rename is on
+// the disk; a folder has nothing more to sync.
+bool SyncFolder(const std::string&, std::string*) { return true; }
+
 bool AppendToFile(const std::string& path, const std::string& text, std::string* error, NewFileAccess) {
     FILE* f = OpenFile(path, "ab");
     if (!f) {

@@ -10,6 +10,7 @@
 //   TVHApiEnvelope.cpp - the request envelope shared by the web actions
 //   TVHApi*.cpp        - one file per group of web actions
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct T_CarModels {
 struct SetCheck {
     const uint8_t* previous = nullptr;
     std::string held;
+    // Called once the set to be written is final, before the first byte of
+    // the write goes out: false stops the write (errorCode and errorText
+    // set by it). The journal commits the write's row here.
+    std::function<bool()> beforeWrite;
+    // A report that went ("accomplish", "done").
+    std::function<void(const char*)> delivered;
+    // The module verifiably holds the set written (read back, or
+    // acknowledged when the read-back is off).
+    bool verified = false;
     // How far the two completion reports got once the module held the set.
     enum class Reports { NotReached, AccomplishFailed, DoneFailed, Sent };
     Reports reports = Reports::NotReached;
@@ -60,6 +70,9 @@ public:
     void ReadSVT();
     // Writes svtRecord into the module (converting it to the divide form
     // first for firmware below 0x0109).
+    // svtRecord as the module's firmware takes it (older firmware: the
+    // divide form); WriteSVT does it too, a journal first to record the set.
+    void PrepareSvtForWrite();
     void WriteSVT();
     // The module's parameter set as its 88 bytes stand, without touching
     // svtRecord: one ReadSVT exchange. False (errorCode set) when it failed.

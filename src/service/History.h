@@ -1,8 +1,9 @@
 #pragma once
 // The programming history: every programming, editor "Write", restore and
 // module write, kept in the program folder's history.db (SQLite) so a dealer
-// can tell afterwards what went into which module. A history that cannot be
-// written never stops the work it records.
+// can tell afterwards what went into which module. It is also the journal of
+// module writes: a write's row is committed before the write and completed
+// after it (WriteJournal.h), so no write goes unrecorded.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,11 +17,17 @@ struct HistoryEntry {
     uint32_t moduleId = 0;
     int firmware = 0;
     std::string manufacturer, carName, modelText, modelCode;
-    std::string result;    // "OK", "FAILED" or "unverified" (acknowledged, not read back)
+    // "unfinished" (committed before the write, not completed: the program
+    // ended during it), "OK", "FAILED" or "unverified" (no answer to the
+    // write or its read-back: the module may hold either set)
+    std::string result;
     std::string errorText;
     std::string backup;    // file name of the backup taken before the write; empty when none
     std::string before;    // the module's parameter set before, 176 hex digits; empty when unknown
     std::string after;     // the set written
+    uint32_t writtenAs = 0; // the ID the module was written under when not its own (0: its own)
+    std::string source;    // the file written, for a write of a file
+    std::string checked;   // what the next connect found: "checked at <time>: holds the new set"
     // What became of the completion reports that waited for the web service
     // ("report waiting", "reported later at ...", "report refused: ...");
     // empty when they went at once. Read from the kept reports, not stored here.
@@ -44,10 +51,30 @@ std::string PendingHistoryPath(const std::string& path);
 bool AddPendingHistory(const std::string& path, std::string& why);
 // How long a write waits for another program to let go of the history.
 void SetHistoryBusyTimeoutMs(int ms);
+// Commits one row durably before a module write (result "unfinished" unless
+// set), in one transaction with the held completion reports of a programming
+// (reports: may be null; their ids in reportIds). False with why and, in rc,
+// SQLite's code of the failure (a file problem is given the code SQLite would
+// use: SQLITE_FULL for a full disk, SQLITE_READONLY for a read-only one).
+struct KeptProgramming;
+bool BeginHistoryRow(const std::string& path, HistoryEntry entry, const KeptProgramming* reports, int64_t& id,
+                     std::vector<int64_t>& reportIds, std::string& why, int& rc);
+// Completes a row: its result, its note (the error field) and, when not
+// empty, what a later check found.
+bool CompleteHistoryRow(const std::string& path, int64_t id, const std::string& result, const std::string& note,
+                        const std::string& checked, std::string& why);
+// The rows a crash, a power cut or a lost answer left open ("unfinished" or
+// "unverified", not checked since) of a module under any of ids, oldest first.
+bool OpenHistoryRows(const std::string& path, const std::vector<uint32_t>& ids, std::vector<HistoryEntry>& out,
+                     std::string& why);
+// One row by id; false when it is not there or the history cannot be read.
+bool HistoryRow(const std::string& path, int64_t id, HistoryEntry& out, std::string& why);
+
 // Entries newest first. moduleFilter matches the module ID's hex digits as a
 // prefix (case ignored), with or without its leading zeros; carFilter a part of manufacturer, car name or model
 // text (case ignored). Empty filters match all. False with why when the
-// history cannot be read (a missing file is an empty history).
+// history cannot be read (a missing file is an empty history; a damaged or
+// unreadable one is an error, never an empty list).
 bool ListHistory(const std::string& path, const std::string& moduleFilter, const std::string& carFilter,
                  std::vector<HistoryEntry>& out, std::string& why);
 
@@ -75,3 +102,5 @@ bool RecordHistory(const std::string& action, const std::string& manufacturer, c
 // The first failure (or kept row) of this run as a sentence, to be told once;
 // empty after it was taken or when nothing failed.
 std::string HistoryProblemToTell();
+// Keeps a problem of the history to be told once (the first of a run).
+void NoteHistoryProblem(const std::string& text);

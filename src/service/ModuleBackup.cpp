@@ -1,4 +1,5 @@
 #include "service/ModuleBackup.h"
+#include "module/Udump.h"
 #include "platform/Calendar.h"
 
 #include "platform/Clock.h"
@@ -143,13 +144,25 @@ std::vector<std::string> ListBackups(uint32_t moduleId) {
     return files;
 }
 
+std::vector<uint32_t> SameModuleIds(uint32_t id) {
+    std::vector<uint32_t> ids{id};
+    // A module without a type takes the customer's at its programming: the
+    // same module answered 00123456 before and 02123456 after.
+    if ((id >> 24) != 0) ids.push_back(id & 0x00FFFFFFu);
+    return ids;
+}
+
 std::vector<std::string> ListConnectedModuleBackups() {
-    std::vector<std::string> files = ListBackups(VHApi.moduleId);
-    if (VHApi.identifiedModuleId != 0 && VHApi.identifiedModuleId != VHApi.moduleId) {
-        const std::vector<std::string> own = ListBackups(VHApi.identifiedModuleId);
-        files.insert(files.end(), own.begin(), own.end());
-        std::stable_sort(files.begin(), files.end(), KeptBefore);
+    std::vector<uint32_t> ids = SameModuleIds(VHApi.moduleId);
+    if (VHApi.identifiedModuleId != 0)
+        for (uint32_t id : SameModuleIds(VHApi.identifiedModuleId))
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    std::vector<std::string> files;
+    for (uint32_t id : ids) {
+        const std::vector<std::string> some = ListBackups(id);
+        files.insert(files.end(), some.begin(), some.end());
     }
+    std::stable_sort(files.begin(), files.end(), KeptBefore);
     return files;
 }
 
@@ -213,5 +226,6 @@ std::string KeepBackup(uint32_t moduleId, const uint8_t* image, std::string& why
         why = path + ": cannot be written (" + cause + ")";
         return {};
     }
+    Dump("backup kept: " + path + " (synced, with its folder)");
     return path;
 }

@@ -18,6 +18,10 @@ std::string BackupFolder(uint32_t moduleId);
 // kept whatever the PC's clock said: by the sequence number that starts each
 // name (one count for all modules), older names without one first.
 std::vector<std::string> ListBackups(uint32_t moduleId);
+// The IDs one module may have been filed under: id itself and, for a module
+// with a type, the same serial number without it (its ID before its first
+// programming gave it the customer's type).
+std::vector<uint32_t> SameModuleIds(uint32_t id);
 // The connected module's backups: those under the ID it answered and those
 // under the ID it was programmed with (a module without a type gets the
 // customer's), merged in the order they were kept.

@@ -4,6 +4,7 @@
 #include "service/Ctl_harlin.h"
 #include "service/ModuleBackup.h"
 #include "service/ModuleRetry.h"
+#include "service/WriteJournal.h"
 
 #include <cstring>
 
@@ -86,7 +87,7 @@ bool VerifyHeldSet(const uint8_t* intended, const uint8_t* previous, std::string
     return false;
 }
 
-bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report) {
+bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report, const WriteIntent& journal) {
     report = WriteReport{};
     const bool backups = BackupsOn();
     uint8_t previous[kSvtSize];
@@ -107,14 +108,45 @@ bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report) {
             return false;
         }
     }
-    const uint32_t writesBefore = VHApi.svtWritesSent;
-    const bool written = RepeatModuleOperation(attempts, waitMs, [] { VHApi.WriteSVT(); });
+    VHApi.PrepareSvtForWrite();
     uint8_t intended[kSvtSize];
     SvtGetImage(intended);
-    if (!written) {
-        report.held = CheckHeldSet(VHApi.svtWritesSent != writesBefore, intended, havePrevious ? previous : nullptr).text;
+    // Recorded before anything goes out; no record, no write.
+    WriteIntent intent = journal;
+    const uint32_t own = VHApi.identifiedModuleId != 0 ? VHApi.identifiedModuleId : VHApi.moduleId;
+    intent.moduleId = own;
+    intent.writtenAs = VHApi.moduleId;
+    intent.backup = report.backup;
+    intent.before = havePrevious ? previous : nullptr;
+    intent.after = intended;
+    JournalledWrite row;
+    if (!row.Begin(intent)) {
+        report.held = "nothing was written to the module: it keeps its parameter set";
         return false;
     }
-    if (!VerifyWritesOn()) return true;
-    return VerifyHeldSet(intended, havePrevious ? previous : nullptr, report.held);
+    report.row = row.row();
+    const uint32_t writesBefore = VHApi.svtWritesSent;
+    const bool written = RepeatModuleOperation(attempts, waitMs, [] { VHApi.WriteSVT(); });
+    if (!written) {
+        const HeldSetReport held =
+            CheckHeldSet(VHApi.svtWritesSent != writesBefore, intended, havePrevious ? previous : nullptr);
+        report.held = held.text;
+        report.result = ResultOfHeldSet(held.held);
+        if (held.held == HeldSet::Unknown) {
+            // The set went out and nothing answered since: it may hold either.
+            VHApi.errorCode = kWriteUnverified;
+            VHApi.errorText = kWriteLostText;
+        }
+        row.Finish(report.result, VHApi.errorText + report.Note());
+        if (held.held != HeldSet::New) return false;
+        // The answer was lost, the set was not: the module holds it.
+        VHApi.errorCode = 0;
+        VHApi.errorText.clear();
+        report.held.clear();
+        return true;
+    }
+    const bool ok = !VerifyWritesOn() || VerifyHeldSet(intended, havePrevious ? previous : nullptr, report.held);
+    report.result = ok ? "OK" : VHApi.errorCode == kWriteUnverified ? "unverified" : "FAILED";
+    row.Finish(report.result, ok ? "" : VHApi.errorText + report.Note());
+    return ok;
 }

@@ -39,10 +39,15 @@ inline constexpr int kNoBackup = 1014;
 inline constexpr int kWriteUnverified = 1015;
 inline constexpr const char* kWriteUnverifiedText =
     "Write SVT Error: the write was acknowledged but not verified: the module did not answer the read-back";
+// The write went out and the module fell silent before its answer.
+inline constexpr const char* kWriteLostText =
+    "Write SVT Error: the write is not confirmed: the module did not answer after the parameter set was sent";
 inline constexpr const char* kNoBackupText = "Write SVT Error: the module's parameter set could not be kept first: ";
 
 struct WriteReport {
     std::string held;   // after a failure: what the module holds now
+    std::string result; // the history's: "OK", "FAILED", "unverified"; empty when nothing was recorded
+    int64_t row = 0;    // the write's history row; 0 when none was committed
     std::string backup; // the backup of the module's set before the write, if any
     std::vector<uint8_t> before; // the module's set read before the write (empty when unread)
     const uint8_t* Before() const { return before.empty() ? nullptr : before.data(); }
@@ -56,10 +61,15 @@ std::string WriteDoneText(const WriteReport& report);
 
 // Writes svtRecord into the module the safe way: its present set is read
 // first and, with BACKUP on, kept as a backup (no write without one); the
-// write runs with the caller's retries; with VERIFYWRITE on the set is read
-// back and must equal what was sent. True only then; otherwise errorCode and
-// errorText say why and report tells what the module holds.
-bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report);
+// write's history row is committed (no write without one: see
+// WriteJournal.h); the write runs with the caller's retries; with
+// VERIFYWRITE on the set is read back and must equal what was sent. True
+// only then; otherwise errorCode and errorText say why and report tells what
+// the module holds. The row is completed with the outcome: "OK", "FAILED"
+// (it holds its earlier set) or "unverified" (no answer: checked at the next
+// connect). journal: the action and the car or file of the row.
+struct WriteIntent;
+bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report, const WriteIntent& journal);
 
 // Reads the module's set back after a write the link took: true when it holds
 // intended; otherwise errorCode kWriteNotKept and held says what it holds, or

@@ -98,11 +98,12 @@ void BindText(sqlite3_stmt* s, int i, const std::string& text) {
 }
 
 bool Insert(sqlite3* db, const KeptProgramming& p, const char* action, int64_t afterId, const std::string& cause,
-            int64_t& id) {
+            int64_t& id, const char* status = "waiting", int64_t historyId = 0) {
     Stmt stmt;
     if (!Prepare(db,
                  "INSERT INTO pending_reports (action, after_id, accomplish_key, module, manufacturer, car, model, "
-                 "svt, programmed, status, cause) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 'waiting', ?10)",
+                 "svt, programmed, status, cause, history_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?11, ?10, "
+                 "?12)",
                  stmt))
         return false;
     sqlite3_stmt* s = stmt.get();
@@ -116,6 +117,8 @@ bool Insert(sqlite3* db, const KeptProgramming& p, const char* action, int64_t a
     BindText(s, 8, p.svtText);
     BindText(s, 9, p.time.empty() ? NowUtc() : p.time);
     BindText(s, 10, cause);
+    BindText(s, 11, status);
+    sqlite3_bind_int64(s, 12, historyId);
     if (sqlite3_step(s) != SQLITE_DONE) return false;
     id = sqlite3_last_insert_rowid(db);
     return true;
@@ -188,6 +191,68 @@ void ReleaseStaleClaims(const std::string& path) {
 }
 
 } // namespace
+
+bool HoldReports(sqlite3* db, int64_t historyId, const KeptProgramming& programming, std::vector<int64_t>& ids) {
+    ids.clear();
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    int64_t accomplishId = 0, doneId = 0;
+    if (!Insert(db, programming, "accomplish", 0, "", accomplishId, "held", historyId) ||
+        !Insert(db, programming, "done", accomplishId, "", doneId, "held", historyId))
+        return false;
+    ids = {accomplishId, doneId};
+    return true;
+}
+
+int CarryReports(sqlite3* db, const std::vector<PendingReport>& reports, const std::map<int64_t, int64_t>& newIds) {
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return 0;
+    std::map<int64_t, int64_t> reportIds;
+    int carried = 0;
+    for (const PendingReport& r : reports) {
+        const auto row = newIds.find(r.historyId);
+        const auto after = reportIds.find(r.afterId);
+        int64_t id = 0;
+        // A done whose accomplish is not carried went after a delivered one.
+        if (!Insert(db, r.programming, r.action.c_str(), after == reportIds.end() ? 0 : after->second, r.cause, id,
+                    r.status == "held" ? "held" : "waiting", row == newIds.end() ? 0 : row->second))
+            continue;
+        reportIds[r.id] = id;
+        ++carried;
+    }
+    return carried;
+}
+
+bool MarkReportDelivered(const std::string& path, int64_t id, std::string& why) {
+    PendingReport r;
+    r.id = id;
+    r.status = "delivered";
+    r.statusTime = NowUtc();
+    r.attempts = 1;
+    return SetStatus(path, r, why);
+}
+
+bool SettleHeldReports(const std::string& path, int64_t historyId, const std::string& status,
+                       const std::string& cause, std::string& why) {
+    Db db;
+    bool exists = false;
+    if (!Open(path, true, db, exists, why)) return false;
+    Stmt stmt;
+    if (!Prepare(db.get(),
+                 "UPDATE pending_reports SET status = ?1, status_time = ?2, cause = ?3 WHERE history_id = ?4 AND "
+                 "status = 'held'",
+                 stmt)) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    BindText(stmt.get(), 1, status);
+    BindText(stmt.get(), 2, NowUtc());
+    BindText(stmt.get(), 3, cause);
+    sqlite3_bind_int64(stmt.get(), 4, historyId);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    return true;
+}
 
 ReportFailure ClassifyReportFailure(int errorCode) {
     return errorCode == 3021 || errorCode == 4021 ? ReportFailure::Refused : ReportFailure::Undelivered;
@@ -324,7 +389,7 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
                 ++result.waiting;
                 continue;
             }
-            if (before != "sent") {
+            if (before != "sent" && before != "delivered") {
                 // The service took no accomplish for this programming: a done
                 // report alone would stand for a programming it does not know.
                 r.status = "refused";
@@ -384,13 +449,15 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
 
 std::string ReportStatusText(const std::vector<PendingReport>& reportsOfRow) {
     std::string sentAt;
-    bool waiting = false;
+    bool waiting = false, held = false;
     for (const PendingReport& r : reportsOfRow) {
         if (r.status == "refused") return "report refused: " + r.cause;
         if (r.status == "waiting" || r.status == "sending") waiting = true;
+        if (r.status == "held") held = true;
         if (r.status == "sent") sentAt = std::max(sentAt, r.statusTime);
     }
     if (waiting) return "report waiting";
+    if (held) return "report held until the write is checked";
     return sentAt.empty() ? std::string() : "reported later at " + sentAt;
 }
 

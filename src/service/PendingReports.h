@@ -6,10 +6,12 @@
 // service refuses with its own words is not sent again; "done" goes only
 // after its "accomplish" was taken.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 class TVHApi;
+struct sqlite3;
 struct HistoryEntry;
 
 // What a later report needs of its programming.
@@ -27,7 +29,11 @@ struct PendingReport {
     std::string action;      // "accomplish" or "done"
     int64_t afterId = 0;     // a done report: its accomplish report's id, 0 when that was taken at once
     KeptProgramming programming;
-    std::string status;      // "waiting", "sending" (taken by a sender), "sent" or "refused"
+    // "held" (kept before the module write, until it is known whether the
+    // module holds the set), "waiting", "sending" (taken by a sender),
+    // "delivered" (went at the programming itself), "sent" (went later),
+    // "refused", or "void" (the module does not hold the set: nothing to report)
+    std::string status;
     std::string statusTime;  // when it was sent or refused (UTC)
     std::string cause;       // waiting: why the last try failed; refused: the service's words
     int attempts = 0;        // sends tried
@@ -45,6 +51,20 @@ ReportFailure ClassifyReportFailure(int errorCode);
 // ids receives the new rows. False with the cause in why.
 bool KeepReports(const std::string& path, const KeptProgramming& programming, bool accomplishToo,
                  const std::string& cause, std::vector<int64_t>& ids, std::string& why);
+// Keeps a programming's two reports as "held", tied to historyId, inside the
+// caller's open transaction on the history (the journal row of the write).
+bool HoldReports(sqlite3* db, int64_t historyId, const KeptProgramming& programming, std::vector<int64_t>& ids);
+// Puts reports read from a history moved aside into db (another history),
+// tied to their rows' new ids; answers how many went in.
+int CarryReports(sqlite3* db, const std::vector<PendingReport>& reports, const std::map<int64_t, int64_t>& newIds);
+// A held or waiting report that went at the programming itself.
+bool MarkReportDelivered(const std::string& path, int64_t id, std::string& why);
+// Settles the held reports of a history row once the write's outcome is
+// known: "waiting" (the module holds the set; cause: why they could not go
+// yet), "refused" (cause: the service's words) or "void" (it does not).
+bool SettleHeldReports(const std::string& path, int64_t historyId, const std::string& status,
+                       const std::string& cause, std::string& why);
+
 // Ties kept reports to their history row.
 bool TieReportsToHistory(const std::string& path, const std::vector<int64_t>& ids, int64_t historyId,
                          std::string& why);

@@ -103,6 +103,7 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
             return;
         }
         if (!program) return;
+        if (check && check->beforeWrite && !check->beforeWrite()) return;
 
         WriteSVT();
         for (int attempt = 1; errorCode != 0 && attempt < kWriteAttempts; ++attempt) {
@@ -122,13 +123,16 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
                 return;
             }
         }
+        if (check) check->verified = true;
         Accomplish();
         if (errorCode != 0) {
             if (check) check->reports = SetCheck::Reports::AccomplishFailed;
             return;
         }
+        if (check && check->delivered) check->delivered("accomplish");
         Done(manufacturer, carName, modelText);
         if (check) check->reports = errorCode == 0 ? SetCheck::Reports::Sent : SetCheck::Reports::DoneFailed;
+        if (check && check->delivered && errorCode == 0) check->delivered("done");
     });
     return canText;
 }

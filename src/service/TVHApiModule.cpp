@@ -5,6 +5,8 @@
 #include "module/ModuleFrame.h"
 #include "module/ModuleLink.h"
 #include "module/Udump.h"
+
+#include <cstdio>
 #include "module/Uxtea.h"
 #include "platform/Bytes.h"
 #include "platform/Clock.h"
@@ -268,9 +270,13 @@ void TVHApi::ReadSVT() {
 
 bool TVHApi::ReadModuleImage(uint8_t* image) { return ReadSvtExchange(*this, image); }
 
-void TVHApi::WriteSVT() {
+void TVHApi::PrepareSvtForWrite() {
     // Older firmware reads the RES fields in divide form only.
     if (firmwareVersion < kDivideFormBelow) SvtToDivideForm();
+}
+
+void TVHApi::WriteSVT() {
+    PrepareSvtForWrite();
     uint8_t plain[kSvtPlainSize];
     PutU32BE(plain, challenge);
     PutU32BE(plain + 4, moduleId);
@@ -278,6 +284,11 @@ void TVHApi::WriteSVT() {
     EncodeBuffer(plain, kSvtPlainSize, plain);
     // From here an interrupt waits until the caller has checked the write.
     NoteModuleWriteSent();
+    {
+        char id[9];
+        std::snprintf(id, sizeof id, "%08X", moduleId);
+        Dump(std::string("module write: parameter set sent to module ") + id);
+    }
     if (SendRequest(BuildWriteSvtRequest(plain)) > 0) ++svtWritesSent;
     errorCode = 0;
     ModuleReply r = ReceiveReply(kWriteSvtProfile, PositiveSid(kSidWriteSvt), true);

@@ -224,9 +224,13 @@ TEST(History, ADamagedHistoryIsMovedAsideAndANewOneStarted) {
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(ReadFile(home.file(aside)), std::string(4096, 'x'));
     const std::string told = HistoryProblemToTell();
-    EXPECT_NE(told.find("the damaged history was moved to " + home.file(aside) + " and a new history holds this row"),
+    EXPECT_NE(told.find("the damaged history was moved to " + home.file(aside) + " and a new history took its place"),
               std::string::npos)
         << told;
+    // Nothing of it could be read: the dealer hears that open writes and
+    // waiting reports may be in it, not that there were none.
+    EXPECT_NE(told.find("what it held could not be read"), std::string::npos) << told;
+    EXPECT_NE(told.find("it holds this row"), std::string::npos) << told;
 }
 
 #ifndef _WIN32

@@ -4,7 +4,9 @@
 
 #include "platform/ProgramFolder.h"
 #include "service/ModuleBackup.h"
+#include "service/History.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/WriteJournal.h"
 
 #include <cstring>
 #include "platform/Clock.h"
@@ -25,21 +27,24 @@ TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
         const char* held;
         bool holdsNew;
         size_t backups;
+        const char* result; // of the write's history row; empty: no row
     } rows[] = {
-        {"kept", None, true, 0, "", true, 1},
-        {"write lost", Lost, false, kWriteNotKept, "the module still holds its previous parameter set", false, 1},
+        {"kept", None, true, 0, "", true, 1, "OK"},
+        {"write lost", Lost, false, kWriteNotKept, "the module still holds its previous parameter set", false, 1,
+         "FAILED"},
         {"write corrupted", Corrupt, false, kWriteNotKept,
-         "the module holds neither the new nor its previous parameter set", false, 1},
-        {"lost, verification off", LostUnverified, true, 0, "", false, 1},
-        {"backups off", NoBackups, true, 0, "", true, 0},
-        {"write refused", Refused, false, 1010, "the module still holds its previous parameter set", false, 1},
+         "the module holds neither the new nor its previous parameter set", false, 1, "FAILED"},
+        {"lost, verification off", LostUnverified, true, 0, "", false, 1, "OK"},
+        {"backups off", NoBackups, true, 0, "", true, 0, "OK"},
+        {"write refused", Refused, false, 1010, "the module still holds its previous parameter set", false, 1,
+         "FAILED"},
         // A file where the module's backup folder should be: no backup, no write.
         {"backup cannot be kept", BackupBlocked, false, kNoBackup,
-         "nothing was written to the module: it keeps its parameter set", false, 0},
+         "nothing was written to the module: it keeps its parameter set", false, 0, ""},
         // Acknowledged, then silence: not "did not keep", but unknown.
         {"read-back unanswered", GoneAfterWrite, false, kWriteUnverified,
          "the module cannot be asked which parameter set it holds (MR561Ci communication Error(SVT)- lose connection)",
-         true, 1},
+         true, 1, "unverified"},
     };
     for (const Row& r : rows) {
         ModuleSim m;
@@ -70,7 +75,7 @@ TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
         std::memcpy(svtRecord.image, factory, kSvtSize);
         svtRecord.setABD(99);
         WriteReport report;
-        EXPECT_EQ(VerifiedWriteSvt(5, 300, report), r.ok) << r.what;
+        EXPECT_EQ(VerifiedWriteSvt(5, 300, report, {}), r.ok) << r.what;
         EXPECT_EQ(VHApi.errorCode, r.code) << r.what;
         if (r.code == kWriteNotKept) {
             EXPECT_EQ(VHApi.errorText, kWriteNotKeptText) << r.what;
@@ -83,6 +88,15 @@ TEST_F(VerifiedWrites, FaultsAreCaughtAndTheBackupIsNamed) {
         }
         EXPECT_EQ(report.held, r.held) << r.what;
         EXPECT_EQ(m.svt()[0x11] == 99, r.holdsNew) << r.what;
+        // The journal's row says the same as the outcome.
+        EXPECT_EQ(report.result, r.result) << r.what;
+        if (*r.result) {
+            HistoryEntry row;
+            std::string why;
+            ASSERT_TRUE(HistoryRow(HistoryPath(), report.row, row, why)) << r.what << ": " << why;
+            EXPECT_EQ(row.result, r.result) << r.what;
+            EXPECT_EQ(row.after, HistoryImage(svtRecord.image)) << r.what;
+        }
         const std::vector<std::string> backups = ListBackups(VHApi.moduleId);
         ASSERT_EQ(backups.size(), r.backups) << r.what;
         if (r.backups) {
@@ -105,8 +119,8 @@ TEST_F(VerifiedWrites, BackupsAreKeptOnceAndNeverSkipped) {
     ConnectToModule();
     std::memcpy(svtRecord.image, module.svt(), kSvtSize);
     WriteReport report;
-    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // the module's own set again
-    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report));
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report, {})); // the module's own set again
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report, {}));
     EXPECT_EQ(ListBackups(VHApi.moduleId).size(), 1u);
 
     // Equal to an older backup but not to the newest: kept again, so that
@@ -114,11 +128,11 @@ TEST_F(VerifiedWrites, BackupsAreKeptOnceAndNeverSkipped) {
     uint8_t own[kSvtSize];
     std::memcpy(own, module.svt(), kSvtSize);
     svtRecord.setABD(7);
-    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // the module held its own set: no second copy
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report, {})); // the module held its own set: no second copy
     std::memcpy(svtRecord.image, own, kSvtSize);
-    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // it held 7: kept
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report, {})); // it held 7: kept
     svtRecord.setABD(8);
-    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report)); // it held its own set again: kept again
+    ASSERT_TRUE(VerifiedWriteSvt(5, 300, report, {})); // it held its own set again: kept again
     const std::vector<std::string> kept = ListBackups(VHApi.moduleId);
     ASSERT_EQ(kept.size(), 3u);
     uint8_t oldest[kSvtSize], newest[kSvtSize];
@@ -132,7 +146,7 @@ TEST_F(VerifiedWrites, BackupsAreKeptOnceAndNeverSkipped) {
     module.options().silent = true;
     svtRecord.setABD(42);
     const uint32_t writes = VHApi.svtWritesSent;
-    EXPECT_FALSE(VerifiedWriteSvt(5, 300, report));
+    EXPECT_FALSE(VerifiedWriteSvt(5, 300, report, {}));
     EXPECT_EQ(VHApi.errorCode, kNoBackup);
     EXPECT_EQ(VHApi.errorText,
               std::string(kNoBackupText) + "MR561Ci communication Error(SVT)- lose connection");

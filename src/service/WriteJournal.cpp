@@ -1,0 +1,208 @@
+#include "service/WriteJournal.h"
+
+#include "module/Udump.h"
+#include "platform/Calendar.h"
+#include "platform/ProgramFolder.h"
+#include "service/Ctl_harlin.h"
+#include "service/History.h"
+#include "service/Mdiagnostic.h"
+#include "service/ModuleBackup.h"
+#include "service/PendingReports.h"
+#include "svt/Usvt.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+std::string WithParts(const char* sentence, const std::string& first, const std::string& second = "") {
+    std::string s = sentence;
+    if (const size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, first);
+    if (const size_t at = s.find("%2"); at != std::string::npos) s.replace(at, 2, second);
+    return s;
+}
+
+bool Says(const std::string& cause, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (cause.find(w) != std::string::npos) return true;
+    return false;
+}
+
+std::string NowUtc() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::tm utc = UtcFields(now);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::string Hex8(uint32_t id) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", id);
+    return text;
+}
+
+// What the dealer calls the set written: the car, or the file.
+std::string WhatWasWritten(const HistoryEntry& e) {
+    std::string car = e.manufacturer;
+    for (const std::string* part : {&e.carName, &e.modelText})
+        if (!part->empty()) car += (car.empty() ? "" : " ") + *part;
+    if (!car.empty()) return car;
+    if (!e.source.empty()) return e.source;
+    return "a parameter set";
+}
+
+} // namespace
+
+std::string NotWrittenText(const char* what, const std::string& cause, const std::string& folder) {
+    return NotWrittenSentence(what, cause, folder) + " (" + cause + ")";
+}
+
+std::string NotWrittenSentence(const char* what, const std::string& cause, const std::string& folder) {
+    std::string sentence;
+    if (Says(cause, {"disk is full", "No space left", "not enough space", "quota"}))
+        sentence = WithParts(kNotWrittenFull, what, folder);
+    else if (Says(cause, {"readonly", "Read-only", "read-only", "Permission denied", "Operation not permitted",
+                          "Access is denied", "write-protected"}))
+        sentence = WithParts(kNotWrittenReadOnly, what, folder);
+    else if (Says(cause, {"database is locked", "used by another process", "another program holds"}))
+        sentence = WithParts(kNotWrittenBusy, what, folder);
+    else
+        sentence = WithParts(kNotWrittenOther, what, folder);
+    return sentence;
+}
+
+const char* ResultOfHeldSet(HeldSet held) {
+    switch (held) {
+    case HeldSet::New: return "OK";
+    case HeldSet::Unknown: return "unverified";
+    default: return "FAILED";
+    }
+}
+
+bool JournalledWrite::Begin(const WriteIntent& intent) {
+    HistoryEntry e;
+    e.action = intent.action;
+    e.customerId = VHApi.customerId;
+    e.moduleId = intent.moduleId;
+    e.writtenAs = intent.writtenAs != intent.moduleId ? intent.writtenAs : 0;
+    e.firmware = VHApi.firmwareVersion;
+    e.manufacturer = intent.manufacturer;
+    e.carName = intent.carName;
+    e.modelText = intent.modelText;
+    e.modelCode = intent.modelCode;
+    e.source = intent.source;
+    e.backup = intent.backup;
+    if (intent.before) e.before = HistoryImage(intent.before);
+    e.after = HistoryImage(intent.after);
+    std::string why;
+    int rc = SQLITE_OK;
+    if (!BeginHistoryRow(HistoryPath(), e, intent.reports, row_, reports_, why, rc)) {
+        row_ = 0;
+        VHApi.errorCode = kJournalNotWritten;
+        VHApi.errorText = NotWrittenText(kTheHistory, why, ProgramFolder());
+        Dump("history: no journal row, nothing written to the module: " + why);
+        return false;
+    }
+    Dump("history: journal row " + std::to_string(row_) + " committed (unfinished " + intent.action + ")");
+    return true;
+}
+
+void JournalledWrite::Delivered(const char* action) {
+    if (reports_.size() != 2) return;
+    const int64_t id = std::string(action) == "accomplish" ? reports_[0] : reports_[1];
+    std::string why;
+    if (!MarkReportDelivered(HistoryPath(), id, why)) Dump("history: " + why);
+}
+
+void JournalledWrite::Finish(const std::string& result, const std::string& note, const std::string& reportsStatus,
+                             const std::string& reportsCause) {
+    if (row_ == 0 || finished_) return;
+    finished_ = true;
+    std::string why;
+    if (!CompleteHistoryRow(HistoryPath(), row_, result, note, "", why)) {
+        // The row stays "unfinished": the next connect settles it.
+        NoteHistoryProblem("Could not save " + why + " (the write's row stays open and is checked at the next connect)");
+        return;
+    }
+    Dump("history: journal row " + std::to_string(row_) + " completed: " + result);
+    if (!reports_.empty() && result != "unverified") {
+        const std::string status = result == "OK" ? reportsStatus : "void";
+        if (!SettleHeldReports(HistoryPath(), row_, status, reportsCause, why))
+            NoteHistoryProblem("Could not save " + why);
+    }
+}
+
+std::string FindingText(const JournalFinding& f) {
+    const std::string part = f.action + " of " + f.what + ", module " + Hex8(f.moduleId) + ", " + f.time;
+    const char* sentence = f.held == HeldSet::New        ? kFoundNew
+                           : f.held == HeldSet::Previous ? kFoundEarlier
+                                                         : kFoundNeither;
+    std::string text = WithParts(sentence, part);
+    if (!f.recordNote.empty()) text += " " + f.recordNote;
+    return text;
+}
+
+std::vector<JournalFinding> ResolveOpenWrites() {
+    std::vector<JournalFinding> found;
+    if (!VHApi.connected && VHApi.moduleId == 0) return found;
+    std::vector<uint32_t> ids = SameModuleIds(VHApi.moduleId);
+    if (VHApi.identifiedModuleId != 0)
+        for (uint32_t id : SameModuleIds(VHApi.identifiedModuleId)) ids.push_back(id);
+    std::vector<HistoryEntry> open;
+    std::string why;
+    if (!OpenHistoryRows(HistoryPath(), ids, open, why) || open.empty()) {
+        if (!why.empty()) Dump("history: open writes not read: " + why);
+        return found;
+    }
+    uint8_t now[kSvtSize];
+    std::string readError;
+    if (!ReadModuleSetQuietly(now, &readError)) {
+        // Left open: the next connect asks again.
+        Dump("history: open writes not checked: " + readError);
+        return found;
+    }
+    const std::string held = HistoryImage(now);
+    const std::string time = NowUtc();
+    for (size_t i = 0; i < open.size(); ++i) {
+        const HistoryEntry& e = open[i];
+        JournalFinding f;
+        f.row = e.id;
+        f.action = e.action;
+        f.what = WhatWasWritten(e);
+        f.time = e.time;
+        f.moduleId = e.writtenAs != 0 ? e.writtenAs : e.moduleId;
+        // An older open row of the same module was followed by a later write;
+        // only what it wrote can still be compared.
+        f.held = held == e.after ? HeldSet::New : (!e.before.empty() && held == e.before) ? HeldSet::Previous
+                                                                                            : HeldSet::Other;
+        const char* result = f.held == HeldSet::New ? "OK" : "FAILED";
+        const std::string checked = "checked at " + time + ": " +
+                                    (f.held == HeldSet::New        ? "holds the new set"
+                                     : f.held == HeldSet::Previous ? "holds its earlier set"
+                                                                   : "holds neither the new set nor its earlier one");
+        if (f.held == HeldSet::New && e.action == "programming") {
+            // The programming stands: its record goes in where it is missing.
+            std::string text;
+            const std::string wanted = ProgramTextCut(e.manufacturer + "_" + e.carName + e.modelText);
+            if (VHApi.firmwareVersion >= kServiceFirmware && (ReadProgramInfo(text) != 1 || text != wanted)) {
+                const RecordWrite record = WriteProgramRecord(e.manufacturer + "_" + e.carName + e.modelText);
+                f.recordNote = RecordNotUpdatedText(record);
+            }
+        }
+        if (!CompleteHistoryRow(HistoryPath(), e.id, result, e.errorText, checked, why)) {
+            Dump("history: open write not settled: " + why);
+            continue;
+        }
+        if (e.action == "programming") {
+            SettleHeldReports(HistoryPath(), e.id, f.held == HeldSet::New ? "waiting" : "void",
+                              f.held == HeldSet::New ? "the program ended before they went" : "", why);
+        }
+        Dump("history: " + FindingText(f));
+        found.push_back(f);
+    }
+    return found;
+}
