@@ -140,11 +140,9 @@ std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::strin
         return at == std::string::npos ? errorText : errorText.substr(0, at + end.size());
     }
     if (errorCode == kNoBackup) {
-        const std::string cause = errorText.rfind(kNoBackupText, 0) == 0 ? errorText.substr(std::string(kNoBackupText).size())
-                                                                         : errorText;
         // A module that could not be read is a module to check, not a disk.
-        if (cause.find("MR561Ci") != std::string::npos) return kOutcomeModule;
-        return NotWrittenSentence(kTheBackup, cause, ProgramFolder() + "backups");
+        const size_t at = errorText.find(kTheBackup);
+        return at == std::string::npos ? std::string(kOutcomeModule) : errorText.substr(at);
     }
     // The transport failed, or the service answered with nothing the program
     // can read: it was not reached as far as the dealer can tell.
@@ -320,7 +318,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
             if (havePrevious) report.backup = KeepBackup(ownId, previous, why);
             if (report.backup.empty()) {
                 VHApi.errorCode = kNoBackup;
-                VHApi.errorText = kNoBackupText + why;
+                VHApi.errorText = NoBackupText(why);
                 return;
             }
         }

@@ -103,7 +103,7 @@ bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report, const Write
         if (havePrevious) report.backup = KeepBackup(owner, previous, why);
         if (report.backup.empty()) {
             VHApi.errorCode = kNoBackup;
-            VHApi.errorText = kNoBackupText + why;
+            VHApi.errorText = NoBackupText(why);
             report.held = "nothing was written to the module: it keeps its parameter set";
             return false;
         }

@@ -77,13 +77,23 @@ bool Open(const std::string& path, bool write, Db& db, bool& exists, std::string
     return true;
 }
 
-bool HasTable(sqlite3* db) {
+// Whether the store has its table yet; false with why when the file cannot
+// be read at all (damaged, not a database): that is no empty store.
+bool TableState(sqlite3* db, const std::string& path, bool& has, std::string& why) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='pending_reports'", -1, &raw,
-                           nullptr) != SQLITE_OK)
+                           nullptr) != SQLITE_OK) {
+        why = Cause(path, db);
         return false;
+    }
     Stmt stmt(raw);
-    return sqlite3_step(raw) == SQLITE_ROW;
+    const int rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        why = Cause(path, db);
+        return false;
+    }
+    has = rc == SQLITE_ROW;
+    return true;
 }
 
 bool Prepare(sqlite3* db, const char* sql, Stmt& stmt) {
@@ -314,7 +324,10 @@ bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingR
     Db db;
     bool exists = false;
     if (!Open(path, false, db, exists, why)) return false;
-    if (!exists || !HasTable(db.get())) return true;
+    if (!exists) return true;
+    bool hasTable = false;
+    if (!TableState(db.get(), path, hasTable, why)) return false;
+    if (!hasTable) return true;
     Stmt stmt;
     const char* sql = waitingOnly
                           ? "SELECT id, history_id, action, after_id, accomplish_key, module, manufacturer, car, model, "

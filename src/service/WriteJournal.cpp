@@ -25,9 +25,13 @@ std::string WithParts(const char* sentence, const std::string& first, const std:
     return s;
 }
 
+// The system's words, whichever case they come in (words given in lower case).
 bool Says(const std::string& cause, std::initializer_list<const char*> words) {
+    std::string lower = cause;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     for (const char* w : words)
-        if (cause.find(w) != std::string::npos) return true;
+        if (lower.find(w) != std::string::npos) return true;
     return false;
 }
 
@@ -63,16 +67,23 @@ std::string NotWrittenText(const char* what, const std::string& cause, const std
 
 std::string NotWrittenSentence(const char* what, const std::string& cause, const std::string& folder) {
     std::string sentence;
-    if (Says(cause, {"disk is full", "No space left", "not enough space", "quota"}))
+    if (Says(cause, {"disk is full", "no space left", "not enough space", "quota"}))
         sentence = WithParts(kNotWrittenFull, what, folder);
-    else if (Says(cause, {"readonly", "Read-only", "read-only", "Permission denied", "Operation not permitted",
-                          "Access is denied", "write-protected"}))
+    else if (Says(cause, {"readonly", "read-only", "permission denied", "operation not permitted",
+                          "access is denied", "write-protected", "write protected"}))
         sentence = WithParts(kNotWrittenReadOnly, what, folder);
     else if (Says(cause, {"database is locked", "used by another process", "another program holds"}))
         sentence = WithParts(kNotWrittenBusy, what, folder);
     else
         sentence = WithParts(kNotWrittenOther, what, folder);
     return sentence;
+}
+
+std::string NoBackupText(const std::string& why) {
+    std::string text = kNoBackupText + why;
+    if (why.find("MR561Ci") == std::string::npos)
+        text += " - " + NotWrittenSentence(kTheBackup, why, ProgramFolder() + "backups");
+    return text;
 }
 
 const char* ResultOfHeldSet(HeldSet held) {

@@ -113,5 +113,9 @@ inline constexpr const char* kFoundNeither = QT_TRANSLATE_NOOP(
 // kept: which of the two, why (disk full, read-only, held) and where. cause:
 // the system's words, which name the file.
 std::string NotWrittenText(const char* what, const std::string& cause, const std::string& folder);
+// A write refused because the module's set could not be kept first: the
+// cause and, when it is the disk's (not the module's), the sentence that
+// says which, why and where.
+std::string NoBackupText(const std::string& why);
 // The same sentence without the cause, as the outcome line shows it.
 std::string NotWrittenSentence(const char* what, const std::string& cause, const std::string& folder);
