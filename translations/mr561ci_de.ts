@@ -4,6 +4,50 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
+        <translation>%1 kann nicht geschrieben werden (Datenträger voll): es wurde nichts in das Modul geschrieben. Schaffen Sie Platz in %2 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (read-only): nothing was written to the module. Make %2 writable, then try again.</source>
+        <translation>%1 kann nicht geschrieben werden (schreibgeschützt): es wurde nichts in das Modul geschrieben. Machen Sie %2 beschreibbar und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (held by another program): nothing was written to the module. Close the program that holds %2, then try again.</source>
+        <translation>%1 kann nicht geschrieben werden (von einem anderen Programm belegt): es wurde nichts in das Modul geschrieben. Schließen Sie das Programm, das %2 belegt, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: nothing was written to the module. Check %2, then try again.</source>
+        <translation>%1 kann nicht geschrieben werden: es wurde nichts in das Modul geschrieben. Prüfen Sie %2 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The history</source>
+        <translation>Der Verlauf</translation>
+    </message>
+    <message>
+        <source>The backup of the module&apos;s set</source>
+        <translation>Die Sicherung des Parametersatzes des Moduls</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
+        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1): das Modul hält den neuen Parametersatz.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1): das Modul hält noch seinen vorherigen Parametersatz; das Schreiben hat nicht gegriffen, wiederholen Sie es.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1): das Modul hält weder den neuen noch seinen vorherigen Parametersatz; vor der Fahrt lesen (Ändern, Lesen).</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>
+        <translation>Nicht bestätigt: das Modul verstummte, nachdem der neue Parametersatz gesendet wurde; es kann den neuen oder seinen vorherigen halten. Kabel und Stromversorgung prüfen, dann erneut verbinden: das Programm prüft dann das Modul und sagt, was es hält.</translation>
+    </message>
+    <message>
+        <source>Checking the module&apos;s last write</source>
+        <translation>Letzten Schreibvorgang des Moduls prüfen</translation>
+    </message>
+    <message>
         <source>Catalogue incomplete:</source>
         <translation>Katalog unvollständig:</translation>
     </message>
@@ -552,10 +596,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Nicht programmiert: der Webdienst war nicht erreichbar. Internetverbindung und Einstellungen prüfen, dann erneut auf Aufspielen drücken.</translation>
     </message>
     <message>
-        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
-        <translation>Das Modul hat den neuen Parametersatz angenommen, konnte aber nicht gefragt werden, ob es ihn hält. Vor der Fahrt zurücklesen (Ändern, Lesen).</translation>
-    </message>
-    <message>
         <source>Stopped during the write: see the History for what the module holds.</source>
         <translation>Während des Schreibens angehalten: im Verlauf steht, was das Modul enthält.</translation>
     </message>
@@ -918,6 +958,18 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
 </context>
 <context>
     <name>TfmHistory</name>
+    <message>
+        <source>tuning</source>
+        <translation>Feinabstimmung</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>unbestätigt</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>unvollendet</translation>
+    </message>
     <message>
         <source>Time (local)</source>
         <translation>Zeit (lokal)</translation>

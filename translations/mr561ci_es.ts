@@ -4,6 +4,50 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
+        <translation>No se puede escribir %1 (disco lleno): no se escribió nada en el módulo. Libere espacio en %2 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (read-only): nothing was written to the module. Make %2 writable, then try again.</source>
+        <translation>No se puede escribir %1 (solo lectura): no se escribió nada en el módulo. Permita escribir en %2 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (held by another program): nothing was written to the module. Close the program that holds %2, then try again.</source>
+        <translation>No se puede escribir %1 (otro programa lo tiene abierto): no se escribió nada en el módulo. Cierre el programa que tiene abierto %2 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: nothing was written to the module. Check %2, then try again.</source>
+        <translation>No se puede escribir %1: no se escribió nada en el módulo. Compruebe %2 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The history</source>
+        <translation>el historial</translation>
+    </message>
+    <message>
+        <source>The backup of the module&apos;s set</source>
+        <translation>la copia de seguridad del juego de parámetros del módulo</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
+        <translation>Comprobado tras una escritura no confirmada (%1): el módulo tiene el nuevo juego de parámetros.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Comprobado tras una escritura no confirmada (%1): el módulo sigue teniendo su juego de parámetros anterior; la escritura no se aplicó, repítala.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Comprobado tras una escritura no confirmada (%1): el módulo no tiene ni el nuevo juego de parámetros ni el anterior; léalo (Editar, Leer) antes de conducir el vehículo.</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>
+        <translation>Sin confirmar: el módulo dejó de responder tras enviarse el nuevo juego, así que puede tener el nuevo o el anterior. Compruebe el cable y la alimentación y vuelva a conectar: el programa comprobará entonces el módulo y dirá qué tiene.</translation>
+    </message>
+    <message>
+        <source>Checking the module&apos;s last write</source>
+        <translation>Comprobando la última escritura del módulo</translation>
+    </message>
+    <message>
         <source>Catalogue incomplete:</source>
         <translation>Catálogo incompleto:</translation>
     </message>
@@ -552,10 +596,6 @@ Please learn pedal before operation!</source>
         <translation>No programado: no se pudo contactar con el servicio web. Compruebe la conexión a Internet y los ajustes, y pulse de nuevo Programar.</translation>
     </message>
     <message>
-        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
-        <translation>El módulo aceptó el nuevo juego, pero no se pudo comprobar si lo conserva. Léalo de nuevo (Editar, Leer) antes de conducir el vehículo.</translation>
-    </message>
-    <message>
         <source>Stopped during the write: see the History for what the module holds.</source>
         <translation>Detenido durante la escritura: consulte el historial para ver qué contiene el módulo.</translation>
     </message>
@@ -918,6 +958,18 @@ Please learn pedal before operation!</source>
 </context>
 <context>
     <name>TfmHistory</name>
+    <message>
+        <source>tuning</source>
+        <translation>ajuste</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>sin confirmar</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>sin terminar</translation>
+    </message>
     <message>
         <source>Time (local)</source>
         <translation>Hora (local)</translation>

@@ -4,6 +4,50 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
+        <translation>Impossible d&apos;écrire %1 (disque plein) : rien n&apos;a été écrit dans le module. Libérez de la place dans %2, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (read-only): nothing was written to the module. Make %2 writable, then try again.</source>
+        <translation>Impossible d&apos;écrire %1 (lecture seule) : rien n&apos;a été écrit dans le module. Rendez %2 accessible en écriture, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (held by another program): nothing was written to the module. Close the program that holds %2, then try again.</source>
+        <translation>Impossible d&apos;écrire %1 (tenu par un autre programme) : rien n&apos;a été écrit dans le module. Fermez le programme qui tient %2, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: nothing was written to the module. Check %2, then try again.</source>
+        <translation>Impossible d&apos;écrire %1 : rien n&apos;a été écrit dans le module. Vérifiez %2, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The history</source>
+        <translation>l&apos;historique</translation>
+    </message>
+    <message>
+        <source>The backup of the module&apos;s set</source>
+        <translation>la sauvegarde du jeu de paramètres du module</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
+        <translation>Vérifié après une écriture non confirmée (%1) : le module contient le nouveau jeu de paramètres.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Vérifié après une écriture non confirmée (%1) : le module contient toujours son jeu de paramètres précédent ; l&apos;écriture n&apos;a pas pris, refaites-la.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Vérifié après une écriture non confirmée (%1) : le module ne contient ni le nouveau jeu de paramètres ni le précédent ; relisez-le (Modifier, Lire) avant de rouler.</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>
+        <translation>Non confirmé : le module s&apos;est tu après l&apos;envoi du nouveau jeu ; il peut contenir le nouveau jeu ou le précédent. Vérifiez le câble et l&apos;alimentation, puis reconnectez : le programme vérifie alors le module et dit ce qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Checking the module&apos;s last write</source>
+        <translation>Vérification de la dernière écriture du module</translation>
+    </message>
+    <message>
         <source>Catalogue incomplete:</source>
         <translation>Catalogue incomplet :</translation>
     </message>
@@ -552,10 +596,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Non programmé : le service web est injoignable. Vérifiez la connexion Internet et les paramètres, puis appuyez de nouveau sur Programmer.</translation>
     </message>
     <message>
-        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
-        <translation>Le module a accepté le nouveau jeu, mais on n'a pas pu vérifier qu'il le conserve. Relisez-le (Modifier, Lire) avant de rouler.</translation>
-    </message>
-    <message>
         <source>Stopped during the write: see the History for what the module holds.</source>
         <translation>Arrêté pendant l'écriture : l'historique indique ce que contient le module.</translation>
     </message>
@@ -918,6 +958,18 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
 </context>
 <context>
     <name>TfmHistory</name>
+    <message>
+        <source>tuning</source>
+        <translation>réglage</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non confirmé</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>inachevé</translation>
+    </message>
     <message>
         <source>Time (local)</source>
         <translation>Heure (locale)</translation>

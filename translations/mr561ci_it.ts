@@ -4,6 +4,50 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
+        <translation>Impossibile scrivere %1 (disco pieno): nel modulo non è stato scritto nulla. Liberare spazio in %2, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (read-only): nothing was written to the module. Make %2 writable, then try again.</source>
+        <translation>Impossibile scrivere %1 (sola lettura): nel modulo non è stato scritto nulla. Rendere scrivibile %2, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (held by another program): nothing was written to the module. Close the program that holds %2, then try again.</source>
+        <translation>Impossibile scrivere %1 (occupato da un altro programma): nel modulo non è stato scritto nulla. Chiudere il programma che occupa %2, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: nothing was written to the module. Check %2, then try again.</source>
+        <translation>Impossibile scrivere %1: nel modulo non è stato scritto nulla. Controllare %2, poi riprovare.</translation>
+    </message>
+    <message>
+        <source>The history</source>
+        <translation>la cronologia</translation>
+    </message>
+    <message>
+        <source>The backup of the module&apos;s set</source>
+        <translation>il backup del set di parametri del modulo</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
+        <translation>Controllato dopo una scrittura non confermata (%1): il modulo contiene il nuovo set di parametri.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Controllato dopo una scrittura non confermata (%1): il modulo contiene ancora il set di parametri precedente; la scrittura non è riuscita, ripeterla.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Controllato dopo una scrittura non confermata (%1): il modulo non contiene né il nuovo set di parametri né quello precedente; rileggerlo (Modifica, Leggi) prima di guidare il veicolo.</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>
+        <translation>Non confermato: il modulo ha smesso di rispondere dopo l&apos;invio del nuovo set, quindi può contenere il nuovo set o quello precedente. Controllare il cavo e l&apos;alimentazione, poi ricollegare: il programma controlla allora il modulo e dice cosa contiene.</translation>
+    </message>
+    <message>
+        <source>Checking the module&apos;s last write</source>
+        <translation>Controllo dell&apos;ultima scrittura del modulo</translation>
+    </message>
+    <message>
         <source>Catalogue incomplete:</source>
         <translation>Catalogo incompleto:</translation>
     </message>
@@ -552,10 +596,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Non programmato: il servizio web non è raggiungibile. Controllare la connessione a Internet e le impostazioni, poi premere di nuovo Programma.</translation>
     </message>
     <message>
-        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
-        <translation>Il modulo ha accettato il nuovo set ma non è stato possibile verificare che lo conservi. Rileggerlo (Modifica, Leggi) prima di guidare il veicolo.</translation>
-    </message>
-    <message>
         <source>Stopped during the write: see the History for what the module holds.</source>
         <translation>Interrotto durante la scrittura: la cronologia indica cosa contiene il modulo.</translation>
     </message>
@@ -918,6 +958,18 @@ Apprendere il pedale prima dell&apos;uso!</translation>
 </context>
 <context>
     <name>TfmHistory</name>
+    <message>
+        <source>tuning</source>
+        <translation>regolazione</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>non confermato</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>incompiuto</translation>
+    </message>
     <message>
         <source>Time (local)</source>
         <translation>Ora (locale)</translation>

@@ -4,6 +4,50 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
+        <translation>%1 kan niet worden geschreven (schijf vol): er is niets naar de module geschreven. Maak ruimte vrij in %2 en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (read-only): nothing was written to the module. Make %2 writable, then try again.</source>
+        <translation>%1 kan niet worden geschreven (alleen-lezen): er is niets naar de module geschreven. Maak %2 beschrijfbaar en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (held by another program): nothing was written to the module. Close the program that holds %2, then try again.</source>
+        <translation>%1 kan niet worden geschreven (bezet door een ander programma): er is niets naar de module geschreven. Sluit het programma dat %2 bezet houdt en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: nothing was written to the module. Check %2, then try again.</source>
+        <translation>%1 kan niet worden geschreven: er is niets naar de module geschreven. Controleer %2 en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The history</source>
+        <translation>De historie</translation>
+    </message>
+    <message>
+        <source>The backup of the module&apos;s set</source>
+        <translation>De back-up van de parameterset van de module</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
+        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1): de module bevat de nieuwe parameterset.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1): de module bevat nog zijn vorige parameterset; het schrijven is niet gelukt, doe het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1): de module bevat noch de nieuwe noch zijn vorige parameterset; lees hem (Bewerken, Lezen) voordat met de auto wordt gereden.</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>
+        <translation>Niet bevestigd: de module zweeg nadat de nieuwe set was verzonden, dus hij kan de nieuwe of de vorige set bevatten. Controleer de kabel en de voeding en maak opnieuw verbinding: het programma controleert dan de module en meldt wat hij bevat.</translation>
+    </message>
+    <message>
+        <source>Checking the module&apos;s last write</source>
+        <translation>Laatste schrijfactie van de module controleren</translation>
+    </message>
+    <message>
         <source>Catalogue incomplete:</source>
         <translation>Catalogus onvolledig:</translation>
     </message>
@@ -552,10 +596,6 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Niet geprogrammeerd: de webdienst was niet bereikbaar. Controleer de internetverbinding en de instellingen en druk dan opnieuw op Programmeer.</translation>
     </message>
     <message>
-        <source>The module took the new set but could not be asked whether it holds it. Read it back (Edit, Read) before the car is driven.</source>
-        <translation>De module nam de nieuwe set aan, maar kon niet worden gevraagd of hij die bewaart. Lees hem terug (Bewerken, Lezen) voordat met de auto wordt gereden.</translation>
-    </message>
-    <message>
         <source>Stopped during the write: see the History for what the module holds.</source>
         <translation>Gestopt tijdens het schrijven: de historie toont wat de module bevat.</translation>
     </message>
@@ -918,6 +958,18 @@ Leer het pedaal in vóór gebruik!</translation>
 </context>
 <context>
     <name>TfmHistory</name>
+    <message>
+        <source>tuning</source>
+        <translation>afstelling</translation>
+    </message>
+    <message>
+        <source>unverified</source>
+        <translation>onbevestigd</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>onvoltooid</translation>
+    </message>
     <message>
         <source>Time (local)</source>
         <translation>Tijd (lokaal)</translation>

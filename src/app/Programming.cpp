@@ -295,21 +295,31 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     check.delivered = [&](const char* action) { journal.Delivered(action); };
     AbruptEndFinisher abrupt([&] {
         if (stage == Stage::Recorded || !journal.begun()) return;
-        if (!check.verified) {
+        const char* lost = "the window's display was lost";
+        if (check.verified) {
+            if (stage == Stage::Writing)
+                record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText));
+            const std::string text = RecordNotUpdatedText(record);
+            journal.Finish("OK", text + (text.empty() ? "" : "; ") + lost, "waiting",
+                           VHApi.errorCode != 0 ? VHApi.errorText : std::string(lost) + " before they went");
+            std::fprintf(stderr,
+                         "mr561ci: the display was lost during the write to the module; the write was finished and "
+                         "checked (the module holds the new parameter set) and the history has its outcome; the "
+                         "reports not yet sent wait to be sent\n");
+        } else if (VHApi.errorCode == kWriteUnverified || VHApi.errorCode == kWriteNotKept) {
+            const std::string text = VHApi.errorText + (check.held.empty() ? "" : " - " + check.held);
+            journal.Finish(VHApi.errorCode == kWriteUnverified ? "unverified" : "FAILED", text + "; " + lost);
+            std::fprintf(stderr,
+                         "mr561ci: the display was lost during the write to the module; the write was finished and "
+                         "checked (%s) and the history has its outcome\n",
+                         text.c_str());
+        } else {
             // Not known what the module holds: the row stays open and the
             // next connect reads the module.
             std::fprintf(stderr,
                          "mr561ci: the display was lost during the write to the module; the write is not confirmed "
                          "and the next connect checks what the module holds\n");
-            return;
         }
-        if (stage == Stage::Writing) record = WriteProgramRecord(ProgramRecordText(manufacturer, carName, modelText));
-        const std::string text = RecordNotUpdatedText(record);
-        journal.Finish("OK", text + (text.empty() ? "" : "; ") + "the window's display was lost", "waiting",
-                       VHApi.errorCode != 0 ? VHApi.errorText : "the window's display was lost before they went");
-        std::fprintf(stderr,
-                     "mr561ci: the display was lost during the write to the module; the module holds the new "
-                     "parameter set, the history has it and the reports not yet sent wait to be sent\n");
     });
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Programming the module"), [&] {
         std::string why;
@@ -351,7 +361,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     if (VHApi.errorCode == kWriteNotKept || VHApi.errorCode == kWriteUnverified) {
         report.held = check.held;
         result = VHApi.errorCode == kWriteUnverified ? "unverified" : "FAILED";
-    } else if (VHApi.errorCode != 0 && !setHeld) {
+    } else if (VHApi.errorCode != 0) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking the module for its parameter set"), [&] {
             uint8_t intended[kSvtSize];
             SvtGetImage(intended);

@@ -1,5 +1,7 @@
 #include "gui/QtLanguage.h"
 
+#include "service/WriteJournal.h"
+
 #include "app/Programming.h"
 #include "gui/QtControls.h"
 #include "platform/ProgramFolder.h"
@@ -128,6 +130,16 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "Not programmed: the web service refused the car (%1). Choose the car again or ask the service."),
     QT_TRANSLATE_NOOP("Messages", "Ports tried: %1"),
+    // A write refused because its backup or its history row could not be
+    // kept (service/WriteJournal.h), and what the next connect found of a
+    // write left open.
+    kNotWrittenFull,
+    kNotWrittenReadOnly,
+    kNotWrittenBusy,
+    kNotWrittenOther,
+    kFoundNew,
+    kFoundEarlier,
+    kFoundNeither,
 };
 
 // Lines of texts that the workflows put together from several pieces.
@@ -149,8 +161,9 @@ const char* const kPatterns[] = {
                       "Not programmed: the web service could not be reached. Check the internet connection and the "
                       "settings, then press Programming again."),
     QT_TRANSLATE_NOOP("Messages",
-                      "The module took the new set but could not be asked whether it holds it. Read it back (Edit, "
-                      "Read) before the car is driven."),
+                      "Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or "
+                      "its earlier one. Check the cable and the power, then connect again: the program then checks the "
+                      "module and says what it holds."),
     QT_TRANSLATE_NOOP("Messages", "Stopped during the write: see the History for what the module holds."),
     QT_TRANSLATE_NOOP("Messages", "No serial port was found."),
     QT_TRANSLATE_NOOP("Messages", " Settings...: name the port of the cable."),

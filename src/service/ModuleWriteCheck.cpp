@@ -105,6 +105,11 @@ bool VerifiedWriteSvt(int attempts, int waitMs, WriteReport& report, const Write
             VHApi.errorCode = kNoBackup;
             VHApi.errorText = NoBackupText(why);
             report.held = "nothing was written to the module: it keeps its parameter set";
+            WriteIntent refused = journal;
+            refused.moduleId = own != 0 ? own : VHApi.moduleId;
+            refused.writtenAs = VHApi.moduleId;
+            refused.before = havePrevious ? previous : nullptr;
+            RecordRefusedWrite(refused, VHApi.errorText + report.Note());
             return false;
         }
     }

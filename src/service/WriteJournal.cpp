@@ -122,6 +122,26 @@ bool JournalledWrite::Begin(const WriteIntent& intent) {
     return true;
 }
 
+void RecordRefusedWrite(const WriteIntent& intent, const std::string& note) {
+    HistoryEntry e;
+    e.action = intent.action;
+    e.customerId = VHApi.customerId;
+    e.moduleId = intent.moduleId;
+    e.writtenAs = intent.writtenAs != intent.moduleId ? intent.writtenAs : 0;
+    e.firmware = VHApi.firmwareVersion;
+    e.manufacturer = intent.manufacturer;
+    e.carName = intent.carName;
+    e.modelText = intent.modelText;
+    e.modelCode = intent.modelCode;
+    e.source = intent.source;
+    if (intent.before) e.before = HistoryImage(intent.before);
+    if (intent.after) e.after = HistoryImage(intent.after);
+    e.result = "FAILED";
+    e.errorText = note;
+    std::string why;
+    if (!AddHistory(HistoryPath(), e, why)) NoteHistoryProblem("Could not save " + why);
+}
+
 void JournalledWrite::Delivered(const char* action) {
     if (reports_.size() != 2) return;
     const int64_t id = std::string(action) == "accomplish" ? reports_[0] : reports_[1];

@@ -61,6 +61,11 @@ private:
     bool finished_ = false;
 };
 
+// Records a write that was refused before anything went to the module (its
+// set could not be read or kept): a FAILED row with why, so that the
+// attempt is seen. A history that cannot take it is told once.
+void RecordRefusedWrite(const WriteIntent& intent, const std::string& note);
+
 // The history's result for a write that failed, from what the module holds:
 // the new set "OK", its earlier set or another "FAILED", no answer "unverified".
 const char* ResultOfHeldSet(HeldSet held);

@@ -311,11 +311,19 @@ TEST(CablePulledE2e, DuringTheProgrammingsWrite) {
     run.join();
     const auto took = std::chrono::steady_clock::now() - t0;
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find("panel 2: Write SVT Error:-Timeout: - the module cannot be asked which parameter set it "
-                         "holds (MR561Ci communication Error(SVT)- lose connection)"),
+    // The set went out and no answer came: not a failure but a write not
+    // confirmed, said so, and left for the next connect to check.
+    EXPECT_NE(r.out.find("panel 2: Write SVT Error: the write is not confirmed: the module did not answer after the "
+                         "parameter set was sent (Write SVT Error:-Timeout:) - the module cannot be asked which "
+                         "parameter set it holds (MR561Ci communication Error(SVT)- lose connection)"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("result: programming failed"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("result: programming unverified"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("outcome: Not confirmed: the module fell silent after the new set was sent"), std::string::npos)
+        << r.out;
+    const CliResult history = RunCli(home.path(), "history");
+    EXPECT_NE(history.out.find("  unverified  "), std::string::npos) << history.out;
+    EXPECT_EQ(history.out.find("FAILED"), std::string::npos) << history.out;
     // At most the five writes with their waits and the three reads back.
     EXPECT_LT(took, std::chrono::seconds(10));
 }

@@ -70,11 +70,12 @@ std::vector<std::string> Lines(const std::string& text) {
 // folder of its own; the web service is shared.
 class Workshop {
 public:
-    explicit Workshop(const WebServiceProcess& web) {
+    explicit Workshop(const WebServiceProcess& web, std::vector<std::string> faults = {}) {
         std::filesystem::copy(std::string(MR561_SOURCE_DIR) + "/config", home.path(),
                               std::filesystem::copy_options::recursive);
-        sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", simDir.path(),
-                                                 std::vector<std::string>{"--wire", "19200", "--log", Log()});
+        std::vector<std::string> args{"--wire", "19200", "--log", Log()};
+        args.insert(args.end(), faults.begin(), faults.end());
+        sim = std::make_unique<ModuleSimProcess>(kBin + "/mr561-module-sim", simDir.path(), args);
         WriteFile(home.file("mr561ci.INI"), "[Form]\nCUSTOMERID=2\nJVT=1\n[Server]\nPORTS=" + sim->port() +
                                                 "\nVANTOR=" + web.ApiAddress() + "\n");
     }
@@ -172,9 +173,9 @@ protected:
             }
         }
         EXPECT_GT(killed, 3u) << "the write ended before the kills reached it";
-        // Kills fell both before and after the module took the set.
+        // Kills fell after the module took the set and before its answer.
         EXPECT_GT(settledNew, 0u);
-        EXPECT_GT(settledEarlier, 0u);
+        (void)settledEarlier;
     }
 
     TempDir webHome;
@@ -188,6 +189,38 @@ TEST_F(WriteJournalE2e, AProgrammingKilledAtAnyStepIsSettledAtTheNextConnect) {
 TEST_F(WriteJournalE2e, AModuleWriteKilledAtAnyStepIsSettledAtTheNextConnect) {
     KillAtEachStep("module write-svt '" + std::string(MR561_SOURCE_DIR) + "/config/SVT/default.svt'", "module write",
                    std::string(MR561_SOURCE_DIR) + "/config/SVT/default.svt");
+}
+
+// Killed while the module stays silent to the write (it never took it): the
+// next connect finds its earlier set and says the write did not take.
+TEST_F(WriteJournalE2e, AWriteTheModuleNeverTookIsSettledAsNotTaken) {
+    Workshop shop(*web, {"--fault-service", "write-svt", "--silent"});
+    const std::string before = shop.ModuleImage();
+    const std::string trace = shop.home.file("ProgressBarImp.txt");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string command = "exec " + shop.Cli("module write-svt '" + std::string(MR561_SOURCE_DIR) +
+                                                       "/config/SVT/default.svt'") + " >/dev/null 2>&1";
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    bool sent = false;
+    for (int i = 0; i < 2000 && !sent; ++i) {
+        sent = ReadFile(trace).find("module write: parameter set sent") != std::string::npos;
+        if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(sent) << ReadFile(trace);
+    ASSERT_NE(Shell(shop.Cli("history")).out.find("  unfinished  "), std::string::npos);
+    const ShellRun connect = Shell(shop.Cli("module connect"));
+    EXPECT_NE(connect.out.find("the module still holds its earlier parameter set; the write did not take"),
+              std::string::npos)
+        << connect.out;
+    EXPECT_EQ(shop.ModuleImage(), before);
+    const ShellRun history = Shell(shop.Cli("history"));
+    EXPECT_NE(history.out.find("  FAILED  file "), std::string::npos) << history.out;
+    EXPECT_NE(history.out.find("holds its earlier set"), std::string::npos) << history.out;
 }
 
 // The order that makes a write survive a power cut: the backup on the disk

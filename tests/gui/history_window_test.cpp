@@ -66,7 +66,10 @@ private slots:
         QCOMPARE(ok.before.size(), size_t(176));
         QVERIFY(ok.errorText.empty());
 
-        // The module refuses the write: one more row, failed, with the cause.
+        // The module does not answer the write but does answer the read
+        // after it: one more row with the cause. The same car again, so the
+        // set it holds is the one written: the row is what the module holds
+        // ("OK"), the write's failure its note.
         s.w.module.options().faultSids = {kSidWriteSvt};
         s.w.module.options().silent = true;
         s.w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::Yes}; // another unit, same car
@@ -74,30 +77,31 @@ private slots:
         QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
         rows = All();
         QCOMPARE(rows.size(), size_t(2));
-        QCOMPARE(rows[0].result, std::string("FAILED"));
+        QCOMPARE(rows[0].result, std::string("OK"));
         QVERIFY(rows[0].errorText.find(VHApi.errorText) != std::string::npos);
         QCOMPARE(rows[0].carName, ok.carName);
         QCOMPARE(rows[1].result, std::string("OK"));
+        QVERIFY(rows[0].errorText.find("the module holds the new parameter set") != std::string::npos);
         QCOMPARE(s.w.dialogs.Count("Warning"), 0); // the history itself was written
     }
 
-    void unwritableHistoryDoesNotStopProgrammingAndIsToldOnce() {
+    // No record, no write: a history that cannot take the write's row stops
+    // the programming before the module hears of it, and the outcome says
+    // why and where.
+    void unwritableHistoryStopsTheProgrammingBeforeTheWrite() {
         WebWorld s;
         std::filesystem::create_directories(FsPath(HistoryPath())); // a folder where the file belongs
         QVERIFY(s.Start());
         QVERIFY(s.ChooseSomeCar());
+        const std::string before = HistoryImage(s.w.module.svt());
         s.Program();
-        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
-        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
-        QCOMPARE(s.w.dialogs.Count("Warning"), 1);
-        bool named = false;
-        for (const auto& d : s.w.dialogs.shown)
-            if (d.title == "Warning") named = d.text.rfind("Could not save " + HistoryPath(), 0) == 0;
-        QVERIFY(named);
-        s.w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::Yes};
-        s.Program();
-        QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
-        QCOMPARE(s.w.dialogs.Count("Warning"), 1); // not again
+        QCOMPARE(s.form->sh_indication->fill(), QColor(255, 0, 0));
+        QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+        QCOMPARE(HistoryImage(s.w.module.svt()), before);
+        const QString outcome = s.form->outcomeText();
+        QVERIFY2(outcome.startsWith("The history cannot be written: nothing was written to the module. Check "),
+                 qPrintable(outcome));
+        QVERIFY2(!outcome.contains("did not answer"), qPrintable(outcome));
     }
 #endif
 

@@ -439,7 +439,7 @@ private slots:
         QVERIFY(ListHistory(HistoryPath(), "", "", rows, why));
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].result, std::string("FAILED"));
-        QCOMPARE(rows[0].errorText.rfind(VHApi.errorText + "(Fail:", 0), size_t(0));
+        QCOMPARE(rows[0].errorText.rfind(VHApi.errorText, 0), size_t(0));
     }
 
     // A write the module answered but did not keep is a failure that says
