@@ -503,6 +503,8 @@ bool MoveDamagedAside(const std::string& path, std::string& why, std::string& to
 
 std::string HistoryPath() { return ProgramFolder() + "history.db"; }
 
+std::string HistoryTimeNow() { return NowUtc(); }
+
 std::string PendingHistoryPath(const std::string& path) { return Stem(path) + "-pending.csv"; }
 
 void SetHistoryBusyTimeoutMs(int ms) { busyTimeoutMs = ms; }

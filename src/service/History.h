@@ -34,6 +34,9 @@ struct HistoryEntry {
     std::string report;
 };
 
+// Now as the history writes times: UTC, "2026-12-16T15:29:01Z".
+std::string HistoryTimeNow();
+
 // <program folder>history.db
 std::string HistoryPath();
 

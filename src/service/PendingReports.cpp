@@ -37,13 +37,7 @@ std::string Cause(const std::string& path, sqlite3* db) {
     return path + ": " + (db ? sqlite3_errmsg(db) : "cannot open");
 }
 
-std::string NowUtc() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    const std::tm utc = UtcFields(now);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
+std::string NowUtc() { return HistoryTimeNow(); }
 
 // Opens the store; with write the file (the user's alone: it holds the
 // reports' keys) and the table are made when missing. exists tells a

@@ -35,13 +35,7 @@ bool Says(const std::string& cause, std::initializer_list<const char*> words) {
     return false;
 }
 
-std::string NowUtc() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    const std::tm utc = UtcFields(now);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
+std::string NowUtc() { return HistoryTimeNow(); }
 
 std::string Hex8(uint32_t id) {
     char text[9];
@@ -57,6 +51,25 @@ std::string WhatWasWritten(const HistoryEntry& e) {
     if (!car.empty()) return car;
     if (!e.source.empty()) return e.source;
     return "a parameter set";
+}
+
+// The history row of a write.
+HistoryEntry EntryOf(const WriteIntent& intent) {
+    HistoryEntry e;
+    e.action = intent.action;
+    e.customerId = VHApi.customerId;
+    e.moduleId = intent.moduleId;
+    e.writtenAs = intent.writtenAs != intent.moduleId ? intent.writtenAs : 0;
+    e.firmware = VHApi.firmwareVersion;
+    e.manufacturer = intent.manufacturer;
+    e.carName = intent.carName;
+    e.modelText = intent.modelText;
+    e.modelCode = intent.modelCode;
+    e.source = intent.source;
+    e.backup = intent.backup;
+    if (intent.before) e.before = HistoryImage(intent.before);
+    if (intent.after) e.after = HistoryImage(intent.after);
+    return e;
 }
 
 } // namespace
@@ -95,20 +108,7 @@ const char* ResultOfHeldSet(HeldSet held) {
 }
 
 bool JournalledWrite::Begin(const WriteIntent& intent) {
-    HistoryEntry e;
-    e.action = intent.action;
-    e.customerId = VHApi.customerId;
-    e.moduleId = intent.moduleId;
-    e.writtenAs = intent.writtenAs != intent.moduleId ? intent.writtenAs : 0;
-    e.firmware = VHApi.firmwareVersion;
-    e.manufacturer = intent.manufacturer;
-    e.carName = intent.carName;
-    e.modelText = intent.modelText;
-    e.modelCode = intent.modelCode;
-    e.source = intent.source;
-    e.backup = intent.backup;
-    if (intent.before) e.before = HistoryImage(intent.before);
-    e.after = HistoryImage(intent.after);
+    const HistoryEntry e = EntryOf(intent);
     std::string why;
     int rc = SQLITE_OK;
     if (!BeginHistoryRow(HistoryPath(), e, intent.reports, row_, reports_, why, rc)) {
@@ -123,19 +123,7 @@ bool JournalledWrite::Begin(const WriteIntent& intent) {
 }
 
 void RecordRefusedWrite(const WriteIntent& intent, const std::string& note) {
-    HistoryEntry e;
-    e.action = intent.action;
-    e.customerId = VHApi.customerId;
-    e.moduleId = intent.moduleId;
-    e.writtenAs = intent.writtenAs != intent.moduleId ? intent.writtenAs : 0;
-    e.firmware = VHApi.firmwareVersion;
-    e.manufacturer = intent.manufacturer;
-    e.carName = intent.carName;
-    e.modelText = intent.modelText;
-    e.modelCode = intent.modelCode;
-    e.source = intent.source;
-    if (intent.before) e.before = HistoryImage(intent.before);
-    if (intent.after) e.after = HistoryImage(intent.after);
+    HistoryEntry e = EntryOf(intent);
     e.result = "FAILED";
     e.errorText = note;
     std::string why;

@@ -1,6 +1,7 @@
 // The programming history store: newest first, filters, the CSV export read
 // back, and a history that cannot be written saying why.
 #include "service/History.h"
+#include "service/PendingReports.h"
 
 #include "support/TestSupport.h"
 
@@ -231,6 +232,85 @@ TEST(History, ADamagedHistoryIsMovedAsideAndANewOneStarted) {
     // waiting reports may be in it, not that there were none.
     EXPECT_NE(told.find("what it held could not be read"), std::string::npos) << told;
     EXPECT_NE(told.find("it holds this row"), std::string::npos) << told;
+}
+
+// A history that cannot be read is an error with its cause, never an empty
+// list: neither its rows nor its waiting reports read as "none".
+TEST(History, AnUnreadableHistoryIsAnErrorNotAnEmptyList) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    WriteFile(path, std::string(4096, 'x'));
+    std::vector<HistoryEntry> rows;
+    std::string why;
+    EXPECT_FALSE(ListHistory(path, "", "", rows, why));
+    EXPECT_NE(why.find(path), std::string::npos) << why;
+    std::vector<PendingReport> reports;
+    why.clear();
+    EXPECT_FALSE(ListReports(path, true, reports, why));
+    EXPECT_NE(why.find("not a database"), std::string::npos) << why;
+}
+
+// A commit a crash cut off halfway leaves a hot journal beside the history:
+// the next listing rolls it back and shows the rows committed before it.
+TEST(History, AHistoryACrashLeftMidCommitStillLists) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    std::string why;
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-14T09:00:00Z", 0x02859011, "A4", "OK"), why)) << why;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    // A small cache makes the open transaction spill into the file, as a
+    // commit under way does.
+    sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 200; ++i)
+        sqlite3_exec(db, ("INSERT INTO history (time, action, result, after) VALUES ('x', 'programming', 'OK', '" +
+                          std::string(500, 'A') + "')").c_str(),
+                     nullptr, nullptr, nullptr);
+    // The crash: the files as they stand now, in a folder of their own.
+    TempProgramFolder after;
+    const std::string crashed = after.file("history.db");
+    std::filesystem::copy_file(path, crashed);
+    ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+    std::filesystem::copy_file(path + "-journal", crashed + "-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    std::vector<HistoryEntry> rows;
+    ASSERT_TRUE(ListHistory(crashed, "", "", rows, why)) << why;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].carName, "A4");
+}
+
+// Rows kept beside a held history go in once, also when their file
+// outlived the commit that took them in (a crash before its removal).
+TEST(History, KeptRowsGoInOnceEvenWhenTheirFileOutlivesTheCommit) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    std::string why;
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-14T09:00:00Z", 0x02859011, "A4", "OK"), why)) << why;
+    const std::string kept = HistoryCsv({Entry("2026-12-15T09:00:00Z", 0x02859011, "A6", "OK")});
+    WriteFile(PendingHistoryPath(path), kept);
+    ASSERT_TRUE(AddPendingHistory(path, why)) << why;
+    EXPECT_FALSE(std::filesystem::exists(PendingHistoryPath(path)));
+    WriteFile(PendingHistoryPath(path), kept); // as a crash before the removal leaves it
+    ASSERT_TRUE(AddPendingHistory(path, why)) << why;
+    std::vector<HistoryEntry> rows;
+    ASSERT_TRUE(ListHistory(path, "", "", rows, why)) << why;
+    EXPECT_EQ(rows.size(), 2u);
+}
+
+// A module programmed under the customer's type is found by either ID.
+TEST(History, AModuleIsFoundUnderTheIdItWasWrittenAs) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    HistoryEntry e = Entry("2026-12-14T09:00:00Z", 0x00123456, "A4", "OK");
+    e.writtenAs = 0x02123456;
+    std::string why;
+    ASSERT_TRUE(AddHistory(path, e, why)) << why;
+    for (const char* filter : {"00123456", "02123456", "2123456"}) {
+        std::vector<HistoryEntry> rows;
+        ASSERT_TRUE(ListHistory(path, filter, "", rows, why)) << why;
+        EXPECT_EQ(rows.size(), 1u) << filter;
+    }
 }
 
 #ifndef _WIN32

@@ -252,6 +252,12 @@ TEST(Backups, AModuleWithoutATypeIsFoundUnderEitherId) {
     VHApi.identifiedModuleId = 0x00001234;
     VHApi.moduleId = 0x1A000000;
     EXPECT_EQ(ListConnectedModuleBackups(), (std::vector<std::string>{own, customers}));
+    // After the programming (and after a restart) the same module answers
+    // with the customer's type: the backup that undoes the programming is
+    // still its own.
+    VHApi.identifiedModuleId = 0x1A001234;
+    VHApi.moduleId = 0x1A001234;
+    EXPECT_EQ(ListConnectedModuleBackups(), (std::vector<std::string>{own}));
     VHApi.identifiedModuleId = 0;
     EXPECT_EQ(BackupOwner(own), 0x00001234u);
     EXPECT_EQ(BackupOwner(BackupFolder(0x02859011) + "x.svt"), 0x02859011u);
