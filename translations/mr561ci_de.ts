@@ -4,6 +4,26 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>programming</source>
+        <translation>Programmierung</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>Modul schreiben</translation>
+    </message>
+    <message>
+        <source>tuning</source>
+        <translation>Feinabstimmung</translation>
+    </message>
+    <message>
         <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
         <translation>%1 kann nicht geschrieben werden (Datenträger voll): es wurde nichts in das Modul geschrieben. Schaffen Sie Platz in %2 und versuchen Sie es erneut.</translation>
     </message>
@@ -28,16 +48,16 @@
         <translation>Die Sicherung des Parametersatzes des Moduls</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
-        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1): das Modul hält den neuen Parametersatz.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds the new parameter set.</source>
+        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1: %2): das Modul hält den neuen Parametersatz.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
-        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1): das Modul hält noch seinen vorherigen Parametersatz; das Schreiben hat nicht gegriffen, wiederholen Sie es.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1: %2): das Modul hält noch seinen vorherigen Parametersatz; das Schreiben hat nicht gegriffen, wiederholen Sie es.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
-        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1): das Modul hält weder den neuen noch seinen vorherigen Parametersatz; vor der Fahrt lesen (Ändern, Lesen).</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Nach einem unbestätigten Schreibvorgang geprüft (%1: %2): das Modul hält weder den neuen noch seinen vorherigen Parametersatz; vor der Fahrt lesen (Ändern, Lesen).</translation>
     </message>
     <message>
         <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>

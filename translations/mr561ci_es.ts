@@ -4,6 +4,26 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>programming</source>
+        <translation>programación</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>escritura</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>restauración</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>escritura del módulo</translation>
+    </message>
+    <message>
+        <source>tuning</source>
+        <translation>ajuste</translation>
+    </message>
+    <message>
         <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
         <translation>No se puede escribir %1 (disco lleno): no se escribió nada en el módulo. Libere espacio en %2 y vuelva a intentarlo.</translation>
     </message>
@@ -28,16 +48,16 @@
         <translation>la copia de seguridad del juego de parámetros del módulo</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
-        <translation>Comprobado tras una escritura no confirmada (%1): el módulo tiene el nuevo juego de parámetros.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds the new parameter set.</source>
+        <translation>Comprobado tras una escritura no confirmada (%1: %2): el módulo tiene el nuevo juego de parámetros.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
-        <translation>Comprobado tras una escritura no confirmada (%1): el módulo sigue teniendo su juego de parámetros anterior; la escritura no se aplicó, repítala.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Comprobado tras una escritura no confirmada (%1: %2): el módulo sigue teniendo su juego de parámetros anterior; la escritura no se aplicó, repítala.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
-        <translation>Comprobado tras una escritura no confirmada (%1): el módulo no tiene ni el nuevo juego de parámetros ni el anterior; léalo (Editar, Leer) antes de conducir el vehículo.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Comprobado tras una escritura no confirmada (%1: %2): el módulo no tiene ni el nuevo juego de parámetros ni el anterior; léalo (Editar, Leer) antes de conducir el vehículo.</translation>
     </message>
     <message>
         <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>

@@ -4,6 +4,26 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>programming</source>
+        <translation>programmation</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>écriture</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>restauration</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>écriture du module</translation>
+    </message>
+    <message>
+        <source>tuning</source>
+        <translation>réglage</translation>
+    </message>
+    <message>
         <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
         <translation>Impossible d&apos;écrire %1 (disque plein) : rien n&apos;a été écrit dans le module. Libérez de la place dans %2, puis réessayez.</translation>
     </message>
@@ -28,16 +48,16 @@
         <translation>la sauvegarde du jeu de paramètres du module</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
-        <translation>Vérifié après une écriture non confirmée (%1) : le module contient le nouveau jeu de paramètres.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds the new parameter set.</source>
+        <translation>Vérifié après une écriture non confirmée (%1: %2) : le module contient le nouveau jeu de paramètres.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
-        <translation>Vérifié après une écriture non confirmée (%1) : le module contient toujours son jeu de paramètres précédent ; l&apos;écriture n&apos;a pas pris, refaites-la.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Vérifié après une écriture non confirmée (%1: %2) : le module contient toujours son jeu de paramètres précédent ; l&apos;écriture n&apos;a pas pris, refaites-la.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
-        <translation>Vérifié après une écriture non confirmée (%1) : le module ne contient ni le nouveau jeu de paramètres ni le précédent ; relisez-le (Modifier, Lire) avant de rouler.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Vérifié après une écriture non confirmée (%1: %2) : le module ne contient ni le nouveau jeu de paramètres ni le précédent ; relisez-le (Modifier, Lire) avant de rouler.</translation>
     </message>
     <message>
         <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>

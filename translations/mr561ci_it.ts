@@ -4,6 +4,26 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>programming</source>
+        <translation>programmazione</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>scrittura</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>ripristino</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>scrittura del modulo</translation>
+    </message>
+    <message>
+        <source>tuning</source>
+        <translation>regolazione</translation>
+    </message>
+    <message>
         <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
         <translation>Impossibile scrivere %1 (disco pieno): nel modulo non è stato scritto nulla. Liberare spazio in %2, poi riprovare.</translation>
     </message>
@@ -28,16 +48,16 @@
         <translation>il backup del set di parametri del modulo</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
-        <translation>Controllato dopo una scrittura non confermata (%1): il modulo contiene il nuovo set di parametri.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds the new parameter set.</source>
+        <translation>Controllato dopo una scrittura non confermata (%1: %2): il modulo contiene il nuovo set di parametri.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
-        <translation>Controllato dopo una scrittura non confermata (%1): il modulo contiene ancora il set di parametri precedente; la scrittura non è riuscita, ripeterla.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Controllato dopo una scrittura non confermata (%1: %2): il modulo contiene ancora il set di parametri precedente; la scrittura non è riuscita, ripeterla.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
-        <translation>Controllato dopo una scrittura non confermata (%1): il modulo non contiene né il nuovo set di parametri né quello precedente; rileggerlo (Modifica, Leggi) prima di guidare il veicolo.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Controllato dopo una scrittura non confermata (%1: %2): il modulo non contiene né il nuovo set di parametri né quello precedente; rileggerlo (Modifica, Leggi) prima di guidare il veicolo.</translation>
     </message>
     <message>
         <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>

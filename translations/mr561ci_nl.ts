@@ -4,6 +4,26 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>programming</source>
+        <translation>programmering</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>schrijven</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>herstel</translation>
+    </message>
+    <message>
+        <source>module write</source>
+        <translation>module schrijven</translation>
+    </message>
+    <message>
+        <source>tuning</source>
+        <translation>afstelling</translation>
+    </message>
+    <message>
         <source>%1 cannot be written (disk full): nothing was written to the module. Free space in %2, then try again.</source>
         <translation>%1 kan niet worden geschreven (schijf vol): er is niets naar de module geschreven. Maak ruimte vrij in %2 en probeer het opnieuw.</translation>
     </message>
@@ -28,16 +48,16 @@
         <translation>De back-up van de parameterset van de module</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds the new parameter set.</source>
-        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1): de module bevat de nieuwe parameterset.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds the new parameter set.</source>
+        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1: %2): de module bevat de nieuwe parameterset.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not take, do it again.</source>
-        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1): de module bevat nog zijn vorige parameterset; het schrijven is niet gelukt, doe het opnieuw.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module still holds its earlier parameter set; the write did not take, do it again.</source>
+        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1: %2): de module bevat nog zijn vorige parameterset; het schrijven is niet gelukt, doe het opnieuw.</translation>
     </message>
     <message>
-        <source>Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
-        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1): de module bevat noch de nieuwe noch zijn vorige parameterset; lees hem (Bewerken, Lezen) voordat met de auto wordt gereden.</translation>
+        <source>Checked after an unconfirmed write (%1: %2): the module holds neither the new nor its earlier parameter set; read it (Edit, Read) before the car is driven.</source>
+        <translation>Gecontroleerd na een onbevestigde schrijfactie (%1: %2): de module bevat noch de nieuwe noch zijn vorige parameterset; lees hem (Bewerken, Lezen) voordat met de auto wordt gereden.</translation>
     </message>
     <message>
         <source>Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier one. Check the cable and the power, then connect again: the program then checks the module and says what it holds.</source>

@@ -156,11 +156,15 @@ void JournalledWrite::Finish(const std::string& result, const std::string& note,
 }
 
 std::string FindingText(const JournalFinding& f) {
-    const std::string part = f.action + " of " + f.what + ", module " + Hex8(f.moduleId) + ", " + f.time;
+    // The action is one of the history's words (the window translates it);
+    // the car or file, the module and the time stay as they are.
+    std::string when = f.time;
+    if (when.size() == 20 && when[10] == 'T') when = when.substr(0, 10) + " " + when.substr(11, 8) + " UTC";
+    const std::string part = f.what + ", " + Hex8(f.moduleId) + ", " + when;
     const char* sentence = f.held == HeldSet::New        ? kFoundNew
                            : f.held == HeldSet::Previous ? kFoundEarlier
                                                          : kFoundNeither;
-    std::string text = WithParts(sentence, part);
+    std::string text = WithParts(sentence, f.action, part);
     if (!f.recordNote.empty()) text += " " + f.recordNote;
     return text;
 }

@@ -85,9 +85,9 @@ struct JournalFinding {
     std::string recordNote;           // the programming record could not be written: why
 };
 std::vector<JournalFinding> ResolveOpenWrites();
-// "Checked after an unconfirmed write (programming of Audi A4 2.0 TFSI,
-// module 02859011, 2026-12-17T20:01:02Z): the module holds the new parameter
-// set." The window translates it by its pattern.
+// "Checked after an unconfirmed write (programming: Audi A4 2.0 TFSI,
+// 02859011, 2026-12-17 20:01:02 UTC): the module holds the new parameter
+// set." The window translates it by its pattern, the action with it.
 std::string FindingText(const JournalFinding& f);
 
 // The sentences of a failed write's outcome (patterns the window translates).
@@ -101,17 +101,22 @@ inline constexpr const char* kNotWrittenBusy = QT_TRANSLATE_NOOP(
     "holds %2, then try again.");
 inline constexpr const char* kNotWrittenOther = QT_TRANSLATE_NOOP(
     "Messages", "%1 cannot be written: nothing was written to the module. Check %2, then try again.");
+// The actions of the history as the finding names them.
+inline constexpr const char* kWriteActions[] = {
+    QT_TRANSLATE_NOOP("Messages", "programming"), QT_TRANSLATE_NOOP("Messages", "write"),
+    QT_TRANSLATE_NOOP("Messages", "restore"),     QT_TRANSLATE_NOOP("Messages", "module write"),
+    QT_TRANSLATE_NOOP("Messages", "tuning")};
 inline constexpr const char* kTheHistory = QT_TRANSLATE_NOOP("Messages", "The history");
 inline constexpr const char* kTheBackup = QT_TRANSLATE_NOOP("Messages", "The backup of the module's set");
 inline constexpr const char* kFoundNew = QT_TRANSLATE_NOOP(
-    "Messages", "Checked after an unconfirmed write (%1): the module holds the new parameter set.");
+    "Messages", "Checked after an unconfirmed write (%1: %2): the module holds the new parameter set.");
 inline constexpr const char* kFoundEarlier = QT_TRANSLATE_NOOP(
     "Messages",
-    "Checked after an unconfirmed write (%1): the module still holds its earlier parameter set; the write did not "
+    "Checked after an unconfirmed write (%1: %2): the module still holds its earlier parameter set; the write did not "
     "take, do it again.");
 inline constexpr const char* kFoundNeither = QT_TRANSLATE_NOOP(
     "Messages",
-    "Checked after an unconfirmed write (%1): the module holds neither the new nor its earlier parameter set; read "
+    "Checked after an unconfirmed write (%1: %2): the module holds neither the new nor its earlier parameter set; read "
     "it (Edit, Read) before the car is driven.");
 
 // The sentence for a write refused because its backup or its row could not be

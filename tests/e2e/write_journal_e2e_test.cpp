@@ -160,7 +160,7 @@ protected:
             }
             if (!rowLine.empty() && rowLine.find("checked at") != std::string::npos) {
                 // Settled by the connect, and told there in words.
-                EXPECT_NE(connect.out.find("Checked after an unconfirmed write (" + std::string(action) + " of " + what),
+                EXPECT_NE(connect.out.find("Checked after an unconfirmed write (" + std::string(action) + ": " + what + ", "),
                           std::string::npos)
                     << context;
                 EXPECT_NE(rowLine.find(held == before ? "holds its earlier set" : "holds the new set"),
