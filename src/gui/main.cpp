@@ -285,6 +285,10 @@ int main(int argc, char** argv) {
             QObject::connect(
                 &form, &TForm1::ready, &form,
                 [&form] {
+                    // What the start-up told the dealer (a write an earlier
+                    // run left open, settled now).
+                    if (!form.outcomeText().isEmpty())
+                        std::printf("outcome: %s\n", form.outcomeText().toUtf8().constData());
                     std::printf("ready\n");
                     std::fflush(stdout);
                     form.close();

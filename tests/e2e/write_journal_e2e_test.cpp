@@ -223,6 +223,39 @@ TEST_F(WriteJournalE2e, AWriteTheModuleNeverTookIsSettledAsNotTaken) {
     EXPECT_NE(history.out.find("holds its earlier set"), std::string::npos) << history.out;
 }
 
+// The window killed in the middle of a programming's write, then started
+// again: its start-up reads the module, settles the row and says so in the
+// outcome line.
+TEST_F(WriteJournalE2e, TheWindowKilledMidWriteSaysAtItsNextStartWhatTheModuleHolds) {
+    if (!std::filesystem::exists(kBin + "/mr561ci")) GTEST_SKIP() << "built without the windows";
+    Workshop shop(*web, {"--fault-service", "write-svt", "--silent"});
+    const std::string window = "QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 exec " + kBin + "/mr561ci --home '" +
+                               shop.home.path() + "'";
+    const std::string trace = shop.home.file("ProgressBarImp.txt");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string command = window + " --demo-program 'Audi/A4/2.0 TFSI 2011-2015' >/dev/null 2>&1";
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    bool sent = false;
+    for (int i = 0; i < 6000 && !sent; ++i) {
+        sent = ReadFile(trace).find("module write: parameter set sent") != std::string::npos;
+        if (!sent) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(sent) << ReadFile(trace);
+    const ShellRun again = Shell(window + " --exit-when-ready");
+    EXPECT_NE(again.out.find("outcome: Checked after an unconfirmed write (programming: Audi A4 2.0 TFSI 2011-2015, "
+                             "02859011, "),
+              std::string::npos)
+        << again.out;
+    EXPECT_NE(again.out.find("the module still holds its earlier parameter set"), std::string::npos) << again.out;
+    const ShellRun history = Shell(shop.Cli("history"));
+    EXPECT_NE(history.out.find("  FAILED  Audi A4 2.0 TFSI 2011-2015  checked at "), std::string::npos) << history.out;
+}
+
 // The order that makes a write survive a power cut: the backup on the disk
 // with its folder, then the journal row, then the module.
 TEST_F(WriteJournalE2e, TheBackupAndTheRowAreOnTheDiskBeforeTheModuleIsWritten) {
