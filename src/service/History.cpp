@@ -760,6 +760,11 @@ bool RecordHistory(const std::string& action, const std::string& manufacturer, c
 
 void NoteHistoryProblem(const std::string& text) { Tell(text); }
 
+void ForgetHistoryProblemsTold() {
+    problemTold = false;
+    pendingProblem.clear();
+}
+
 std::string HistoryProblemToTell() {
     if (pendingProblem.empty()) return {};
     problemTold = true;

@@ -105,5 +105,7 @@ bool RecordHistory(const std::string& action, const std::string& manufacturer, c
 // The first failure (or kept row) of this run as a sentence, to be told once;
 // empty after it was taken or when nothing failed.
 std::string HistoryProblemToTell();
+// Starts the count of "told once" anew, as a new run of the program does.
+void ForgetHistoryProblemsTold();
 // Keeps a problem of the history to be told once (the first of a run).
 void NoteHistoryProblem(const std::string& text);

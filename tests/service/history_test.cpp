@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <sqlite3.h>
 
@@ -232,6 +233,53 @@ TEST(History, ADamagedHistoryIsMovedAsideAndANewOneStarted) {
     // waiting reports may be in it, not that there were none.
     EXPECT_NE(told.find("what it held could not be read"), std::string::npos) << told;
     EXPECT_NE(told.find("it holds this row"), std::string::npos) << told;
+}
+
+// A damaged history that can still be read in part hands what is not
+// finished (a write left open, reports still to send) to the new one.
+TEST(History, ADamagedHistoryHandsItsOpenWritesAndWaitingReportsOn) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    std::string why;
+    HistoryEntry open = Entry("2026-12-14T09:00:00Z", 0x02859011, "A4", "unfinished");
+    ASSERT_TRUE(AddHistory(path, open, why)) << why;
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-14T08:00:00Z", 0x02859011, "A3", "OK"), why)) << why;
+    KeptProgramming kept;
+    kept.accomplishKey = "KEY";
+    kept.moduleId = 0x02859011;
+    kept.manufacturer = "Audi";
+    std::vector<int64_t> ids;
+    ASSERT_TRUE(KeepReports(path, kept, true, "service away", ids, why)) << why;
+    // The damage: an index of the history's times whose page is garbage, so
+    // that every new row fails while the rows themselves still read.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE INDEX history_time ON history(time)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'history_time'", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const long page = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((page - 1) * 4096);
+        const std::string garbage(4096, '\x5a');
+        f.write(garbage.data(), garbage.size());
+    }
+    ForgetHistoryProblemsTold();
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-15T09:00:00Z", 0x02859011, "A6", "OK"), why)) << why;
+    const std::string told = HistoryProblemToTell();
+    EXPECT_NE(told.find("1 open write(s) and 2 waiting report(s) were carried over"), std::string::npos) << "[" << told << "]";
+    std::vector<HistoryEntry> rows;
+    ASSERT_TRUE(OpenHistoryRows(path, {0x02859011}, rows, why)) << why;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].carName, "A4");
+    std::vector<PendingReport> reports;
+    ASSERT_TRUE(ListReports(path, true, reports, why)) << why;
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].action, "accomplish");
+    EXPECT_EQ(reports[1].afterId, reports[0].id); // the done still waits for its accomplish
 }
 
 // A history that cannot be read is an error with its cause, never an empty
