@@ -262,7 +262,7 @@ TEST(History, ADamagedHistoryHandsItsOpenWritesAndWaitingReportsOn) {
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     {
-        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(FsPath(path), std::ios::in | std::ios::out | std::ios::binary);
         f.seekp((page - 1) * 4096);
         const std::string garbage(4096, '\x5a');
         f.write(garbage.data(), garbage.size());
