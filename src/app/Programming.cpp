@@ -172,7 +172,12 @@ void SendKeptReports(WorkflowView& view) {
     ReportsSent sent;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Sending the reports that wait for the web service"),
                      [&] { sent = SendWaitingReports(VHApi, path); });
-    view.ShowWaitingReports(WaitingReportCount(path), sent.problem);
+    // Reports kept for another service than the one the settings name now
+    // wait for it; the dealer reads where.
+    const std::string elsewhere = ElsewhereText(sent, VHApi.apiAddress);
+    view.ShowWaitingReports(WaitingReportCount(path),
+                            sent.problem.empty() ? elsewhere : elsewhere.empty() ? sent.problem
+                                                                                  : sent.problem + "; " + elsewhere);
 }
 
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note) {

@@ -15,7 +15,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: mr561ci-cli [--home DIR] reports [--all | send]\n");
+    std::fprintf(stderr, "usage: mr561ci-cli [--home DIR] reports [--all | send [--to-current-service]]\n");
     return 2;
 }
 
@@ -35,6 +35,7 @@ void PrintReport(const PendingReport& r) {
     if (r.action == "accomplish") line += "  key " + MaskedKey(p.accomplishKey);
     if (r.action == "done" && r.afterId != 0) line += "  after " + std::to_string(r.afterId);
     if (r.attempts > 0) line += "  tries " + std::to_string(r.attempts);
+    if (!p.service.empty()) line += "  for " + p.service;
     if (!r.cause.empty() && r.status != "sent") line += (r.status == "refused" ? "  refused: " : "  last try: ") + r.cause;
     std::printf("%s\n", TerminalText(line).c_str());
 }
@@ -53,14 +54,22 @@ int List(bool all) {
     return 0;
 }
 
-int Send() {
+int Send(bool toCurrentService) {
     CliLoadSettings();
     // No connect loads the key texts here, and the service refuses keys
     // made without them.
     VHApi.keyText = Deployment().keyText;
     VHApi.ivText = Deployment().ivText;
-    const ReportsSent sent = SendWaitingReports(VHApi, HistoryPath());
+    const ReportsSent sent = SendWaitingReports(VHApi, HistoryPath(), toCurrentService);
     std::printf("sent: %d, refused: %d, waiting: %d\n", sent.sent, sent.refused, sent.waiting);
+    if (sent.elsewhere > 0) {
+        // Left for the service they were made for; sending them here is a
+        // step of its own.
+        std::printf("%s\n", TerminalText(ElsewhereText(sent, VHApi.apiAddress) +
+                                          "; they are left waiting. Name that service in the settings again, or "
+                                          "send them to this one with: mr561ci-cli reports send --to-current-service")
+                                .c_str());
+    }
     if (!sent.problem.empty()) std::printf("%s\n", TerminalText("why: " + sent.problem).c_str());
     // What the service refused, in its own words.
     std::vector<PendingReport> reports;
@@ -74,11 +83,14 @@ int Send() {
 int RunReports(const CliArgs& args) {
     if (args.empty()) return List(false);
     if (args.size() == 1 && args[0] == "--all") return List(true);
-    if (args.size() == 1 && args[0] == "send") return Send();
+    if (args.size() == 1 && args[0] == "send") return Send(false);
+    if (args.size() == 2 && args[0] == "send" && args[1] == "--to-current-service") return Send(true);
     return Usage();
 }
 
 } // namespace
 
-MR561_CLI_COMMAND("reports", "reports [--all | send]  completion reports waiting for the web service; send: send them now",
+MR561_CLI_COMMAND("reports",
+                  "reports [--all | send [--to-current-service]]  completion reports waiting for the web service; "
+                  "send: send them now, each to the service it was made for",
                   RunReports);

@@ -31,7 +31,27 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS pending_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, history_id INTEGER NOT NULL "
     "DEFAULT 0, action TEXT NOT NULL, after_id INTEGER NOT NULL DEFAULT 0, accomplish_key TEXT, module INTEGER, "
     "manufacturer TEXT, car TEXT, model TEXT, svt TEXT, programmed TEXT, status TEXT NOT NULL, status_time TEXT, "
-    "cause TEXT, attempts INTEGER NOT NULL DEFAULT 0)";
+    "cause TEXT, attempts INTEGER NOT NULL DEFAULT 0, service TEXT)";
+
+// A store made before reports named their service gets the column; its
+// reports are taken as made for the service the settings name.
+bool AddServiceColumn(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT service FROM pending_reports LIMIT 0", -1, &raw, nullptr) == SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return true;
+    }
+    sqlite3_finalize(raw);
+    return sqlite3_exec(db, "ALTER TABLE pending_reports ADD COLUMN service TEXT", nullptr, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
+bool HasServiceColumn(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    const bool has = sqlite3_prepare_v2(db, "SELECT service FROM pending_reports LIMIT 0", -1, &raw, nullptr) == SQLITE_OK;
+    sqlite3_finalize(raw);
+    return has;
+}
 
 std::string Cause(const std::string& path, sqlite3* db) {
     return path + ": " + (db ? sqlite3_errmsg(db) : "cannot open");
@@ -64,7 +84,7 @@ bool Open(const std::string& path, bool write, Db& db, bool& exists, std::string
         return false;
     }
     sqlite3_busy_timeout(raw, 2000);
-    if (write && sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (write && (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddServiceColumn(raw))) {
         why = Cause(path, raw);
         return false;
     }
@@ -106,8 +126,8 @@ bool Insert(sqlite3* db, const KeptProgramming& p, const char* action, int64_t a
     Stmt stmt;
     if (!Prepare(db,
                  "INSERT INTO pending_reports (action, after_id, accomplish_key, module, manufacturer, car, model, "
-                 "svt, programmed, status, cause, history_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?11, ?10, "
-                 "?12)",
+                 "svt, programmed, status, cause, history_id, service) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?11, "
+                 "?10, ?12, ?13)",
                  stmt))
         return false;
     sqlite3_stmt* s = stmt.get();
@@ -123,6 +143,7 @@ bool Insert(sqlite3* db, const KeptProgramming& p, const char* action, int64_t a
     BindText(s, 10, cause);
     BindText(s, 11, status);
     sqlite3_bind_int64(s, 12, historyId);
+    BindText(s, 13, p.service.empty() ? VHApi.apiAddress : p.service);
     if (sqlite3_step(s) != SQLITE_DONE) return false;
     id = sqlite3_last_insert_rowid(db);
     return true;
@@ -198,7 +219,7 @@ void ReleaseStaleClaims(const std::string& path) {
 
 bool HoldReports(sqlite3* db, int64_t historyId, const KeptProgramming& programming, std::vector<int64_t>& ids) {
     ids.clear();
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddServiceColumn(db)) return false;
     int64_t accomplishId = 0, doneId = 0;
     if (!Insert(db, programming, "accomplish", 0, "", accomplishId, "held", historyId) ||
         !Insert(db, programming, "done", accomplishId, "", doneId, "held", historyId))
@@ -208,7 +229,7 @@ bool HoldReports(sqlite3* db, int64_t historyId, const KeptProgramming& programm
 }
 
 int CarryReports(sqlite3* db, const std::vector<PendingReport>& reports, const std::map<int64_t, int64_t>& newIds) {
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return 0;
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddServiceColumn(db)) return 0;
     std::map<int64_t, int64_t> reportIds;
     int carried = 0;
     for (const PendingReport& r : reports) {
@@ -324,12 +345,13 @@ bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingR
     if (!hasTable) return true;
     Stmt stmt;
     const char* sql = waitingOnly
-                          ? "SELECT id, history_id, action, after_id, accomplish_key, module, manufacturer, car, model, "
-                            "svt, programmed, status, status_time, cause, attempts FROM pending_reports WHERE status IN "
-                            "('waiting', 'sending') ORDER BY id"
-                          : "SELECT id, history_id, action, after_id, accomplish_key, module, manufacturer, car, model, "
-                            "svt, programmed, status, status_time, cause, attempts FROM pending_reports ORDER BY id";
-    if (!Prepare(db.get(), sql, stmt)) {
+                          ? " FROM pending_reports WHERE status IN ('waiting', 'sending') ORDER BY id"
+                          : " FROM pending_reports ORDER BY id";
+    const std::string select = std::string("SELECT id, history_id, action, after_id, accomplish_key, module, "
+                                           "manufacturer, car, model, svt, programmed, status, status_time, cause, "
+                                           "attempts, ") +
+                               (HasServiceColumn(db.get()) ? "service" : "''") + sql;
+    if (!Prepare(db.get(), select.c_str(), stmt)) {
         why = Cause(path, db.get());
         return false;
     }
@@ -356,6 +378,7 @@ bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingR
         r.statusTime = text(12);
         r.cause = text(13);
         r.attempts = sqlite3_column_int(s, 14);
+        r.programming.service = text(15);
         out.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) {
@@ -371,7 +394,7 @@ int WaitingReportCount(const std::string& path) {
     return ListReports(path, true, waiting, why) ? static_cast<int>(waiting.size()) : 0;
 }
 
-ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
+ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurrentService) {
     ReportsSent result;
     if (FileExists(path)) ReleaseStaleClaims(path);
     std::vector<PendingReport> all;
@@ -385,6 +408,13 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path) {
     for (PendingReport& r : all) {
         if (r.status == "sending") ++result.waiting; // another sender has it
         if (r.status != "waiting") continue;
+        // Made for another service than the one the settings name now: it
+        // holds that service's key and is that service's to hear, not this one's.
+        if (!toCurrentService && !r.programming.service.empty() && r.programming.service != api.apiAddress) {
+            ++result.waiting;
+            if (result.elsewhere++ == 0) result.elsewhereService = r.programming.service;
+            continue;
+        }
         if (away) {
             ++result.waiting;
             continue;
@@ -479,6 +509,12 @@ void FillReportStatus(const std::string& path, std::vector<HistoryEntry>& entrie
         auto it = byRow.find(e.id);
         if (it != byRow.end()) e.report = ReportStatusText(it->second);
     }
+}
+
+std::string ElsewhereText(const ReportsSent& sent, const std::string& current) {
+    if (sent.elsewhere == 0) return {};
+    return std::to_string(sent.elsewhere) + (sent.elsewhere == 1 ? " report waits for " : " reports wait for ") +
+           sent.elsewhereService + ", not for the web service the settings name now (" + current + ")";
 }
 
 std::string MaskedKey(const std::string& key) {

@@ -21,6 +21,9 @@ struct KeptProgramming {
     std::string manufacturer, carName, modelText;
     std::string svtText;       // the parameter set's web text, as written
     std::string time;          // of the programming, UTC "2026-12-16T15:29:01Z"; empty: now
+    // The web service it was made for (its API address); it is sent only
+    // there. Empty when kept: the one the settings name now.
+    std::string service;
 };
 
 struct PendingReport {
@@ -79,6 +82,10 @@ struct ReportsSent {
     int sent = 0;
     int refused = 0;
     int waiting = 0;      // still waiting afterwards
+    // Of those, the ones kept for another web service than the sender's
+    // (the settings name another one now): left where they are.
+    int elsewhere = 0;
+    std::string elsewhereService; // the first of those services
     std::string problem;  // why the sending stopped (the service away), or why the store failed
 };
 // Sends what waits, oldest first, through api; stops at the first report the
@@ -87,7 +94,12 @@ struct ReportsSent {
 // (the window and the companion) never both send it; one taken by a sender
 // that ended without its answer waits again after ten minutes.
 // api's errorCode and errorText are as before afterwards.
-ReportsSent SendWaitingReports(TVHApi& api, const std::string& path);
+// A report kept for another service than api's is left waiting (counted in
+// elsewhere), unless toCurrentService sends it to api's all the same.
+ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurrentService = false);
+// "2 reports wait for http://a/api/, not for the web service the settings
+// name now (http://b/api/)"; empty when none.
+std::string ElsewhereText(const ReportsSent& sent, const std::string& current);
 
 // The report state of a history row: "reported later at <time>", "report
 // waiting" or "report refused: <the service's words>"; empty when the

@@ -133,6 +133,59 @@ TEST_F(PendingReports, KeptWhileAwaySentOnceWhenBack) {
     EXPECT_EQ(WaitingReportCount(path), 0);
 }
 
+// Reports belong to the service they were made for: settings that name
+// another service since do not send them there (it would get the whole
+// accomplish key and refuse them as unknown), until asked for on purpose.
+TEST_F(PendingReports, KeptReportsGoOnlyToTheServiceTheyWereMadeFor) {
+    const KeptProgramming p = Download();
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, p, true, "RequestServerError:4", ids, why)) << why;
+    EXPECT_EQ(All()[0].programming.service, service.ApiAddress());
+
+    LocalWebService other;
+    WebServiceOptions o;
+    o.strict = true;
+    ASSERT_TRUE(other.Start(o, 0, why)) << why;
+    const auto reportsAt = [](LocalWebService& s) {
+        return s.Engine().WithStore([](WebStore& w) { return w.Accomplishments().size() + w.DoneReports().size(); });
+    };
+    VHApi.apiAddress = other.ApiAddress();
+    ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 0);
+    EXPECT_EQ(r.refused, 0);
+    EXPECT_EQ(r.waiting, 2);
+    EXPECT_EQ(r.elsewhere, 2);
+    EXPECT_EQ(ElsewhereText(r, other.ApiAddress()),
+              "2 reports wait for " + service.ApiAddress() + ", not for the web service the settings name now (" +
+                  other.ApiAddress() + ")");
+    EXPECT_EQ(reportsAt(other), 0u);
+    EXPECT_EQ(reportsAt(service), 0u);
+    for (const PendingReport& k : All()) EXPECT_EQ(k.status, "waiting");
+
+    // Back to the service they were made for: they go there, once.
+    VHApi.apiAddress = service.ApiAddress();
+    r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 2);
+    EXPECT_EQ(r.elsewhere, 0);
+    EXPECT_EQ(reportsAt(service), 2u);
+    EXPECT_EQ(reportsAt(other), 0u);
+}
+
+// Sent elsewhere only as one step of its own.
+TEST_F(PendingReports, SendingToTheCurrentServiceIsAskedForOnPurpose) {
+    const KeptProgramming p = Download();
+    std::vector<int64_t> ids;
+    std::string why;
+    KeptProgramming elsewhere = p;
+    elsewhere.service = "http://127.0.0.1:9/RA5VUVUZ/api/";
+    ASSERT_TRUE(KeepReports(path, elsewhere, true, "RequestServerError:4", ids, why)) << why;
+    EXPECT_EQ(SendWaitingReports(VHApi, path).elsewhere, 2);
+    const ReportsSent r = SendWaitingReports(VHApi, path, true);
+    EXPECT_EQ(r.sent, 2);
+    EXPECT_EQ(Accomplishments(), 1u);
+}
+
 // A done report goes only after its accomplish was taken: with only "done"
 // away the accomplish goes and the done waits, and goes alone later.
 TEST_F(PendingReports, DoneGoesAfterItsAccomplish) {
