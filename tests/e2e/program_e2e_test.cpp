@@ -55,11 +55,14 @@ protected:
                                                 "/RA5VUVUZ/customer/page/\n");
     }
     std::string Home() const { return "'" + home.path() + "'"; }
-    // The web service again on the same store (a new port), with extra
-    // options; the settings follow it.
+    // The web service again on the same store and the same address (kept
+    // reports belong to the service at that address), with extra options;
+    // the settings follow it should the port have to change.
     void RestartWeb(std::vector<std::string> extra) {
         const std::string before = web->ApiAddress();
+        const int port = web->port();
         web.reset();
+        extra.insert(extra.begin(), {"--port", std::to_string(port)});
         web = std::make_unique<WebServiceProcess>(kBin + "/mr561-webservice", home.path(), std::move(extra));
         ASSERT_NE(web->port(), 0);
         std::string ini = ReadFile(home.file("mr561ci.INI"));
