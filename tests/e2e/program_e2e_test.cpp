@@ -2,6 +2,7 @@
 // pseudo-terminal, mr561-webservice on loopback, and the downloader, first as
 // mr561ci-cli program and then as the window program itself.
 #include "ModuleSimProcess.h"
+#include "ShellRun.h"
 
 #include "support/TestSupport.h"
 #include "support/WebServiceProcess.h"
@@ -22,23 +23,6 @@ namespace {
 
 const std::string kBin = MR561_BINARY_DIR;
 const std::string kCar = "Audi/A4/2.0 TFSI 2011-2015";
-
-struct ShellRun {
-    int status = -1;
-    std::string out;
-};
-
-ShellRun Shell(const std::string& cmd) {
-    ShellRun r;
-    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int s = ::pclose(p);
-    r.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return r;
-}
 
 class ProgramE2e : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // speed, then started again; a history that cannot be written; the order in
 // which a write is made durable.
 #include "ModuleSimProcess.h"
+#include "ShellRun.h"
 
 #include "support/TestSupport.h"
 #include "support/WebServiceProcess.h"
@@ -27,23 +28,6 @@
 namespace {
 
 const std::string kBin = MR561_BINARY_DIR;
-
-struct ShellRun {
-    int status = -1;
-    std::string out;
-};
-
-ShellRun Shell(const std::string& cmd) {
-    ShellRun r;
-    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int s = ::pclose(p);
-    r.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    return r;
-}
 
 size_t LineCount(const std::string& path) {
     std::ifstream in(path);
