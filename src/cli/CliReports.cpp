@@ -62,6 +62,7 @@ int Send(bool toCurrentService) {
     VHApi.ivText = Deployment().ivText;
     const ReportsSent sent = SendWaitingReports(VHApi, HistoryPath(), toCurrentService);
     std::printf("sent: %d, refused: %d, waiting: %d\n", sent.sent, sent.refused, sent.waiting);
+    if (sent.busy > 0) std::printf("being sent by another program: %d\n", sent.busy);
     if (sent.elsewhere > 0) {
         // Left for the service they were made for; sending them here is a
         // step of its own.

@@ -91,10 +91,14 @@ bool SamePlace(const std::string& a, const std::string& b);
 
 // Holds an exclusive lock on a file of its own (made when missing) until it
 // is destroyed, so that programs and threads that change the same file one
-// after another never lose each other's change. Waits while another holds it.
+// after another never lose each other's change. Waits while another holds it,
+// unless wait is false. The lock ends with the process that holds it, however
+// that ends.
 class FileLock {
 public:
-    explicit FileLock(const std::string& lockPath);
+    explicit FileLock(const std::string& lockPath, bool wait = true);
+    // Not held because another program (or thread) holds it (wait false).
+    bool Busy() const { return busy_; }
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -104,6 +108,7 @@ public:
 
 private:
     bool held_ = false;
+    bool busy_ = false;
     std::string error_;
 #ifdef _WIN32
     void* handle_ = nullptr;

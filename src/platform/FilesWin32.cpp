@@ -273,7 +273,7 @@ bool SamePlace(const std::string& a, const std::string& b) {
            x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
 }
 
-FileLock::FileLock(const std::string& lockPath) {
+FileLock::FileLock(const std::string& lockPath, bool wait) {
     HANDLE h = CreateFileW(SystemPath(lockPath).c_str(), GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -284,8 +284,14 @@ FileLock::FileLock(const std::string& lockPath) {
     handle_ = h;
     OVERLAPPED at{};
     // The whole file, waited for.
-    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &at)) {
-        error_ = lockPath + ": cannot be locked: " + WindowsErrorWords(GetLastError());
+    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY), 0, MAXDWORD, MAXDWORD, &at)) {
+        const DWORD err = GetLastError();
+        if (!wait && (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING)) {
+            busy_ = true;
+            error_ = lockPath + ": held by another program";
+            return;
+        }
+        error_ = lockPath + ": cannot be locked: " + WindowsErrorWords(err);
         return;
     }
     held_ = true;

@@ -72,7 +72,7 @@ bool SamePlace(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
-FileLock::FileLock(const std::string& lockPath) {
+FileLock::FileLock(const std::string& lockPath, bool wait) {
     // Read access is enough for a lock: a lock file another user made serves too.
     fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ < 0) {
@@ -80,7 +80,12 @@ FileLock::FileLock(const std::string& lockPath) {
         return;
     }
     int rc;
-    while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    while ((rc = ::flock(fd_, LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
+    }
+    if (rc != 0 && errno == EWOULDBLOCK) {
+        busy_ = true;
+        error_ = lockPath + ": held by another program";
+        return;
     }
     if (rc != 0) {
         error_ = lockPath + ": cannot be locked: " + ErrorWords(errno);

@@ -37,6 +37,9 @@ std::string RealPath(const std::string& path);
 // Windows has no such user the browser refuses to run as.
 bool RunningAsSuperUser();
 
+// This process's number, as the system's process list shows it.
+long CurrentProcessId();
+
 // The running kernel's release ("6.1.0-18-amd64"); empty on Windows.
 std::string KernelRelease();
 

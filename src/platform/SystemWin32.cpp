@@ -244,3 +244,5 @@ bool ReadSecretLine(const std::string& prompt, std::string& line) {
     if (got && !line.empty() && line.back() == '\r') line.pop_back();
     return got;
 }
+
+long CurrentProcessId() { return static_cast<long>(GetCurrentProcessId()); }

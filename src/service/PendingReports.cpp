@@ -3,6 +3,7 @@
 #include "module/Udump.h"
 #include "platform/Calendar.h"
 #include "platform/Files.h"
+#include "platform/System.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 
@@ -196,23 +197,24 @@ bool Claim(const std::string& path, int64_t id, std::string& why) {
     return sqlite3_changes(db.get()) == 1;
 }
 
-// A report taken by a sender that ended before its answer came (killed, a
-// power cut) waits again after a while.
-void ReleaseStaleClaims(const std::string& path) {
+// Only one program sends at a time: it holds this lock for the whole run, and
+// the lock ends with it, however it ends. Beside it, the sender's process
+// number, to name it.
+std::string SendingLockPath(const std::string& path) {
+    return (path.size() > 3 && path.compare(path.size() - 3, 3, ".db") == 0 ? path.substr(0, path.size() - 3) : path) +
+           "-reports.lock";
+}
+
+// The holder of the lock now has every report: one still marked as taken
+// was taken by a sender that ended before its answer came (killed, a power
+// cut) and waits again, at once.
+void ReleaseClaimsOfEndedSenders(const std::string& path) {
     Db db;
     bool exists = false;
     std::string why;
     if (!Open(path, true, db, exists, why)) return;
-    Stmt stmt;
-    if (!Prepare(db.get(), "UPDATE pending_reports SET status = 'waiting' WHERE status = 'sending' AND status_time < ?1",
-                 stmt))
-        return;
-    const std::time_t before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) - 10 * 60;
-    const std::tm utc = UtcFields(before);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    BindText(stmt.get(), 1, text);
-    sqlite3_step(stmt.get());
+    sqlite3_exec(db.get(), "UPDATE pending_reports SET status = 'waiting' WHERE status = 'sending'", nullptr, nullptr,
+                 nullptr);
 }
 
 } // namespace
@@ -396,8 +398,28 @@ int WaitingReportCount(const std::string& path) {
 
 ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurrentService) {
     ReportsSent result;
-    if (FileExists(path)) ReleaseStaleClaims(path);
     std::vector<PendingReport> all;
+    if (!ListReports(path, false, all, result.problem)) return result;
+    size_t toSend = 0;
+    for (const PendingReport& r : all) toSend += r.status == "waiting" || r.status == "sending";
+    if (toSend == 0) return result;
+    FileLock lock(SendingLockPath(path), false);
+    if (!lock.Held()) {
+        if (!lock.Busy()) {
+            result.problem = lock.Error();
+            return result;
+        }
+        // Another program sends them now: they are its to count.
+        std::string pid;
+        ReadWholeFile(SendingLockPath(path) + ".pid", pid);
+        while (!pid.empty() && (pid.back() == '\n' || pid.back() == '\r')) pid.pop_back();
+        result.busy = static_cast<int>(toSend);
+        result.problem = "the reports are being sent by another program" + (pid.empty() ? "" : " (pid " + pid + ")");
+        return result;
+    }
+    ReplaceFileAtomically(SendingLockPath(path) + ".pid", std::to_string(CurrentProcessId()) + "\n", nullptr,
+                          NewFileAccess::OwnerOnly);
+    ReleaseClaimsOfEndedSenders(path);
     if (!ListReports(path, false, all, result.problem)) return result;
     const int32_t keptCode = api.errorCode;
     const std::string keptText = api.errorText;
@@ -406,7 +428,6 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurr
 
     bool away = false;
     for (PendingReport& r : all) {
-        if (r.status == "sending") ++result.waiting; // another sender has it
         if (r.status != "waiting") continue;
         // Made for another service than the one the settings name now: it
         // holds that service's key and is that service's to hear, not this one's.

@@ -86,13 +86,16 @@ struct ReportsSent {
     // (the settings name another one now): left where they are.
     int elsewhere = 0;
     std::string elsewhereService; // the first of those services
+    // Reports another program is sending now (it holds them; problem names
+    // it): not counted as waiting here.
+    int busy = 0;
     std::string problem;  // why the sending stopped (the service away), or why the store failed
 };
 // Sends what waits, oldest first, through api; stops at the first report the
 // service could not take (it is away) and keeps it and the rest for later.
-// Each report is taken before it goes, so that two senders on one store
-// (the window and the companion) never both send it; one taken by a sender
-// that ended without its answer waits again after ten minutes.
+// One sender at a time (the window and the companion share the store): it
+// holds a lock that ends with its process, so a report taken by a sender
+// that ended without its answer waits again at once, with no clock involved.
 // api's errorCode and errorText are as before afterwards.
 // A report kept for another service than api's is left waiting (counted in
 // elsewhere), unless toCurrentService sends it to api's all the same.

@@ -1,6 +1,7 @@
 // Completion reports kept while the web service is away and sent later,
 // against the local web service (as strict as the real one) on loopback.
 #include "platform/Deployment.h"
+#include "platform/Files.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "service/PendingReports.h"
@@ -270,25 +271,35 @@ TEST_F(PendingReports, AReportTakenByAnotherSenderIsLeftAlone) {
     std::vector<int64_t> ids;
     std::string why;
     ASSERT_TRUE(KeepReports(path, Download(), false, "cause", ids, why)) << why;
-    auto takenAt = [&](const char* time) {
+    // Taken by a sender, with a clock a day ahead: the time does not matter.
+    {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        const std::string sql =
-            std::string("UPDATE pending_reports SET status = 'sending', status_time = '") + time + "'";
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE pending_reports SET status = 'sending', status_time = '2999-01-01T00:00:00Z'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
         sqlite3_close(db);
-    };
-    takenAt("2999-01-01T00:00:00Z");
+    }
     EXPECT_EQ(WaitingReportCount(path), 1);
-    ReportsSent r = SendWaitingReports(VHApi, path);
-    EXPECT_EQ(r.sent, 0);
-    EXPECT_EQ(r.waiting, 1);
-    EXPECT_TRUE(Dones().empty());
-    EXPECT_EQ(ReportStatusText(All()), "report waiting");
-
-    takenAt("2000-01-01T00:00:00Z");
-    r = SendWaitingReports(VHApi, path);
+    {
+        // The sender lives (it holds its lock): the report is its own, and
+        // this sender names it and counts nothing of it.
+        FileLock sender(home.file("history-reports.lock"));
+        ASSERT_TRUE(sender.Held()) << sender.Error();
+        WriteFile(home.file("history-reports.lock.pid"), "4242\n");
+        const ReportsSent r = SendWaitingReports(VHApi, path);
+        EXPECT_EQ(r.sent, 0);
+        EXPECT_EQ(r.waiting, 0);
+        EXPECT_EQ(r.busy, 1);
+        EXPECT_EQ(r.problem, "the reports are being sent by another program (pid 4242)");
+        EXPECT_TRUE(Dones().empty());
+        EXPECT_EQ(ReportStatusText(All()), "report waiting");
+    }
+    // The sender ended without its answer (killed, a power cut): its lock
+    // went with it, and the report goes at once.
+    const ReportsSent r = SendWaitingReports(VHApi, path);
     EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(r.busy, 0);
     EXPECT_EQ(Dones().size(), 1u);
 }
 
