@@ -14,6 +14,7 @@
 #include "service/Mdiagnostic.h"
 #include "service/ModuleRetry.h"
 #include "service/ModuleWriteCheck.h"
+#include "service/History.h"
 #include "service/WriteJournal.h"
 #include "svt/Usvt.h"
 #include "svt/Usvtedit.h"
@@ -518,6 +519,9 @@ void TfmDiagnostic::btn_tuneClick() {
         journal.action = "tuning";
         RunBlocking([&] { ok = VerifiedWriteSvt(kTuneAttempts, kTuneWaitMs, report, journal); });
     }
+    // A history that could not take the write's row is told once a run.
+    if (const std::string problem = HistoryProblemToTell(); !problem.empty())
+        dialogs_->Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
     if (ok) {
         ShowMessageNote(WriteDoneText(report));
         return;

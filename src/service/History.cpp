@@ -396,7 +396,7 @@ std::string DamagedName(const std::string& path) {
 // The rows matching where (all when empty), in order. A missing file, or one
 // made but never written, is an empty history; one that cannot be read is an
 // error with its cause.
-bool SelectRows(const std::string& path, const std::string& where, const std::vector<int>&, const char* order,
+bool SelectRows(const std::string& path, const std::string& where, const char* order,
                 std::vector<HistoryEntry>& out, std::string& why) {
     out.clear();
     if (KindOfPath(path) == PathKind::Missing) return true;
@@ -471,7 +471,7 @@ bool MoveDamagedAside(const std::string& path, std::string& why, std::string& to
     // Whatever of it can still be read.
     std::vector<HistoryEntry> open;
     std::string unread;
-    const bool rowsRead = SelectRows(aside, "result = 'unfinished' OR result = 'unverified'", {}, "id", open, unread);
+    const bool rowsRead = SelectRows(aside, "result = 'unfinished' OR result = 'unverified'", "id", open, unread);
     std::vector<PendingReport> reports;
     const bool reportsRead = ListReports(aside, true, reports, unread) && rowsRead;
     int carried = 0, reportsCarried = 0;
@@ -550,7 +550,7 @@ bool ListHistory(const std::string& path, const std::string& moduleFilter, const
     std::string kept;
     if (!AddPendingHistory(path, kept)) Tell("Could not save " + kept);
     std::vector<HistoryEntry> all;
-    if (!SelectRows(path, "", {}, "time DESC, id DESC", all, why)) return false;
+    if (!SelectRows(path, "", "time DESC, id DESC", all, why)) return false;
     const std::string module = Folded(moduleFilter);
     const std::string car = Folded(carFilter);
     for (HistoryEntry& e : all) {
@@ -573,12 +573,12 @@ bool OpenHistoryRows(const std::string& path, const std::vector<uint32_t>& ids, 
     for (size_t i = 0; i < ids.size(); ++i) in += (i ? ", " : "") + std::to_string(ids[i]);
     const std::string where = "(result = 'unfinished' OR result = 'unverified') AND (checked IS NULL OR checked = '') "
                               "AND (module IN (" + in + ") OR written_as IN (" + in + "))";
-    return SelectRows(path, where, {}, "id", out, why);
+    return SelectRows(path, where, "id", out, why);
 }
 
 bool HistoryRow(const std::string& path, int64_t id, HistoryEntry& out, std::string& why) {
     std::vector<HistoryEntry> rows;
-    if (!SelectRows(path, "id = " + std::to_string(id), {}, "id", rows, why)) return false;
+    if (!SelectRows(path, "id = " + std::to_string(id), "id", rows, why)) return false;
     if (rows.empty()) {
         why = path + ": no history row " + std::to_string(id);
         return false;

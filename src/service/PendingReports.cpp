@@ -315,27 +315,6 @@ bool KeepReports(const std::string& path, const KeptProgramming& programming, bo
     return true;
 }
 
-bool TieReportsToHistory(const std::string& path, const std::vector<int64_t>& ids, int64_t historyId,
-                         std::string& why) {
-    Db db;
-    bool exists = false;
-    if (!Open(path, true, db, exists, why)) return false;
-    for (int64_t id : ids) {
-        Stmt stmt;
-        if (!Prepare(db.get(), "UPDATE pending_reports SET history_id = ?1 WHERE id = ?2", stmt)) {
-            why = Cause(path, db.get());
-            return false;
-        }
-        sqlite3_bind_int64(stmt.get(), 1, historyId);
-        sqlite3_bind_int64(stmt.get(), 2, id);
-        if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
-            why = Cause(path, db.get());
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingReport>& out, std::string& why) {
     out.clear();
     Db db;

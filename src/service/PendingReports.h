@@ -68,10 +68,6 @@ bool MarkReportDelivered(const std::string& path, int64_t id, std::string& why);
 bool SettleHeldReports(const std::string& path, int64_t historyId, const std::string& status,
                        const std::string& cause, std::string& why);
 
-// Ties kept reports to their history row.
-bool TieReportsToHistory(const std::string& path, const std::vector<int64_t>& ids, int64_t historyId,
-                         std::string& why);
-
 // All kept reports, oldest first (waitingOnly: those still to send, also
 // those a sender has taken). A missing file or table is an empty list.
 bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingReport>& out, std::string& why);

@@ -3,6 +3,7 @@
 #include "module/Udump.h"
 #include "platform/Calendar.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFold.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
@@ -27,11 +28,9 @@ std::string WithParts(const char* sentence, const std::string& first, const std:
 
 // The system's words, whichever case they come in (words given in lower case).
 bool Says(const std::string& cause, std::initializer_list<const char*> words) {
-    std::string lower = cause;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string folded = FoldCase(cause);
     for (const char* w : words)
-        if (lower.find(w) != std::string::npos) return true;
+        if (folded.find(w) != std::string::npos) return true;
     return false;
 }
 

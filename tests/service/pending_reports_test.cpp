@@ -245,14 +245,18 @@ TEST_F(PendingReports, HistoryRowShowsTheReportState) {
     HistoryEntry row;
     row.action = "programming";
     row.moduleId = 0x02859011;
-    row.result = "OK";
     std::string why;
     int64_t rowId = 0;
-    ASSERT_TRUE(AddHistory(path, row, why, &rowId)) << why;
-    ASSERT_NE(rowId, 0);
+    int rc = 0;
+    // As a programming keeps them: held with its row before the write, then
+    // waiting once the module holds the set and the service was away.
+    const KeptProgramming kept = Download();
     std::vector<int64_t> ids;
-    ASSERT_TRUE(KeepReports(path, Download(), true, "cause", ids, why)) << why;
-    ASSERT_TRUE(TieReportsToHistory(path, ids, rowId, why)) << why;
+    ASSERT_TRUE(BeginHistoryRow(path, row, &kept, rowId, ids, why, rc)) << why;
+    ASSERT_NE(rowId, 0);
+    ASSERT_EQ(ids.size(), 2u);
+    ASSERT_TRUE(CompleteHistoryRow(path, rowId, "OK", "", "", why)) << why;
+    ASSERT_TRUE(SettleHeldReports(path, rowId, "waiting", "cause", why)) << why;
 
     auto status = [&] {
         std::vector<HistoryEntry> rows;
@@ -265,8 +269,8 @@ TEST_F(PendingReports, HistoryRowShowsTheReportState) {
 }
 
 // Two senders on one store (the window and the companion) never both send a
-// report: one taken by the other is left alone, unless its sender ended
-// long ago without an answer.
+// report: one taken by a live sender is left alone; one whose sender ended
+// without an answer goes again at once.
 TEST_F(PendingReports, AReportTakenByAnotherSenderIsLeftAlone) {
     std::vector<int64_t> ids;
     std::string why;
