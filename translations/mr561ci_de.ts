@@ -4,6 +4,30 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
+        <translation>Berichte früherer Programmierungen warten auf %1, den Webdienst, für den sie erstellt wurden.</translation>
+    </message>
+    <message>
+        <source>The settings now name %1.</source>
+        <translation>Die Einstellungen nennen jetzt %1.</translation>
+    </message>
+    <message>
+        <source>Send them to %1 instead?</source>
+        <translation>Stattdessen an %1 senden?</translation>
+    </message>
+    <message>
+        <source> Yes: Send them there now.</source>
+        <translation> Ja: Jetzt dorthin senden.</translation>
+    </message>
+    <message>
+        <source> No: Keep them for the service they were made for.</source>
+        <translation> Nein: Für den Dienst aufbewahren, für den sie erstellt wurden.</translation>
+    </message>
+    <message>
+        <source>Reports for another web service</source>
+        <translation>Berichte für einen anderen Webdienst</translation>
+    </message>
+    <message>
         <source>programming</source>
         <translation>Programmierung</translation>
     </message>

@@ -4,6 +4,30 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
+        <translation>Los informes de programaciones anteriores esperan a %1, el servicio web para el que se crearon.</translation>
+    </message>
+    <message>
+        <source>The settings now name %1.</source>
+        <translation>La configuración indica ahora %1.</translation>
+    </message>
+    <message>
+        <source>Send them to %1 instead?</source>
+        <translation>¿Enviarlos a %1 en su lugar?</translation>
+    </message>
+    <message>
+        <source> Yes: Send them there now.</source>
+        <translation> Sí: Enviarlos allí ahora.</translation>
+    </message>
+    <message>
+        <source> No: Keep them for the service they were made for.</source>
+        <translation> No: Guardarlos para el servicio para el que se crearon.</translation>
+    </message>
+    <message>
+        <source>Reports for another web service</source>
+        <translation>Informes para otro servicio web</translation>
+    </message>
+    <message>
         <source>programming</source>
         <translation>programación</translation>
     </message>

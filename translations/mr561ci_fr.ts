@@ -4,6 +4,30 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
+        <translation>Les rapports de programmations antérieures attendent %1, le service web pour lequel ils ont été faits.</translation>
+    </message>
+    <message>
+        <source>The settings now name %1.</source>
+        <translation>Les paramètres indiquent maintenant %1.</translation>
+    </message>
+    <message>
+        <source>Send them to %1 instead?</source>
+        <translation>Les envoyer plutôt à %1 ?</translation>
+    </message>
+    <message>
+        <source> Yes: Send them there now.</source>
+        <translation> Oui : Les y envoyer maintenant.</translation>
+    </message>
+    <message>
+        <source> No: Keep them for the service they were made for.</source>
+        <translation> Non : Les garder pour le service pour lequel ils ont été faits.</translation>
+    </message>
+    <message>
+        <source>Reports for another web service</source>
+        <translation>Rapports pour un autre service web</translation>
+    </message>
+    <message>
         <source>programming</source>
         <translation>programmation</translation>
     </message>

@@ -4,6 +4,30 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
+        <translation>I rapporti di programmazioni precedenti attendono %1, il servizio web per cui sono stati creati.</translation>
+    </message>
+    <message>
+        <source>The settings now name %1.</source>
+        <translation>Le impostazioni indicano ora %1.</translation>
+    </message>
+    <message>
+        <source>Send them to %1 instead?</source>
+        <translation>Inviarli invece a %1?</translation>
+    </message>
+    <message>
+        <source> Yes: Send them there now.</source>
+        <translation> Sì: Inviarli lì adesso.</translation>
+    </message>
+    <message>
+        <source> No: Keep them for the service they were made for.</source>
+        <translation> No: Conservarli per il servizio per cui sono stati creati.</translation>
+    </message>
+    <message>
+        <source>Reports for another web service</source>
+        <translation>Rapporti per un altro servizio web</translation>
+    </message>
+    <message>
         <source>programming</source>
         <translation>programmazione</translation>
     </message>

@@ -4,6 +4,30 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
+        <translation>Rapporten van eerdere programmeringen wachten op %1, de webdienst waarvoor ze gemaakt zijn.</translation>
+    </message>
+    <message>
+        <source>The settings now name %1.</source>
+        <translation>De instellingen noemen nu %1.</translation>
+    </message>
+    <message>
+        <source>Send them to %1 instead?</source>
+        <translation>Ze in plaats daarvan naar %1 sturen?</translation>
+    </message>
+    <message>
+        <source> Yes: Send them there now.</source>
+        <translation> Ja: Ze nu daarheen sturen.</translation>
+    </message>
+    <message>
+        <source> No: Keep them for the service they were made for.</source>
+        <translation> Nee: Ze bewaren voor de dienst waarvoor ze gemaakt zijn.</translation>
+    </message>
+    <message>
+        <source>Reports for another web service</source>
+        <translation>Rapporten voor een andere webdienst</translation>
+    </message>
+    <message>
         <source>programming</source>
         <translation>programmering</translation>
     </message>

@@ -29,6 +29,7 @@ struct Delivery {
     int dribbleBytes = 0;     // send in pieces of this size (0: in one go)
     int dribblePauseMs = 20;  // pause between pieces
     int chunkBytes = 0;       // >0: the body in the chunked transfer coding, chunks of this size
+    bool reset = false;       // the request is run, then the connection reset with no answer
 };
 
 struct HttpResponse {

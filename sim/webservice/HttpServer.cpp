@@ -258,6 +258,10 @@ void HttpServer::Serve(net::Handle fd, const std::string& peer) {
             resp = ErrorResponse(500);
         }
     }
+    if (resp.delivery.reset) {
+        serversocket::ResetOnClose(fd);
+        return;
+    }
     SendResponse(stream, resp);
 
     // Close gracefully: tell the client we are done and wait briefly for its

@@ -37,6 +37,8 @@ void SetTimeouts(Handle s, int sendMs, int receiveMs);
 void SetReplyBuffers(Handle s, int sendBuffer);
 // Tells the peer nothing more comes.
 void ShutdownWrite(Handle s);
+// Makes the socket's close a reset (RST) instead of an orderly end.
+void ResetOnClose(Handle s);
 
 // Wakes the waits of a server at once: once raised, its read side stays
 // readable. A pipe on POSIX, a connected loopback socket pair on Windows.

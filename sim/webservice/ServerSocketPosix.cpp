@@ -86,6 +86,11 @@ void SetReplyBuffers(Handle s, int sendBuffer) {
 
 void ShutdownWrite(Handle s) { ::shutdown(Fd(s), SHUT_WR); }
 
+void ResetOnClose(Handle s) {
+    const linger l{1, 0};
+    ::setsockopt(Fd(s), SOL_SOCKET, SO_LINGER, &l, sizeof l);
+}
+
 bool WakeSignal::Open(std::string& cause) {
     Close();
     int fds[2];

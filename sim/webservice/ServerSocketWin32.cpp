@@ -88,6 +88,11 @@ void SetReplyBuffers(Handle s, int sendBuffer) {
 
 void ShutdownWrite(Handle s) { ::shutdown(Sock(s), SD_SEND); }
 
+void ResetOnClose(Handle s) {
+    const linger l{1, 0};
+    ::setsockopt(Sock(s), SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&l), sizeof l);
+}
+
 // Windows has no pipe that WSAPoll can wait on: a loopback connection to
 // itself serves instead.
 bool WakeSignal::Open(std::string& cause) {

@@ -166,4 +166,5 @@ void WebService::ApplyFaults(const std::string& action, bool api, HttpResponse& 
     resp.delivery.dribbleBytes = f.dribbleBytes;
     resp.delivery.dribblePauseMs = f.dribblePauseMs;
     resp.delivery.chunkBytes = f.chunkBytes;
+    resp.delivery.reset = f.reset;
 }

@@ -29,6 +29,7 @@ struct FaultOptions {
     bool nonXml = false;      // API answers are a plain-text error page
     int status = 0;           // answer with this HTTP status (0: the real one)
     int chunkBytes = 0;       // >0: send the body chunked, in chunks of this size
+    bool reset = false;       // run the action, then reset the connection with no answer
     // The faults above hit only these actions ("page" for the HTML pages);
     // empty: every response.
     std::set<std::string> onlyActions;

@@ -163,7 +163,7 @@ std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::strin
     return kOutcomeModule;
 }
 
-void SendKeptReports(WorkflowView& view) {
+void SendKeptReports(WorkflowView& view, bool askAboutOthers) {
     const std::string path = HistoryPath();
     if (WaitingReportCount(path) == 0) {
         view.ShowWaitingReports(0, "");
@@ -172,6 +172,17 @@ void SendKeptReports(WorkflowView& view) {
     ReportsSent sent;
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Sending the reports that wait for the web service"),
                      [&] { sent = SendWaitingReports(VHApi, path); });
+    // Sending them elsewhere is the dealer's step, taken on purpose: the
+    // current service gets their keys only after a Yes that named both.
+    if (askAboutOthers && sent.elsewhere > 0 && sent.problem.empty() && sent.elsewhereKeys.empty()) {
+        const std::string question = WithPart(kOtherServiceReports, sent.elsewhereService) + "\n" +
+                                     WithPart(kOtherServiceNow, VHApi.apiAddress) + "\n\n" +
+                                     WithPart(kOtherServiceAsk, VHApi.apiAddress) + "\n\n" + kLineYesSendThere +
+                                     "\n" + kLineNoKeepThem;
+        if (view.dialogs().Ask(question, kOtherServiceTitle))
+            view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Sending the reports that wait for the web service"),
+                             [&] { sent = SendWaitingReports(VHApi, path, true); });
+    }
     // Reports kept for another service than the one the settings name now
     // wait for it; the dealer reads where.
     const std::string elsewhere = ElsewhereText(sent, VHApi.apiAddress);
@@ -298,6 +309,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         return journal.Begin(intent);
     };
     check.delivered = [&](const char* action) { journal.Delivered(action); };
+    check.going = [&](const char* action, bool mayHaveGone) { journal.Going(action, mayHaveGone); };
     AbruptEndFinisher abrupt([&] {
         if (stage == Stage::Recorded || !journal.begun()) return;
         const char* lost = "the window's display was lost";
@@ -353,7 +365,9 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     // not take them (it was away); refused ones say so.
     std::string reportsStatus = "waiting", reportsCause;
     if (setHeld && VHApi.errorCode != 0 && ClassifyReportFailure(VHApi.errorCode) == ReportFailure::Undelivered) {
-        reportsCause = VHApi.errorText;
+        // A report whose request went and whose answer never came may be
+        // with the service already; its row says so (and is marked for it).
+        reportsCause = (VHApi.answerLost ? "sent, answer lost: " : "") + VHApi.errorText;
         reportNote = std::string(kReportWaitingNote) + " (" + VHApi.errorText + ")";
         reportsKept = true;
         VHApi.errorCode = 0;

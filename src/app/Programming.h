@@ -46,8 +46,21 @@ enum class ProgramOutcome { NoSelection, Cancelled, DeviceError, CanError, Succe
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note = nullptr);
 
 // Sends the completion reports that wait for the web service (kept when a
-// programming could not report) and shows how many still wait.
-void SendKeptReports(WorkflowView& view);
+// programming could not report) and shows how many still wait. Reports made
+// for another web service than the settings name now wait for it; with
+// askAboutOthers (the dealer's own refresh) a question naming both services
+// offers to send them to the current one instead.
+void SendKeptReports(WorkflowView& view, bool askAboutOthers = false);
+
+// The question for reports made for another service, line by line.
+inline constexpr const char* kOtherServiceReports =
+    QT_TRANSLATE_NOOP("Messages", "Reports of earlier programmings wait for %1, the web service they were made for.");
+inline constexpr const char* kOtherServiceNow = QT_TRANSLATE_NOOP("Messages", "The settings now name %1.");
+inline constexpr const char* kOtherServiceAsk = QT_TRANSLATE_NOOP("Messages", "Send them to %1 instead?");
+inline constexpr const char* kLineYesSendThere = QT_TRANSLATE_NOOP("Messages", " Yes: Send them there now.");
+inline constexpr const char* kLineNoKeepThem =
+    QT_TRANSLATE_NOOP("Messages", " No: Keep them for the service they were made for.");
+inline constexpr const char* kOtherServiceTitle = QT_TRANSLATE_NOOP("Messages", "Reports for another web service");
 
 // The "Next" dialogue: true when the user wants the same car model again;
 // false means the caller resets the lists and the caption.

@@ -210,7 +210,7 @@ void StartupSequence::Refresh() {
         view_.ResetModelList();
     }
     ShowStartPage();
-    SendKeptReports(view_);
+    SendKeptReports(view_, true);
     // Said, not only done: the user sees the refresh came through.
     view_.SetPanel(1, VHApi.searchWarnings.empty() ? std::string(QT_TRANSLATE_NOOP("Messages", "Lists refreshed"))
                                                    : CatalogueWarnings("Lists refreshed - catalogue incomplete:"));

@@ -30,7 +30,9 @@ void PrintReport(const PendingReport& r) {
     const KeptProgramming& p = r.programming;
     std::string line = std::to_string(r.id) + "  " + r.action + std::string(r.action == "done" ? 7 : 1, ' ') +
                        Hex8(p.moduleId) + "  " + p.manufacturer + " " + p.carName + " " + p.modelText +
-                       "  programmed " + p.time + "  " + r.status;
+                       "  programmed " + p.time + "  " +
+                       // Its request went and its answer never came: the service may have it.
+                       (r.status == "waiting" && r.answerLost ? "sent, answer lost (goes again)" : r.status);
     if (r.status != "waiting" && !r.statusTime.empty()) line += " " + r.statusTime;
     if (r.action == "accomplish") line += "  key " + MaskedKey(p.accomplishKey);
     if (r.action == "done" && r.afterId != 0) line += "  after " + std::to_string(r.afterId);
@@ -62,6 +64,9 @@ int Send(bool toCurrentService) {
     VHApi.ivText = Deployment().ivText;
     const ReportsSent sent = SendWaitingReports(VHApi, HistoryPath(), toCurrentService);
     std::printf("sent: %d, refused: %d, waiting: %d\n", sent.sent, sent.refused, sent.waiting);
+    if (sent.takenEarlier > 0)
+        std::printf("of those sent, taken by the service at an earlier try whose answer was lost: %d\n",
+                    sent.takenEarlier);
     if (sent.busy > 0) std::printf("being sent by another program: %d\n", sent.busy);
     if (sent.elsewhere > 0) {
         // Left for the service they were made for; sending them here is a

@@ -130,6 +130,10 @@ const char* const kPatterns[] = {
     QT_TRANSLATE_NOOP("Messages",
                       "Not programmed: the web service refused the car (%1). Choose the car again or ask the service."),
     QT_TRANSLATE_NOOP("Messages", "Ports tried: %1"),
+    // Reports kept for another web service (app/Programming.h).
+    kOtherServiceReports,
+    kOtherServiceNow,
+    kOtherServiceAsk,
     // A write refused because its backup or its history row could not be
     // kept (service/WriteJournal.h), and what the next connect found of a
     // write left open.

@@ -36,6 +36,10 @@ struct SetCheck {
     std::function<bool()> beforeWrite;
     // A report that went ("accomplish", "done").
     std::function<void(const char*)> delivered;
+    // A report about to go (mayHaveGone true, before its request is sent),
+    // and one that failed, with whether its request went out whole and its
+    // answer was lost (true) or it never reached the service (false).
+    std::function<void(const char*, bool mayHaveGone)> going;
     // The module verifiably holds the set written (read back, or
     // acknowledged when the read-back is off).
     bool verified = false;
@@ -171,6 +175,10 @@ public:
     // so that a caller can tell whether a call it made reached the module.
     uint32_t connectCount = 0;
     uint32_t svtWritesSent = 0;
+    // Whether the last web action's request went out whole and no whole
+    // answer came back (cut, reset, timed out): the service may have acted
+    // on it. False after an answer, or when nothing reached it.
+    bool answerLost = false;
     // A CA file trusted for https:// service addresses besides the system's
     // store (settings CAFILE).
     std::string caFile;

@@ -2,11 +2,14 @@
 
 #include "module/Udump.h"
 #include "platform/Calendar.h"
+#include "platform/Deployment.h"
 #include "platform/Files.h"
+#include "platform/TextFold.h"
 #include "platform/System.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 
+#include <sodium.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -32,26 +35,29 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS pending_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, history_id INTEGER NOT NULL "
     "DEFAULT 0, action TEXT NOT NULL, after_id INTEGER NOT NULL DEFAULT 0, accomplish_key TEXT, module INTEGER, "
     "manufacturer TEXT, car TEXT, model TEXT, svt TEXT, programmed TEXT, status TEXT NOT NULL, status_time TEXT, "
-    "cause TEXT, attempts INTEGER NOT NULL DEFAULT 0, service TEXT)";
+    "cause TEXT, attempts INTEGER NOT NULL DEFAULT 0, service TEXT, deployment_keys TEXT, lost INTEGER NOT NULL "
+    "DEFAULT 0)";
 
-// A store made before reports named their service gets the column; its
-// reports are taken as made for the service the settings name.
-bool AddServiceColumn(sqlite3* db) {
+bool HasColumn(sqlite3* db, const std::string& name) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT service FROM pending_reports LIMIT 0", -1, &raw, nullptr) == SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return true;
-    }
-    sqlite3_finalize(raw);
-    return sqlite3_exec(db, "ALTER TABLE pending_reports ADD COLUMN service TEXT", nullptr, nullptr, nullptr) ==
-           SQLITE_OK;
-}
-
-bool HasServiceColumn(sqlite3* db) {
-    sqlite3_stmt* raw = nullptr;
-    const bool has = sqlite3_prepare_v2(db, "SELECT service FROM pending_reports LIMIT 0", -1, &raw, nullptr) == SQLITE_OK;
+    const bool has = sqlite3_prepare_v2(db, ("SELECT " + name + " FROM pending_reports LIMIT 0").c_str(), -1, &raw,
+                                        nullptr) == SQLITE_OK;
     sqlite3_finalize(raw);
     return has;
+}
+
+// A store made before reports named their service, their keys and a lost
+// answer gets the columns; its reports are taken as made for the service and
+// the keys named now, with every answer received.
+bool AddLaterColumns(sqlite3* db) {
+    const char* const columns[][2] = {
+        {"service", "TEXT"}, {"deployment_keys", "TEXT"}, {"lost", "INTEGER NOT NULL DEFAULT 0"}};
+    for (const auto& c : columns) {
+        if (HasColumn(db, c[0])) continue;
+        const std::string sql = std::string("ALTER TABLE pending_reports ADD COLUMN ") + c[0] + " " + c[1];
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    }
+    return true;
 }
 
 std::string Cause(const std::string& path, sqlite3* db) {
@@ -85,7 +91,7 @@ bool Open(const std::string& path, bool write, Db& db, bool& exists, std::string
         return false;
     }
     sqlite3_busy_timeout(raw, 2000);
-    if (write && (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddServiceColumn(raw))) {
+    if (write && (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddLaterColumns(raw))) {
         why = Cause(path, raw);
         return false;
     }
@@ -123,12 +129,12 @@ void BindText(sqlite3_stmt* s, int i, const std::string& text) {
 }
 
 bool Insert(sqlite3* db, const KeptProgramming& p, const char* action, int64_t afterId, const std::string& cause,
-            int64_t& id, const char* status = "waiting", int64_t historyId = 0) {
+            int64_t& id, const char* status = "waiting", int64_t historyId = 0, bool lost = false) {
     Stmt stmt;
     if (!Prepare(db,
                  "INSERT INTO pending_reports (action, after_id, accomplish_key, module, manufacturer, car, model, "
-                 "svt, programmed, status, cause, history_id, service) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?11, "
-                 "?10, ?12, ?13)",
+                 "svt, programmed, status, cause, history_id, service, deployment_keys, lost) VALUES (?1, ?2, ?3, ?4, "
+                 "?5, ?6, ?7, ?8, ?9, ?11, ?10, ?12, ?13, ?14, ?15)",
                  stmt))
         return false;
     sqlite3_stmt* s = stmt.get();
@@ -145,6 +151,8 @@ bool Insert(sqlite3* db, const KeptProgramming& p, const char* action, int64_t a
     BindText(s, 11, status);
     sqlite3_bind_int64(s, 12, historyId);
     BindText(s, 13, p.service.empty() ? VHApi.apiAddress : p.service);
+    BindText(s, 14, p.keys.empty() ? DeploymentKeysIdentity() : p.keys);
+    sqlite3_bind_int(s, 15, lost ? 1 : 0);
     if (sqlite3_step(s) != SQLITE_DONE) return false;
     id = sqlite3_last_insert_rowid(db);
     return true;
@@ -156,7 +164,8 @@ bool SetStatus(const std::string& path, const PendingReport& r, std::string& why
     if (!Open(path, true, db, exists, why)) return false;
     Stmt stmt;
     if (!Prepare(db.get(),
-                 "UPDATE pending_reports SET status = ?1, status_time = ?2, cause = ?3, attempts = ?4 WHERE id = ?5",
+                 "UPDATE pending_reports SET status = ?1, status_time = ?2, cause = ?3, attempts = ?4, lost = ?6 WHERE "
+                 "id = ?5",
                  stmt)) {
         why = Cause(path, db.get());
         return false;
@@ -167,6 +176,7 @@ bool SetStatus(const std::string& path, const PendingReport& r, std::string& why
     BindText(s, 3, r.cause);
     sqlite3_bind_int(s, 4, r.attempts);
     sqlite3_bind_int64(s, 5, r.id);
+    sqlite3_bind_int(s, 6, r.answerLost ? 1 : 0);
     if (sqlite3_step(s) != SQLITE_DONE) {
         why = Cause(path, db.get());
         return false;
@@ -207,21 +217,23 @@ std::string SendingLockPath(const std::string& path) {
 
 // The holder of the lock now has every report: one still marked as taken
 // was taken by a sender that ended before its answer came (killed, a power
-// cut) and waits again, at once.
+// cut) and waits again, at once; its request may have reached the service.
 void ReleaseClaimsOfEndedSenders(const std::string& path) {
     Db db;
     bool exists = false;
     std::string why;
     if (!Open(path, true, db, exists, why)) return;
-    sqlite3_exec(db.get(), "UPDATE pending_reports SET status = 'waiting' WHERE status = 'sending'", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db.get(),
+                 "UPDATE pending_reports SET status = 'waiting', lost = 1, cause = 'sent, answer lost: its sender "
+                 "ended before the answer came' WHERE status = 'sending'",
+                 nullptr, nullptr, nullptr);
 }
 
 } // namespace
 
 bool HoldReports(sqlite3* db, int64_t historyId, const KeptProgramming& programming, std::vector<int64_t>& ids) {
     ids.clear();
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddServiceColumn(db)) return false;
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddLaterColumns(db)) return false;
     int64_t accomplishId = 0, doneId = 0;
     if (!Insert(db, programming, "accomplish", 0, "", accomplishId, "held", historyId) ||
         !Insert(db, programming, "done", accomplishId, "", doneId, "held", historyId))
@@ -231,7 +243,7 @@ bool HoldReports(sqlite3* db, int64_t historyId, const KeptProgramming& programm
 }
 
 int CarryReports(sqlite3* db, const std::vector<PendingReport>& reports, const std::map<int64_t, int64_t>& newIds) {
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddServiceColumn(db)) return 0;
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !AddLaterColumns(db)) return 0;
     std::map<int64_t, int64_t> reportIds;
     int carried = 0;
     for (const PendingReport& r : reports) {
@@ -240,7 +252,8 @@ int CarryReports(sqlite3* db, const std::vector<PendingReport>& reports, const s
         int64_t id = 0;
         // A done whose accomplish is not carried went after a delivered one.
         if (!Insert(db, r.programming, r.action.c_str(), after == reportIds.end() ? 0 : after->second, r.cause, id,
-                    r.status == "held" ? "held" : "waiting", row == newIds.end() ? 0 : row->second))
+                    r.status == "held" ? "held" : "waiting", row == newIds.end() ? 0 : row->second,
+                    r.answerLost || r.status == "sending"))
             continue;
         reportIds[r.id] = id;
         ++carried;
@@ -255,6 +268,49 @@ bool MarkReportDelivered(const std::string& path, int64_t id, std::string& why) 
     r.statusTime = NowUtc();
     r.attempts = 1;
     return SetStatus(path, r, why);
+}
+
+bool MarkReportGoing(const std::string& path, int64_t id, bool mayHaveGone, std::string& why) {
+    Db db;
+    bool exists = false;
+    if (!Open(path, true, db, exists, why)) return false;
+    Stmt stmt;
+    if (!Prepare(db.get(), "UPDATE pending_reports SET lost = ?1 WHERE id = ?2", stmt)) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    sqlite3_bind_int(stmt.get(), 1, mayHaveGone ? 1 : 0);
+    sqlite3_bind_int64(stmt.get(), 2, id);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) {
+        why = Cause(path, db.get());
+        return false;
+    }
+    return true;
+}
+
+bool RefusedAsUsedKey(const std::string& errorText) {
+    // The refusal names the report's key; one about the request's own
+    // security key ("Invalid security key") is another matter.
+    const std::string t = FoldCase(errorText);
+    return t.find("key") != std::string::npos && t.find("security key") == std::string::npos &&
+           (t.find("unknown") != std::string::npos || t.find("used") != std::string::npos ||
+            t.find("not found") != std::string::npos);
+}
+
+std::string DeploymentKeysIdentity() {
+    const DeploymentValues& d = Deployment();
+    const std::string all = d.keyText + '\0' + d.ivText + '\0' + d.identityText + '\0' + d.doneKeyText;
+    unsigned char hash[8];
+    static const bool ready = sodium_init() >= 0; // the hash needs nothing of it, but comes after it
+    (void)ready;
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(all.data()), all.size(), nullptr, 0);
+    static const char* const digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : hash) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
 }
 
 bool SettleHeldReports(const std::string& path, int64_t historyId, const std::string& status,
@@ -331,7 +387,9 @@ bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingR
     const std::string select = std::string("SELECT id, history_id, action, after_id, accomplish_key, module, "
                                            "manufacturer, car, model, svt, programmed, status, status_time, cause, "
                                            "attempts, ") +
-                               (HasServiceColumn(db.get()) ? "service" : "''") + sql;
+                               (HasColumn(db.get(), "service") ? "service" : "''") + ", " +
+                               (HasColumn(db.get(), "deployment_keys") ? "deployment_keys" : "''") + ", " +
+                               (HasColumn(db.get(), "lost") ? "lost" : "0") + sql;
     if (!Prepare(db.get(), select.c_str(), stmt)) {
         why = Cause(path, db.get());
         return false;
@@ -360,6 +418,8 @@ bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingR
         r.cause = text(13);
         r.attempts = sqlite3_column_int(s, 14);
         r.programming.service = text(15);
+        r.programming.keys = text(16);
+        r.answerLost = sqlite3_column_int(s, 17) != 0;
         out.push_back(std::move(r));
     }
     if (rc != SQLITE_DONE) {
@@ -406,13 +466,20 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurr
     for (const PendingReport& r : all) byId[r.id] = &r;
 
     bool away = false;
+    const std::string keysNow = DeploymentKeysIdentity();
     for (PendingReport& r : all) {
         if (r.status != "waiting") continue;
-        // Made for another service than the one the settings name now: it
-        // holds that service's key and is that service's to hear, not this one's.
-        if (!toCurrentService && !r.programming.service.empty() && r.programming.service != api.apiAddress) {
+        // Made for another service than the one the settings name now, or
+        // under other deployment keys: it holds that service's key and is
+        // that service's to hear, not this one's.
+        const bool otherService = !r.programming.service.empty() && r.programming.service != api.apiAddress;
+        const bool otherKeys = !r.programming.keys.empty() && r.programming.keys != keysNow;
+        if (!toCurrentService && (otherService || otherKeys)) {
             ++result.waiting;
-            if (result.elsewhere++ == 0) result.elsewhereService = r.programming.service;
+            if (result.elsewhere++ == 0) {
+                result.elsewhereService = r.programming.service.empty() ? api.apiAddress : r.programming.service;
+                if (otherKeys) result.elsewhereKeys = r.programming.keys;
+            }
             continue;
         }
         if (away) {
@@ -457,15 +524,26 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurr
         r.statusTime = NowUtc();
         if (api.errorCode == 0) {
             r.status = "sent";
+            r.cause.clear();
             ++result.sent;
+        } else if (ClassifyReportFailure(api.errorCode) == ReportFailure::Refused && r.answerLost &&
+                   r.action == "accomplish" && RefusedAsUsedKey(api.errorText)) {
+            // An earlier try reached the service and used its key up; only
+            // its answer was lost. The service has it: its done may follow.
+            r.status = "sent";
+            r.cause = "taken at an earlier try whose answer was lost (the service now answers: " + api.errorText + ")";
+            ++result.sent;
+            ++result.takenEarlier;
         } else if (ClassifyReportFailure(api.errorCode) == ReportFailure::Refused) {
             r.status = "refused";
             r.cause = api.errorText;
             ++result.refused;
         } else {
-            // The service is away again: this one and the rest wait.
+            // The service is away again: this one and the rest wait. A
+            // request that went out whole may have been taken.
             r.status = "waiting";
-            r.cause = api.errorText;
+            if (api.answerLost) r.answerLost = true;
+            r.cause = api.answerLost ? "sent, answer lost: " + api.errorText : api.errorText;
             result.problem = api.errorText;
             ++result.waiting;
             away = true;
@@ -513,8 +591,12 @@ void FillReportStatus(const std::string& path, std::vector<HistoryEntry>& entrie
 
 std::string ElsewhereText(const ReportsSent& sent, const std::string& current) {
     if (sent.elsewhere == 0) return {};
-    return std::to_string(sent.elsewhere) + (sent.elsewhere == 1 ? " report waits for " : " reports wait for ") +
-           sent.elsewhereService + ", not for the web service the settings name now (" + current + ")";
+    const std::string count =
+        std::to_string(sent.elsewhere) + (sent.elsewhere == 1 ? " report waits for " : " reports wait for ");
+    if (!sent.elsewhereKeys.empty() && sent.elsewhereService == current)
+        return count + sent.elsewhereService + " with the deployment keys " + sent.elsewhereKeys +
+               ", not for the deployment keys the program has now (" + DeploymentKeysIdentity() + ")";
+    return count + sent.elsewhereService + ", not for the web service the settings name now (" + current + ")";
 }
 
 std::string MaskedKey(const std::string& key) {

@@ -21,10 +21,18 @@ struct KeptProgramming {
     std::string manufacturer, carName, modelText;
     std::string svtText;       // the parameter set's web text, as written
     std::string time;          // of the programming, UTC "2026-12-16T15:29:01Z"; empty: now
-    // The web service it was made for (its API address); it is sent only
-    // there. Empty when kept: the one the settings name now.
+    // The web service it was made for (its API address) and the identity of
+    // the deployment's keys it is signed with (DeploymentKeysIdentity); it is
+    // sent only there, with those keys. Empty when kept: the ones the
+    // settings and the deployment name now.
     std::string service;
+    std::string keys;
 };
+
+// A short identity of the deployment's keys (16 hexadecimal digits of a hash
+// of them): reports made under one deployment are not sent under another,
+// whose service would not know them. Not the keys themselves.
+std::string DeploymentKeysIdentity();
 
 struct PendingReport {
     int64_t id = 0;
@@ -40,6 +48,11 @@ struct PendingReport {
     std::string statusTime;  // when it was sent or refused (UTC)
     std::string cause;       // waiting: why the last try failed; refused: the service's words
     int attempts = 0;        // sends tried
+    // An earlier try went out whole and its answer never came (cut, reset,
+    // timed out, the sender ended): the service may hold it already. A
+    // resend of such an accomplish that the service refuses as a key it does
+    // not know (it used it up) counts as delivered.
+    bool answerLost = false;
 };
 
 // How a report that failed at once is kept.
@@ -62,6 +75,15 @@ bool HoldReports(sqlite3* db, int64_t historyId, const KeptProgramming& programm
 int CarryReports(sqlite3* db, const std::vector<PendingReport>& reports, const std::map<int64_t, int64_t>& newIds);
 // A held or waiting report that went at the programming itself.
 bool MarkReportDelivered(const std::string& path, int64_t id, std::string& why);
+// A held report about to go at the programming (mayHaveGone true, before its
+// request), or one whose request went and got no answer (true) or never
+// reached the service (false): recorded first, so that a program killed
+// while it waits for the answer leaves it marked as possibly delivered.
+bool MarkReportGoing(const std::string& path, int64_t id, bool mayHaveGone, std::string& why);
+// Whether the service's refusal of an accomplish says that it does not know
+// its key or that the key was used ("Unknown accomplish key"): after a lost
+// answer, that is the service having taken the first try.
+bool RefusedAsUsedKey(const std::string& errorText);
 // Settles the held reports of a history row once the write's outcome is
 // known: "waiting" (the module holds the set; cause: why they could not go
 // yet), "refused" (cause: the service's words) or "void" (it does not).
@@ -82,6 +104,10 @@ struct ReportsSent {
     // (the settings name another one now): left where they are.
     int elsewhere = 0;
     std::string elsewhereService; // the first of those services
+    std::string elsewhereKeys;    // and its keys' identity, when they differ from the deployment's now
+    // Accomplish reports whose answer had been lost, refused now as a used
+    // key: the service took them the first time (counted in sent).
+    int takenEarlier = 0;
     // Reports another program is sending now (it holds them; problem names
     // it): not counted as waiting here.
     int busy = 0;
@@ -97,7 +123,8 @@ struct ReportsSent {
 // elsewhere), unless toCurrentService sends it to api's all the same.
 ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurrentService = false);
 // "2 reports wait for http://a/api/, not for the web service the settings
-// name now (http://b/api/)"; empty when none.
+// name now (http://b/api/)"; the keys' identities are named when the address
+// is the same and the deployment's keys changed. Empty when none.
 std::string ElsewhereText(const ReportsSent& sent, const std::string& current);
 
 // The report state of a history row: "reported later at <time>", "report

@@ -124,13 +124,20 @@ std::string TVHApi::GetCan(const std::string& manufacturer, const std::string& c
             }
         }
         if (check) check->verified = true;
+        const auto going = [check](const char* action, bool mayHaveGone) {
+            if (check && check->going) check->going(action, mayHaveGone);
+        };
+        going("accomplish", true);
         Accomplish();
         if (errorCode != 0) {
+            going("accomplish", answerLost);
             if (check) check->reports = SetCheck::Reports::AccomplishFailed;
             return;
         }
         if (check && check->delivered) check->delivered("accomplish");
+        going("done", true);
         Done(manufacturer, carName, modelText);
+        if (errorCode != 0) going("done", answerLost);
         if (check) check->reports = errorCode == 0 ? SetCheck::Reports::Sent : SetCheck::Reports::DoneFailed;
         if (check && check->delivered && errorCode == 0) check->delivered("done");
     });

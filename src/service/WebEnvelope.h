@@ -101,6 +101,7 @@ std::string ReplyNotXml(std::string_view body, const std::string& header);
 // errorCode 1000 and the exception's message.
 template <class Action>
 void GuardWebAction(TVHApi& api, Action action) {
+    api.answerLost = false;
     try {
         action();
     } catch (const std::exception& e) {

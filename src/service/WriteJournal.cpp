@@ -129,11 +129,21 @@ void RecordRefusedWrite(const WriteIntent& intent, const std::string& note) {
     if (!AddHistory(HistoryPath(), e, why)) NoteHistoryProblem("Could not save " + why);
 }
 
+int64_t JournalledWrite::ReportId(const char* action) const {
+    if (reports_.size() != 2) return 0;
+    return std::string(action) == "accomplish" ? reports_[0] : reports_[1];
+}
+
 void JournalledWrite::Delivered(const char* action) {
-    if (reports_.size() != 2) return;
-    const int64_t id = std::string(action) == "accomplish" ? reports_[0] : reports_[1];
     std::string why;
-    if (!MarkReportDelivered(HistoryPath(), id, why)) Dump("history: " + why);
+    if (const int64_t id = ReportId(action); id != 0 && !MarkReportDelivered(HistoryPath(), id, why))
+        Dump("history: " + why);
+}
+
+void JournalledWrite::Going(const char* action, bool mayHaveGone) {
+    std::string why;
+    if (const int64_t id = ReportId(action); id != 0 && !MarkReportGoing(HistoryPath(), id, mayHaveGone, why))
+        Dump("history: " + why);
 }
 
 void JournalledWrite::Finish(const std::string& result, const std::string& note, const std::string& reportsStatus,

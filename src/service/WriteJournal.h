@@ -45,6 +45,8 @@ public:
 
     // A report that went at the programming itself ("accomplish", "done").
     void Delivered(const char* action);
+    // A report about to go, or one that failed (SetCheck::going).
+    void Going(const char* action, bool mayHaveGone);
     // Completes the row. result: "OK", "FAILED" or "unverified"; note: the
     // row's error field. Held reports are settled with it: an OK row's go
     // "waiting" (reportsCause: why they could not go yet) unless
@@ -56,6 +58,7 @@ public:
                 const std::string& reportsCause = "");
 
 private:
+    int64_t ReportId(const char* action) const; // 0 when the write holds no reports
     int64_t row_ = 0;
     std::vector<int64_t> reports_;
     bool finished_ = false;

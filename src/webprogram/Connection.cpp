@@ -63,12 +63,15 @@ bool Connection::Send(std::string_view piece, int waitMs, std::string& cause) {
 }
 
 Connection::Got Connection::Receive(char* buf, size_t max, int waitMs, size_t& n, std::string& cause) {
-    for (;;) {
+    for (bool waited = false;;) {
         switch (net::Receive(fd_, buf, max, n, cause)) {
         case net::Status::Ok: return Got::Data;
         case net::Status::Closed: return Got::Closed;
         case net::Status::WouldBlock:
-            if (waitMs <= 0 || !WaitFor(false, waitMs)) return Got::TimedOut;
+            // A wait that ran out is followed by one more read: bytes that
+            // came while the program was stopped or asleep are taken.
+            if (waited || waitMs <= 0) return Got::TimedOut;
+            waited = !WaitFor(false, waitMs);
             continue;
         default: return Got::Failed;
         }

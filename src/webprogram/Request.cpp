@@ -6,6 +6,7 @@
 
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -111,6 +112,24 @@ Request::UrlParts Request::SplitUrl(const std::string& url) {
 
 namespace {
 
+// How long past the deadline an exchange goes on taking what the socket
+// already holds.
+constexpr auto kLateReads = std::chrono::milliseconds(250);
+
+// One receive of an exchange. Past the deadline, what the socket already
+// holds is still taken, for a moment: a reply that came while the program
+// was stopped or asleep is a reply, while a server that keeps sending stays
+// held to the deadline. lateUntil starts that moment.
+Connection::Got ReceiveWithin(Connection& conn, const Deadline& deadline,
+                              std::optional<std::chrono::steady_clock::time_point>& lateUntil, char* buf,
+                              size_t max, int waitMs, size_t& n, std::string& cause) {
+    if (!deadline.Passed()) return conn.Receive(buf, max, waitMs, n, cause);
+    const auto now = std::chrono::steady_clock::now();
+    if (!lateUntil) lateUntil = now + kLateReads;
+    if (now >= *lateUntil) return Connection::Got::TimedOut;
+    return conn.Receive(buf, max, 0, n, cause);
+}
+
 // "HTTP/1.0 503 Service Unavailable" -> 503 and its reason; false when the
 // first line is not a status line.
 bool StatusOf(const std::string& header, int& status, std::string& reason) {
@@ -141,6 +160,7 @@ std::string FirstLine(const std::string& text) {
 int Request::SendRequest(bool post, const std::string& url, std::string& data, std::string& header,
                          std::string& body) {
     failure.clear();
+    requestSent = false;
     std::string extraHeader;
     std::string_view requestBody;
     if (post) {
@@ -193,16 +213,19 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
         if (!conn.Send(piece, std::min(receiveTimeoutMs, deadline.LeftMs()), failure)) return 4;
         requestText += piece;
     }
+    // From here the server may have acted on the request, whatever becomes
+    // of its answer.
+    requestSent = true;
 
     const auto timedOut = [&] { return "timed out after " + std::to_string(deadline.TotalMs()) + " ms"; };
+    std::optional<std::chrono::steady_clock::time_point> lateUntil;
     // One receive: Data, or the exchange fails with failure set from what
     // happened and what was expected.
     const auto receive = [&](char* buf, size_t max, size_t& n, const std::string& where) -> bool {
         const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
         std::string cause;
         // A server that keeps sending is held to the deadline as well.
-        const Connection::Got got =
-            deadline.Passed() ? Connection::Got::TimedOut : conn.Receive(buf, max, wait, n, cause);
+        const Connection::Got got = ReceiveWithin(conn, deadline, lateUntil, buf, max, wait, n, cause);
         switch (got) {
         case Connection::Got::Data: return true;
         case Connection::Got::Closed: failure = "connection closed " + where; return false;
@@ -277,9 +300,8 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
         size_t n = 0;
         std::string cause;
         const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
-        const Connection::Got got =
-            deadline.Passed() ? Connection::Got::TimedOut
-                              : conn.Receive(buf, std::min(sizeof buf, limit - responseBody.size()), wait, n, cause);
+        const Connection::Got got = ReceiveWithin(conn, deadline, lateUntil, buf,
+                                                  std::min(sizeof buf, limit - responseBody.size()), wait, n, cause);
         if (got == Connection::Got::Data) {
             responseBody.append(buf, n);
             continue;
@@ -320,12 +342,12 @@ int Request::ReceiveChunked(Connection& conn, const Deadline& deadline, std::str
     std::string responseBody;
     size_t received = 0;
     char buf[1023];
+    std::optional<std::chrono::steady_clock::time_point> lateUntil;
     for (;;) {
         size_t n = 0;
         std::string cause;
         const int wait = std::min(receiveTimeoutMs, deadline.LeftMs());
-        const Connection::Got got =
-            deadline.Passed() ? Connection::Got::TimedOut : conn.Receive(buf, sizeof buf, wait, n, cause);
+        const Connection::Got got = ReceiveWithin(conn, deadline, lateUntil, buf, sizeof buf, wait, n, cause);
         if (got == Connection::Got::Data) {
             received += n;
             const ChunkedBody::Step step = chunked.Feed(std::string_view(buf, n), responseBody);

@@ -69,6 +69,9 @@ public:
     // refused", "reply cut at 120 of 400 bytes", "HTTP 503 Service
     // Unavailable"); empty after a success.
     std::string failure;
+    // Whether the last SendRequest's request went out whole: the server may
+    // then have acted on it even when its answer never came back.
+    bool requestSent = false;
 
     // A body ends at the peer's close, a receive that times out, the
     // Content-Length of the header, or this many bytes.

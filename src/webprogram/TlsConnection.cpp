@@ -235,7 +235,7 @@ Connection::Got TlsConnection::Receive(char* buf, size_t max, int waitMs, size_t
     if (!ssl_) return Connection::Receive(buf, max, waitMs, n, cause);
     n = 0;
     SigpipeGuard quiet;
-    for (;;) {
+    for (bool waited = false;;) {
         errno = 0;
         const int rc = SSL_read_ex(ssl_, buf, max, &n);
         if (rc == 1) return Got::Data;
@@ -249,7 +249,9 @@ Connection::Got TlsConnection::Receive(char* buf, size_t max, int waitMs, size_t
             return Got::Closed;
         }
         if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
-            if (waitMs <= 0 || !WaitFor(err != SSL_ERROR_WANT_READ, waitMs)) return Got::TimedOut;
+            // One more read after a wait that ran out (see Connection::Receive).
+            if (waited || waitMs <= 0) return Got::TimedOut;
+            waited = !WaitFor(err != SSL_ERROR_WANT_READ, waitMs);
             continue;
         }
         WaitForTls(rc, 0, cause);

@@ -11,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
+#include "service/PendingReports.h"
 #include "webservice/LocalWebService.h"
 
 #include <algorithm>
@@ -187,6 +188,51 @@ protected:
     LocalWebService service;
     CarSelection car;
 };
+
+// Reports made for another web service than the settings name now: the
+// dealer's refresh asks, naming both, and only a Yes sends them to this one.
+TEST_F(ProgrammingWithService, ReportsForAnotherServiceGoThereOnlyAfterTheQuestion) {
+    const std::string other = "http://127.0.0.1:9/RA5VUVUZ/api/";
+    for (const DlgAnswer answer : {DlgAnswer::No, DlgAnswer::Yes}) {
+        SCOPED_TRACE(answer == DlgAnswer::Yes ? "yes" : "no");
+        VHApi.GetCan("Audi", "A4", "2008", service.Engine().WithStore([](WebStore& s) {
+            const CatalogueGroup g = s.Catalogue("").front();
+            return std::to_string(g.id) + "-" + std::to_string(g.models.front().id);
+        }),
+                     false);
+        ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+        KeptProgramming kept;
+        kept.accomplishKey = VHApi.accomplishKey;
+        kept.moduleId = VHApi.moduleId;
+        kept.manufacturer = "Audi";
+        kept.carName = "A4";
+        kept.modelText = "2008";
+        kept.svtText = VHApi.SvtToText();
+        kept.service = other;
+        std::vector<int64_t> ids;
+        std::string why;
+        ASSERT_TRUE(KeepReports(HistoryPath(), kept, true, "away", ids, why)) << why;
+        const size_t before = service.Engine().WithStore([](WebStore& s) { return s.Accomplishments().size(); });
+        view.box.shown.clear();
+        view.box.answers = {answer};
+        SendKeptReports(view, true);
+        ASSERT_EQ(view.box.Count(kOtherServiceTitle), 1);
+        const std::string& text = view.box.shown.back().text;
+        EXPECT_NE(text.find("wait for " + other + ", the web service they were made for."), std::string::npos) << text;
+        EXPECT_NE(text.find("The settings now name " + VHApi.apiAddress + "."), std::string::npos) << text;
+        const size_t after = service.Engine().WithStore([](WebStore& s) { return s.Accomplishments().size(); });
+        EXPECT_EQ(after - before, answer == DlgAnswer::Yes ? 1u : 0u);
+        EXPECT_EQ(WaitingReportCount(HistoryPath()), answer == DlgAnswer::Yes ? 0 : 2);
+        // Without the dealer's refresh (the start, a programming) nobody is asked.
+        view.box.shown.clear();
+        SendKeptReports(view);
+        EXPECT_EQ(view.box.Count(kOtherServiceTitle), 0);
+        if (answer == DlgAnswer::No) {
+            // Keep them out of the Yes round.
+            ASSERT_TRUE(SendWaitingReports(VHApi, HistoryPath(), true).problem.empty());
+        }
+    }
+}
 
 #ifndef _WIN32
 // SIGTERM once the write went out: the programming finishes its check, its

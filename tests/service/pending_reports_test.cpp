@@ -187,6 +187,79 @@ TEST_F(PendingReports, SendingToTheCurrentServiceIsAskedForOnPurpose) {
     EXPECT_EQ(Accomplishments(), 1u);
 }
 
+// Reports signed under other deployment keys (a deployment.ini changed
+// since) wait for them, even at the same address: the service would refuse
+// their keys for good.
+TEST_F(PendingReports, KeptUnderOtherDeploymentKeysWaitForThem) {
+    KeptProgramming p = Download();
+    p.keys = "0123456789abcdef";
+    ASSERT_NE(DeploymentKeysIdentity(), p.keys);
+    ASSERT_EQ(DeploymentKeysIdentity().size(), 16u);
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, p, true, "RequestServerError:4", ids, why)) << why;
+    const ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.elsewhere, 2);
+    EXPECT_EQ(r.elsewhereKeys, p.keys);
+    EXPECT_EQ(ElsewhereText(r, VHApi.apiAddress),
+              "2 reports wait for " + VHApi.apiAddress + " with the deployment keys 0123456789abcdef, not for the "
+              "deployment keys the program has now (" + DeploymentKeysIdentity() + ")");
+    EXPECT_EQ(Accomplishments(), 0u);
+    EXPECT_TRUE(Dones().empty());
+}
+
+// A store kept by an earlier version (no service, keys or lost-answer
+// columns) is read as it is and gets them at its first write; its reports
+// go to the service named now.
+TEST_F(PendingReports, AStoreOfAnEarlierVersionIsTakenOver) {
+    const KeptProgramming p = Download();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE pending_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, history_id INTEGER NOT NULL DEFAULT 0, "
+        "action TEXT NOT NULL, after_id INTEGER NOT NULL DEFAULT 0, accomplish_key TEXT, module INTEGER, "
+        "manufacturer TEXT, car TEXT, model TEXT, svt TEXT, programmed TEXT, status TEXT NOT NULL, status_time TEXT, "
+        "cause TEXT, attempts INTEGER NOT NULL DEFAULT 0);"
+        "INSERT INTO pending_reports (action, accomplish_key, module, manufacturer, car, model, svt, programmed, "
+        "status) VALUES ('accomplish', '" + p.accomplishKey + "', " + std::to_string(p.moduleId) +
+        ", 'Audi', 'A4', '2008', '" + p.svtText + "', '2026-12-16T15:29:01Z', 'waiting')";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_EQ(All().size(), 1u);
+    EXPECT_FALSE(All()[0].answerLost);
+    const ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 1) << r.problem;
+    EXPECT_EQ(Accomplishments(), 1u);
+}
+
+// An accomplish whose answer was lost and whose resend the service refuses
+// as a key it used up was taken: it counts as sent and its done goes. The
+// same refusal of an answered first try stops the done (above).
+TEST_F(PendingReports, ALostAnswerThenAUsedKeyCountsAsDelivered) {
+    const KeptProgramming p = Download();
+    VHApi.SendAccomplish(p.accomplishKey); // the first try, whose answer never came back
+    ASSERT_EQ(VHApi.errorCode, 0) << VHApi.errorText;
+    std::vector<int64_t> ids;
+    std::string why;
+    ASSERT_TRUE(KeepReports(path, p, true, "sent, answer lost", ids, why)) << why;
+    ASSERT_TRUE(MarkReportGoing(path, ids[0], true, why)) << why;
+    ASSERT_TRUE(All()[0].answerLost);
+    const ReportsSent r = SendWaitingReports(VHApi, path);
+    EXPECT_EQ(r.sent, 2);
+    EXPECT_EQ(r.takenEarlier, 1);
+    EXPECT_EQ(r.refused, 0);
+    EXPECT_EQ(Accomplishments(), 1u);
+    EXPECT_EQ(Dones().size(), 1u);
+    // Only the report's key: a refused security key is no sign of a first try taken.
+    for (const auto& [text, used] : std::vector<std::pair<std::string, bool>>{
+             {"SendAccomplish ContentError: Unknown accomplish key", true},
+             {"SendAccomplish ContentError: accomplish key already used", true},
+             {"SendAccomplish ContentError: Invalid security key", false},
+             {"SendAccomplish ContentError: Security key already used", false},
+             {"SendAccomplish ContentError: Unknown action", false}})
+        EXPECT_EQ(RefusedAsUsedKey(text), used) << text;
+}
+
 // A done report goes only after its accomplish was taken: with only "done"
 // away the accomplish goes and the done waits, and goes alone later.
 TEST_F(PendingReports, DoneGoesAfterItsAccomplish) {
