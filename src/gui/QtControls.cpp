@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QEvent>
 #include <QFontMetrics>
@@ -180,19 +181,67 @@ QSize ClientRoom(const QWidget* window, const QRect& free, QSize* frame) {
     return room;
 }
 
-void WhenFramed(QWidget* window, std::function<void()> fit) {
-    auto* timer = new QTimer(window);
-    timer->setInterval(100);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, window, [window, timer, tries, fit = std::move(fit)] {
-        const bool framed = window->frameGeometry().height() > window->height();
-        if (!framed && ++*tries < 30) return;
-        timer->deleteLater();
-        timer->stop();
-        if (window->isVisible()) fit();
-    });
-    timer->start();
-}
+namespace {
+
+// Waits for a window's frame (WhenFramed) and then fits it once.
+class FrameWatch final : public QObject {
+public:
+    FrameWatch(QWidget* window, std::function<void()> fit) : QObject(window), window_(window), fit_(std::move(fit)) {
+        // Not from inside the event being sent (the Show that asks for the
+        // watch): a filter put before the one that runs would be handed the
+        // same event again.
+        QTimer::singleShot(0, this, [this] {
+            if (!done_) window_->installEventFilter(this);
+        });
+        timer_.setInterval(100);
+        connect(&timer_, &QTimer::timeout, this, &FrameWatch::Look);
+        timer_.start();
+        started_.start();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::Expose:
+            // After the event is handled: the frame is read from the window.
+            QTimer::singleShot(0, this, &FrameWatch::Look);
+            break;
+        case QEvent::Hide:
+            Done(false);
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void Look() {
+        if (done_) return;
+        const bool framed = window_->frameGeometry().height() > window_->height();
+        // With no window manager there is no frame to wait for.
+        if (framed || started_.elapsed() > 60000) Done(true);
+    }
+    void Done(bool fit) {
+        if (done_) return;
+        done_ = true;
+        timer_.stop();
+        window_->removeEventFilter(this);
+        if (fit && window_->isVisible()) fit_();
+        deleteLater();
+    }
+
+    QWidget* window_;
+    std::function<void()> fit_;
+    QTimer timer_;
+    QElapsedTimer started_;
+    bool done_ = false;
+};
+
+} // namespace
+
+void WhenFramed(QWidget* window, std::function<void()> fit) { new FrameWatch(window, std::move(fit)); }
 
 namespace {
 

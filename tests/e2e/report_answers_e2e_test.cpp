@@ -17,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -37,6 +38,9 @@ struct Case {
     const char* at;      // "accomplish" or "done"
     bool atProgramming;  // the fault meets the programming itself, else a later "reports send"
 };
+
+// Named by its row in test listings.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // A whole web exchange may take 5 s; the service answers the faulted report
 // after 6 s, so only a downloader that reads what arrived while it was

@@ -29,12 +29,20 @@ if [ -n "${MR561_TASKBAR:-}" ] && [ -f /etc/xdg/openbox/rc.xml ]; then
 fi
 DISPLAY=$display HOME=$home openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
 wm=$!
-# openbox announces itself on the root window once it manages windows.
-for _ in $(seq 50); do
-  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# openbox announces itself on the root window once it manages windows: waited
+# for while it runs (a busy machine takes its time), given up only after a
+# minute or when it ended.
+managing=0
+for _ in $(seq 600); do
+  if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    managing=1
+    break
+  fi
+  kill -0 "$wm" 2>/dev/null || break
   sleep 0.1
 done
-if ! kill -0 "$wm" 2>/dev/null; then
+if [ $managing -eq 0 ]; then
+  kill "$wm" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   echo "SKIP: openbox could not be started"
   exit 77
