@@ -265,6 +265,7 @@ void TForm1::BuildControls() {
     // A step text takes the room left beside the panels and never widens the
     // window: the panels and the bar already fill most of its width.
     progressText_ = new TElidedLabel(StatusBar1);
+    progressText_->setObjectName("stepText");
     progressText_->setMaximumWidth(240);
     progress_ = new QProgressBar(StatusBar1);
     progress_->setRange(0, 0); // busy, no known end

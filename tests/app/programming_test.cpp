@@ -189,6 +189,40 @@ protected:
     CarSelection car;
 };
 
+// Another car's instruction sheet taken down after a programming whose own
+// sheet could not be fetched: the program knows none is shown, and the next
+// Instruction click asks for the chosen car's sheet instead of blanking the page.
+TEST_F(ProgrammingWithService, AnotherCarsInstructionTakenDownIsKnownToBeGone) {
+    CarSelection other;
+    const std::vector<std::string> groups = ManufacturerEntries(VHApi);
+    for (size_t g = 0; g < groups.size() && other.modelIndex == 0; ++g) {
+        std::vector<std::string> models;
+        ModelEntries(VHApi, static_cast<int>(g) + 1, groups[g], models);
+        for (size_t m = 0; m < models.size() && other.modelIndex == 0; ++m)
+            if (groups[g] != car.manufacturerText || models[m] != car.modelText)
+                other = CarSelection{static_cast<int>(g) + 1, groups[g], static_cast<int>(m) + 1, models[m]};
+    }
+    ASSERT_GT(other.modelIndex, 0);
+    VHApi.engineeringCode = 1; // the Instruction button fetches a chosen car's sheet
+    InstructionClick(view, other);
+    ASSERT_TRUE(VHApi.instructionShown) << VHApi.errorText;
+    FaultOptions away;
+    away.failActions["getinstruction"] = "No sheet";
+    service.Engine().SetFaults(away);
+    ASSERT_EQ(ProgramCar(view, car, true), ProgramOutcome::Success);
+    EXPECT_FALSE(VHApi.instructionShown);
+    ASSERT_FALSE(view.navigations.empty());
+    EXPECT_EQ(view.navigations.back(), "") << "the other car's sheet stays beside this car";
+    service.Engine().SetFaults(FaultOptions{});
+    view.navigations.clear();
+    view.box.shown.clear();
+    InstructionClick(view, car);
+    EXPECT_EQ(view.box.Count(kConfirmTitle), 1) << "not asked for the car's sheet";
+    ASSERT_EQ(view.navigations.size(), 1u);
+    EXPECT_NE(view.navigations[0], "");
+    VHApi.engineeringCode = 0;
+}
+
 // Reports made for another web service than the settings name now: the
 // dealer's refresh asks, naming both, and only a Yes sends them to this one.
 TEST_F(ProgrammingWithService, ReportsForAnotherServiceGoThereOnlyAfterTheQuestion) {

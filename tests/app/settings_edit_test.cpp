@@ -104,6 +104,9 @@ TEST(SettingsEdit, OneRefusedValueSavesNothing) {
 }
 
 TEST(SettingsEdit, SavedValuesReachTheirFilesAndTheProgram) {
+    // The process's deployment values are put back afterwards: the ones this
+    // folder's file gives would reach the tests after it.
+    const DeploymentValues before = Deployment();
     TempProgramFolder home;
     WriteFile(home.file("mr561ci.INI"), "; the dealer's notes\r\n[Server]\r\nVANTOR=http://old/RA5VUVUZ/api/\r\n");
     WriteFile(home.file("deployment.ini"), "[Deployment]\nServiceUser=someone\n");
@@ -126,7 +129,7 @@ TEST(SettingsEdit, SavedValuesReachTheirFilesAndTheProgram) {
     EXPECT_EQ(api.apiAddress, "https://svc.example/RA5VUVUZ/api/");
     EXPECT_EQ(Deployment().downloadPage, "https://svc.example/RA5VUVUZ/");
     EXPECT_EQ(Deployment().serviceUser, "someone");
-    ReloadDeployment();
+    SetDeployment(before);
 }
 
 TEST(SettingsEdit, AFileThatCannotBeReadIsLeftAloneAndNamed) {

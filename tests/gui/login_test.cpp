@@ -101,7 +101,12 @@ private slots:
         QTest::keyClicks(login.Edit1, "alpha");
         QTest::keyClick(login.Edit1, Qt::Key_Tab);
         QTest::keyClicks(login.ed_pwd, "wrong");
-        QTest::keyClick(login.ed_pwd, Qt::Key_Return);
+        // OK clicked: the focus leaves the password field for the button.
+        d.onShown = [&](const ScriptedDialogs::Shown&) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(login.Button1));
+        };
+        QTest::mouseClick(login.Button1, Qt::LeftButton);
+        d.onShown = nullptr;
         QCOMPARE(d.Count("INFO"), 1);
         QVERIFY(login.isVisible());
         QCOMPARE(login.Edit1->text(), QString("alpha"));

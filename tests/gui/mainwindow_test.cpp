@@ -4,6 +4,7 @@
 
 #include "app/CarLists.h"
 #include "app/Programming.h"
+#include "gui/QtControls.h"
 #include "gui/QtLanguage.h"
 #include "platform/Deployment.h"
 #include "platform/IniFile.h"
@@ -318,12 +319,16 @@ private slots:
         const int lastPanel = f->panels[6]->minimumWidth();
         int busy = 0;
         bool barShown = false;
+        QString stepShown;
+        TElidedLabel* step = f->findChild<TElidedLabel*>("stepText");
+        QVERIFY(step);
         // The call waits until the window has been measured while it runs
         // (at most 10 s), however slow the machine.
         std::atomic<bool> measured{false};
         QTimer::singleShot(50, f, [&] {
             busy = f->minimumSizeHint().width();
             barShown = f->findChild<QProgressBar*>()->isVisible();
+            if (step->isVisible()) stepShown = step->text();
             measured = true;
         });
         f->RunBlocking("Reading the module", [&measured] {
@@ -333,6 +338,9 @@ private slots:
         QVERIFY2(busy <= idle, qPrintable(QString("%1 wide while busy, %2 when idle").arg(busy).arg(idle)));
         QCOMPARE(f->panels[6]->minimumWidth(), lastPanel);
         QVERIFY(!f->findChild<QProgressBar*>()->isVisible());
+        // The step's words go with the step.
+        QCOMPARE(stepShown, QString("Reading the module"));
+        QVERIFY(!step->isVisible());
         QTRY_COMPARE(f->minimumSizeHint().width(), idle);
     }
 };

@@ -17,6 +17,11 @@
 
 namespace {
 
+// How long an awaited page, image or signal may take: the waits end at the
+// event itself, and a busy machine (the suite run beside a build) takes its
+// time; only a page that never comes runs into this.
+constexpr int kEventWaitMs = 60000;
+
 std::string Png() {
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -74,15 +79,15 @@ private slots:
         QSignalSpy done(&browser, &Browser::navigateComplete);
         const QString start = QString::fromStdString(server.Url("/p/start"));
         browser.Navigate(start);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         QCOMPARE(done.at(0).at(0).toString(), start);
         QVERIFY(browser.view()->toPlainText().contains("Welcome"));
         QVERIFY(server.LastRequest().find("Accept-Language: de\r\n") != std::string::npos);
         // The image comes relative to the page and is laid into it.
-        QTRY_VERIFY(!browser.view()->document()->resource(QTextDocument::ImageResource, QUrl("pic.png")).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.view()->document()->resource(QTextDocument::ImageResource, QUrl("pic.png")).isNull(), kEventWaitMs);
 
         emit browser.view()->anchorClicked(QUrl("next"));
-        QTRY_COMPARE(done.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, kEventWaitMs);
         QCOMPARE(browser.CurrentAddress(), QString::fromStdString(server.Url("/p/next")));
         QVERIFY(browser.view()->toPlainText().contains("Second page"));
         auto images = [&] {
@@ -91,12 +96,12 @@ private slots:
             return n;
         };
         browser.Back();
-        QTRY_COMPARE(done.count(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, kEventWaitMs);
         QCOMPARE(browser.CurrentAddress(), start);
         // The start page shown again asks for its image again.
-        QTRY_COMPARE(images(), size_t(2));
+        QTRY_COMPARE_WITH_TIMEOUT(images(), size_t(2), kEventWaitMs);
         browser.Forward();
-        QTRY_COMPARE(done.count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 4, kEventWaitMs);
         QVERIFY(browser.view()->toPlainText().contains("Second page"));
         QCOMPARE(images(), size_t(2)); // once per showing of the start page
     }
@@ -109,7 +114,7 @@ private slots:
         const char* refused[] = {"file:///etc/passwd", "javascript:alert(1)", "ftp://127.0.0.1/x"};
         for (const char* address : refused) {
             browser.Navigate(address);
-            QTRY_VERIFY(!done.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), kEventWaitMs);
             done.clear();
             QVERIFY2(browser.view()->toPlainText().contains("only http and https addresses are shown here"), address);
             browser.openInBrowserButton()->click();
@@ -119,7 +124,7 @@ private slots:
         CaptureServer server;
         server.Reply("<p>page</p>");
         browser.Navigate(QString::fromStdString(server.Url("/x")));
-        QTRY_VERIFY(!done.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), kEventWaitMs);
         browser.openInBrowserButton()->click();
         QCOMPARE(opened.size(), size_t(1));
         QCOMPARE(opened[0].toString(), QString::fromStdString(server.Url("/x")));
@@ -156,7 +161,7 @@ private slots:
         QSignalSpy done(&browser, &Browser::navigateComplete);
         const QString start = QString::fromStdString(server.Url("/start"));
         browser.Navigate(start);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         const size_t requests = server.RequestCount();
         for (const char* link : {"http://evil.example/x", "file:///etc/passwd", "javascript:alert(1)", "data:text/html,x"})
             emit browser.view()->anchorClicked(QUrl(link));
@@ -167,7 +172,7 @@ private slots:
         QCOMPARE(opened.size(), size_t(1));
         QCOMPARE(opened[0].toString(), QString("http://evil.example/x"));
         emit browser.view()->anchorClicked(QUrl("next"));
-        QTRY_COMPARE(done.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, kEventWaitMs);
         QCOMPARE(browser.CurrentAddress(), QString::fromStdString(server.Url("/next")));
     }
 
@@ -181,7 +186,7 @@ private slots:
         QSignalSpy done(&browser, &Browser::navigateComplete);
         const QString address = QString("http://127.0.0.1:%1/gone").arg(port);
         browser.Navigate(address);
-        QTRY_COMPARE(done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         const QString text = browser.view()->toPlainText();
         QVERIFY2(text.contains("The page cannot be shown") && text.contains(address), qPrintable(text));
         QVERIFY2(text.contains("refused", Qt::CaseInsensitive), qPrintable(text));

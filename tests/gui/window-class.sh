@@ -17,10 +17,13 @@ home=$(mktemp -d)
 QTWEBENGINE_DISABLE_SANDBOX=1 "$program" --home "$home" >"$home/out.txt" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+# Waited for while the program runs (a busy machine starts it slowly); given
+# up only when it ended or after two minutes.
 win=""
-for _ in $(seq 150); do
+for _ in $(seq 1200); do
   win=$(xwininfo -root -tree | awk '/"CustomerID Installation"/ {print $1; exit}')
   [ -n "$win" ] && break
+  kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$win" ]; then
@@ -43,7 +46,7 @@ case $icons in
 esac
 # The window manager says what it allows once it manages the window.
 actions=""
-for _ in $(seq 50); do
+for _ in $(seq 600); do
   actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
   case $actions in *_NET_WM_ACTION_CLOSE*) break ;; esac
   sleep 0.1

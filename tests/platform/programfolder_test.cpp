@@ -199,12 +199,21 @@ TEST_F(UserFolder, AnUnpackedCopyGivesItsSettingsAndFiles) {
     EXPECT_EQ(copied, 0);
 }
 
+// An installed copy's first start takes every shipped file, folders of its
+// own (the translations) included, not only those an unpacked copy gives.
 TEST_F(UserFolder, FirstStartMakesItWithTheShippedFiles) {
+    std::filesystem::create_directories(shipped + "/translations");
+    WriteFile(shipped + "/translations/mr561ci_de.qm", "german");
+    const ProgramFolderChoice c = ChooseProgramFolder({dir.file("usr/bin"), false, shipped + "/", "", dir.file("home")});
+    ASSERT_EQ(c.folder, user);
     std::string error;
-    ASSERT_TRUE(PrepareUserFolder(user, shipped, error)) << error;
+    int copied = 0;
+    ASSERT_TRUE(PrepareUserFolder(c.folder, c.seedFrom, error, c.seedProgramFilesOnly, &copied)) << error;
+    EXPECT_EQ(copied, 4);
     EXPECT_EQ(ReadFile(user + "deployment.ini"), "[Deployment]\nKeyText=shipped\n");
     EXPECT_EQ(ReadFile(user + "dealers.ini"), "shipped dealers\n");
     EXPECT_EQ(ReadFile(user + "SVT/default.svt"), "shipped svt");
+    EXPECT_EQ(ReadFile(user + "translations/mr561ci_de.qm"), "german");
 }
 
 TEST_F(UserFolder, FoldersItMakesAreTheUsersAloneOthersKeepTheirRights) {

@@ -208,6 +208,36 @@ TEST(History, ARowTheHeldHistoryCannotTakeWaitsBesideIt) {
     EXPECT_EQ(list.size(), 4u) << "the kept rows were added once";
 }
 
+// A kept-rows file that does not read as a table (cut short) keeps its rows:
+// a row that cannot join it is not said to be kept, and the next write to
+// the history leaves the file whole for the dealer to look at.
+TEST(History, AKeptRowsFileThatDoesNotParseKeepsItsRows) {
+    TempProgramFolder home;
+    const std::string path = home.file("history.db");
+    std::string why;
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-14T09:00:00Z", 1, "A4", "OK"), why)) << why;
+    std::string cut = HistoryCsv({Entry("2026-12-14T09:30:00Z", 1, "A6", "OK")});
+    cut.resize(cut.find('\n') + 30); // cut inside its row
+    WriteFile(PendingHistoryPath(path), cut);
+    std::vector<HistoryEntry> unreadable;
+    ASSERT_FALSE(ParseHistoryCsv(cut, unreadable));
+
+    SetHistoryBusyTimeoutMs(50);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(AddHistory(path, Entry("2026-12-14T10:00:00Z", 1, "Q5", "OK"), why));
+    EXPECT_EQ(why.find("this row is kept"), std::string::npos) << why;
+    EXPECT_NE(why.find("it could not be kept in " + PendingHistoryPath(path)), std::string::npos) << why;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    SetHistoryBusyTimeoutMs(5000);
+    EXPECT_EQ(ReadFile(PendingHistoryPath(path)), cut);
+
+    ASSERT_TRUE(AddHistory(path, Entry("2026-12-14T11:00:00Z", 1, "A3", "OK"), why)) << why;
+    EXPECT_EQ(ReadFile(PendingHistoryPath(path)), cut) << "the kept rows were dropped";
+}
+
 // A damaged history is moved aside with its date in its name, and a new one
 // takes the row; the move is told once.
 TEST(History, ADamagedHistoryIsMovedAsideAndANewOneStarted) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #ifndef _WIN32
@@ -260,6 +261,30 @@ TEST_F(PendingReports, ALostAnswerThenAUsedKeyCountsAsDelivered) {
         EXPECT_EQ(RefusedAsUsedKey(text), used) << text;
 }
 
+// A store that is there but cannot be queried (not a database, or a table
+// that is not the store's) is an error with its cause, never an empty list.
+TEST_F(PendingReports, AStoreThatCannotBeQueriedSaysWhy) {
+    for (const std::string& sql : {std::string(), std::string("CREATE TABLE pending_reports (x)")}) {
+        SCOPED_TRACE(sql.empty() ? "not a database" : sql);
+        std::remove(path.c_str());
+        if (sql.empty()) {
+            WriteFile(path, std::string(4096, 'x'));
+        } else {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        std::vector<PendingReport> out;
+        std::string why;
+        EXPECT_FALSE(ListReports(path, false, out, why));
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_EQ(WaitingReportCount(path), 0);
+        const ReportsSent r = SendWaitingReports(VHApi, path);
+        EXPECT_NE(r.problem.find(path), std::string::npos) << r.problem;
+    }
+}
+
 // A done report goes only after its accomplish was taken: with only "done"
 // away the accomplish goes and the done waits, and goes alone later.
 TEST_F(PendingReports, DoneGoesAfterItsAccomplish) {
@@ -305,6 +330,7 @@ TEST_F(PendingReports, RefusedIsNotSentAgain) {
     EXPECT_EQ(all[1].status, "refused");
     EXPECT_EQ(all[1].attempts, 0);
     EXPECT_EQ(all[1].cause, "its accomplish report was refused: SendAccomplish ContentError: Unknown accomplish key");
+    EXPECT_FALSE(all[1].statusTime.empty()) << "a done refused for its accomplish's sake says when";
     EXPECT_TRUE(Dones().empty());
     EXPECT_EQ(ReportStatusText(all), "report refused: SendAccomplish ContentError: Unknown accomplish key");
     r = SendWaitingReports(VHApi, path);

@@ -419,6 +419,8 @@ private slots:
         QVERIFY(!w.btn_openFolder->isVisible()); // no file named yet
         const int offsetHeight = offset->height();
         const int lineHeight = w.lb_record->height();
+        // The hidden button keeps its room: the line does not move when it shows.
+        const int lineWidth = w.lb_record->width();
         // A folder deep enough not to fit beside the file's name.
         const std::string deep = bench->home.file("dealer-files/" + std::string(120, 'x') + "/");
         std::filesystem::create_directories(FsPath(deep));
@@ -432,6 +434,7 @@ private slots:
         for (int showing = 0; showing < 2; ++showing) {
             QCoreApplication::processEvents();
             QCOMPARE(w.lb_record->height(), lineHeight);
+            QCOMPARE(w.lb_record->width(), lineWidth);
             QVERIFY(offset->height() >= offsetHeight);
             const QString shown = w.lb_record->shownText();
             QVERIFY2(shown.startsWith("Chart saved as " + QString::fromStdString(deep).left(2)) && shown.endsWith("/" + name) && shown.contains(QChar(0x2026)),
