@@ -1,6 +1,11 @@
 #include "webservice/SqliteDb.h"
 
+#include "platform/Files.h"
+
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
@@ -49,6 +54,16 @@ SqliteDb::~SqliteDb() { Close(); }
 
 bool SqliteDb::Open(const std::string& path, std::string& error) {
     Close();
+    // The store holds the issued keys and the reports: made the owner's alone
+    // (SQLite gives its journal the same rights).
+    if (path != ":memory:" && !FileExists(path)) {
+        std::FILE* f = CreateFileForWriting(path, true, NewFileAccess::OwnerOnly);
+        if (!f && errno != EEXIST) {
+            error = path + ": " + ErrorWords(errno);
+            return false;
+        }
+        if (f) std::fclose(f);
+    }
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "out of memory";
         Close();

@@ -2,6 +2,7 @@
 // from the program folder's history.db; --csv prints the window's export.
 #include "cli/Cli.h"
 
+#include "platform/System.h"
 #include "platform/TerminalText.h"
 #include "service/History.h"
 
@@ -42,7 +43,23 @@ int RunHistory(const CliArgs& input) {
         return 1;
     }
     if (csv) {
-        std::fputs(HistoryCsv(entries).c_str(), stdout);
+        const std::string table = HistoryCsv(entries);
+        if (!StandardOutputIsTerminal()) {
+            // Into a file or a program: the table as it is.
+            std::fputs(table.c_str(), stdout);
+            return 0;
+        }
+        // On a terminal its texts (from the service, the module, the files)
+        // carry no control characters; the rows stay rows.
+        size_t start = 0;
+        while (start < table.size()) {
+            size_t end = table.find('\n', start);
+            if (end == std::string::npos) end = table.size();
+            std::string line = table.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::printf("%s\n", TerminalText(line).c_str());
+            start = end + 1;
+        }
         return 0;
     }
     if (entries.empty()) std::printf("no entries\n");

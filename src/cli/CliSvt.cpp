@@ -1,6 +1,7 @@
 // mr561ci-cli svt: show, write and build parameter sets from the command line.
 #include "cli/Cli.h"
 
+#include "platform/TerminalText.h"
 #include "svt/Usvt.h"
 
 #include <cstdio>
@@ -18,14 +19,15 @@ bool CliLoadParameterFile(const std::string& path) {
     svtRecord = T_SVT_REC{};
     std::string cause;
     if (SvtLoadFile(path, false, cause)) return true;
-    std::fprintf(stderr, "Incorrect file (%s: %s)\n", path.c_str(), cause.c_str());
+    // The name is the dealer's to choose, control characters and all.
+    std::fprintf(stderr, "%s\n", TerminalText("Incorrect file (" + path + ": " + cause + ")").c_str());
     return false;
 }
 
 bool CliSaveParameterFile(const std::string& path) {
     std::string cause;
     if (SvtSaveFile(path, &cause)) return true;
-    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), cause.c_str());
+    std::fprintf(stderr, "%s\n", TerminalText("cannot write " + path + ": " + cause).c_str());
     return false;
 }
 

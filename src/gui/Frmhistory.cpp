@@ -142,7 +142,7 @@ void TfmHistory::Reload() {
             if (failed) {
                 // A failure is seen at a glance, and read whole on the row.
                 item->setBackground(kFailedRow);
-                item->setToolTip(Q(note));
+                item->setToolTip(PlainTip(Q(note)));
                 QFont bold = item->font();
                 bold.setBold(c == 5);
                 item->setFont(bold);
@@ -152,7 +152,7 @@ void TfmHistory::Reload() {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setToolTip(Q(e.report));
+                item->setToolTip(PlainTip(Q(e.report)));
             }
             grid->setItem(r, c, item);
         }

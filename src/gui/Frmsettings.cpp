@@ -1,6 +1,7 @@
 #include "gui/Frmsettings.h"
 
 #include "gui/QtBusy.h"
+#include "gui/QtControls.h"
 #include "gui/QtLanguage.h"
 #include "app/Settings.h"
 #include "app/SettingsEdit.h"
@@ -145,7 +146,7 @@ std::string TfmSettings::language() const {
 
 void TfmSettings::ShowProblem(const QString& text, QLabel* where) {
     where->setText(text);
-    where->setToolTip(text);
+    where->setToolTip(PlainTip(text));
 }
 
 void TfmSettings::btn_testClick() {

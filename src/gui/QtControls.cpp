@@ -37,6 +37,10 @@ void TShape::paintEvent(QPaintEvent*) {
     p.drawEllipse(QRect((width() - d) / 2, (height() - d) / 2, d, d));
 }
 
+QString PlainTip(const QString& text) {
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
 TElidedLabel::TElidedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText); // texts from the module or the service are never markup
     setWordWrap(false);
@@ -81,7 +85,7 @@ void TElidedLabel::Elide() {
     if (at < 0) {
         const QString shown = fm.elidedText(line, Qt::ElideRight, room);
         QLabel::setText(shown);
-        setToolTip(shown == line ? QString() : whole_);
+        setToolTip(shown == line ? QString() : PlainTip(whole_));
         return;
     }
     // The folder gives way, the file's name and the words around it stay.
@@ -96,7 +100,7 @@ void TElidedLabel::Elide() {
                     : fm.elidedText(line, Qt::ElideMiddle, room);
     }
     QLabel::setText(shown);
-    setToolTip(path_);
+    setToolTip(PlainTip(path_));
 }
 
 QIcon ProgramIcon() {

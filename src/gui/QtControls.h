@@ -29,6 +29,11 @@ private:
 // not fit ends in "…" and is shown whole as the tooltip; text() is always the
 // whole text. It asks for no width of its own, so a long text never widens
 // its window.
+// A tooltip of a text from outside (the service, the module, a file): shown
+// as the very characters it holds, never as markup (a tooltip reads any text
+// that looks like markup as such).
+QString PlainTip(const QString& text);
+
 class TElidedLabel final : public QLabel {
     Q_OBJECT
 public:

@@ -71,9 +71,9 @@ void TForm1::ShowWaitingReportsText() {
                                                : tr("%1 reports wait for the web service").arg(waitingReports_);
     lb_reports->setText(count + tr(" - \"Reflash_List\" sends them"));
     // Why they could not go yet, and where else a dealer sends them.
-    lb_reports->setToolTip((waitingProblem_.empty() ? QString() : TrMessage(waitingProblem_) + "\n") +
-                           tr("They are also sent at the next start, before the next programming, and by "
-                              "\"mr561ci-cli reports send\"."));
+    lb_reports->setToolTip(PlainTip((waitingProblem_.empty() ? QString() : TrMessage(waitingProblem_) + "\n") +
+                                    tr("They are also sent at the next start, before the next programming, and "
+                                       "by \"mr561ci-cli reports send\".")));
     lb_reports->show();
 }
 

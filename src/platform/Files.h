@@ -91,12 +91,16 @@ bool SamePlace(const std::string& a, const std::string& b);
 
 // Holds an exclusive lock on a file of its own (made when missing) until it
 // is destroyed, so that programs and threads that change the same file one
-// after another never lose each other's change. Waits while another holds it,
-// unless wait is false. The lock ends with the process that holds it, however
-// that ends.
+// after another never lose each other's change. The lock file is the user's
+// alone (made 0600, never through a link; one another user owns is refused),
+// so nobody else can hold it. Waits at most waitMs while another program
+// holds it (0: not at all), then gives up: Busy(), and Error() says "<lock
+// file> is locked by another program". The lock ends with the process that
+// holds it, however that ends.
+inline constexpr int kLockWaitMs = 5000;
 class FileLock {
 public:
-    explicit FileLock(const std::string& lockPath, bool wait = true);
+    explicit FileLock(const std::string& lockPath, int waitMs = kLockWaitMs);
     // Not held because another program (or thread) holds it (wait false).
     bool Busy() const { return busy_; }
     ~FileLock();

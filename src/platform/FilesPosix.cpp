@@ -52,17 +52,26 @@ int OpenNoFollow(const std::string& path, int flags, NewFileAccess access) {
 // kernel's protected-symlinks rule, a link that another user (not root)
 // owns in a folder others can write may have been planted there to make
 // this user's save replace a file of the user's own.
-std::string ForeignLinkProblem(const std::string& path) {
+std::string ForeignLinkAt(const std::string& path) {
     struct stat link;
     if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
     if (link.st_uid == geteuid() || link.st_uid == 0) return {};
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     struct stat dir;
-    if (lstat(folder.c_str(), &dir) != 0) return {};
-    if ((dir.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
+    if (stat(folder.c_str(), &dir) != 0) return {};
+    // The folder's owner may put links in it; nobody else may, unless it is theirs.
+    if ((dir.st_mode & (S_IWGRP | S_IWOTH)) == 0 || link.st_uid == dir.st_uid) return {};
     return path + " is a link owned by another user (uid " + std::to_string(link.st_uid) +
            ") in a folder others can write: it is not followed";
+}
+
+// The same for every part of the way, not only the final name: a folder of
+// the path that is such a link leads the save somewhere else just as well.
+std::string ForeignLinkProblem(const std::string& path) {
+    for (size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+        if (std::string p = ForeignLinkAt(path.substr(0, at)); !p.empty()) return p;
+    return ForeignLinkAt(path);
 }
 
 } // namespace

@@ -273,7 +273,7 @@ bool SamePlace(const std::string& a, const std::string& b) {
            x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
 }
 
-FileLock::FileLock(const std::string& lockPath, bool wait) {
+FileLock::FileLock(const std::string& lockPath, int waitMs) {
     HANDLE h = CreateFileW(SystemPath(lockPath).c_str(), GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -282,17 +282,22 @@ FileLock::FileLock(const std::string& lockPath, bool wait) {
         return;
     }
     handle_ = h;
-    OVERLAPPED at{};
-    // The whole file, waited for.
-    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | (wait ? 0 : LOCKFILE_FAIL_IMMEDIATELY), 0, MAXDWORD, MAXDWORD, &at)) {
+    // The whole file, waited for at most waitMs.
+    const ULONGLONG until = GetTickCount64() + static_cast<ULONGLONG>(waitMs);
+    for (;;) {
+        OVERLAPPED at{};
+        if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at)) break;
         const DWORD err = GetLastError();
-        if (!wait && (err == ERROR_LOCK_VIOLATION || err == ERROR_IO_PENDING)) {
-            busy_ = true;
-            error_ = lockPath + ": held by another program";
+        if (err != ERROR_LOCK_VIOLATION && err != ERROR_IO_PENDING) {
+            error_ = lockPath + ": cannot be locked: " + WindowsErrorWords(err);
             return;
         }
-        error_ = lockPath + ": cannot be locked: " + WindowsErrorWords(err);
-        return;
+        if (GetTickCount64() >= until) {
+            busy_ = true;
+            error_ = lockPath + " is locked by another program";
+            return;
+        }
+        Sleep(20);
     }
     held_ = true;
 }

@@ -2,6 +2,8 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
@@ -72,24 +74,39 @@ bool SamePlace(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
-FileLock::FileLock(const std::string& lockPath, bool wait) {
-    // Read access is enough for a lock: a lock file another user made serves too.
-    fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+FileLock::FileLock(const std::string& lockPath, int waitMs) {
+    fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         error_ = lockPath + ": " + ErrorWords(errno);
         return;
     }
-    int rc;
-    while ((rc = ::flock(fd_, LOCK_EX | (wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
-    }
-    if (rc != 0 && errno == EWOULDBLOCK) {
-        busy_ = true;
-        error_ = lockPath + ": held by another program";
+    // Read access is enough to hold a lock: one that others can open could
+    // be held by them, so it is the user's alone.
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) {
+        error_ = lockPath + ": " + ErrorWords(errno);
         return;
     }
-    if (rc != 0) {
-        error_ = lockPath + ": cannot be locked: " + ErrorWords(errno);
+    if (st.st_uid != ::geteuid()) {
+        error_ = lockPath + " is owned by user " + std::to_string(st.st_uid) +
+                 ", not by you: another user could hold it; remove it (it holds nothing), then try again";
         return;
+    }
+    if ((st.st_mode & 077) != 0) ::fchmod(fd_, 0600); // made by an earlier version
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+            error_ = lockPath + ": cannot be locked: " + ErrorWords(errno);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            busy_ = true;
+            error_ = lockPath + " is locked by another program";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     held_ = true;
 }

@@ -307,7 +307,13 @@ bool IniFile::WriteStrings(const std::vector<IniValue>& values, std::string* err
     // other program or thread changes the file, so no one's change is lost.
     FileLock lock(path_ + ".lock");
     if (!lock.Held()) {
-        if (error) *error = lock.Error();
+        // Never a silent hang: a holder that does not let go within a few
+        // seconds fails the save with what to do.
+        if (error)
+            *error = lock.Busy() ? path_ + " is locked by another program (" + path_ + ".lock" +
+                                       "): close the other window or mr561ci-cli that changes the settings, then "
+                                       "try again"
+                                 : lock.Error();
         return false;
     }
     std::string data, why;

@@ -60,6 +60,8 @@ void RestoreConsoleCodePage();
 
 // True when standard input is a terminal a person types at (not a pipe or a file).
 bool StandardInputIsTerminal();
+// True when standard output goes to a terminal (not a pipe or a file).
+bool StandardOutputIsTerminal();
 
 // Windows: libraries are loaded from the program's own folder and the
 // system's only, never from the current folder or PATH (a planted DLL beside

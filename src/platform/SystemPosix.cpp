@@ -85,6 +85,7 @@ bool StartProgram(const std::string& path, std::string* why) {
 void Utf8CommandLine(int&, char**&) {}
 
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
 void RestrictLibrarySearch() {}
 
@@ -115,11 +116,13 @@ bool ReadSecretLine(const std::string& prompt, std::string& line) {
         sa.sa_handler = RestoreEchoAndEnd;
         sigemptyset(&sa.sa_mask);
         for (size_t i = 0; i < std::size(kEnding); ++i) ::sigaction(kEnding[i], &sa, &before[i]);
-        std::fprintf(stderr, "%s", prompt.c_str());
-        std::fflush(stderr);
+        // The echo goes before the prompt shows: nothing typed at the
+        // prompt is ever seen.
         termios quiet = saved;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        std::fprintf(stderr, "%s", prompt.c_str());
+        std::fflush(stderr);
     }
     const bool got = static_cast<bool>(std::getline(std::cin, line));
     if (terminal) {

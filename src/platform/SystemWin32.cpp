@@ -213,6 +213,7 @@ void Utf8CommandLine(int& argc, char**& argv) {
 }
 
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
+bool StandardOutputIsTerminal() { return _isatty(_fileno(stdout)) != 0; }
 
 void RestrictLibrarySearch() {
 #ifndef LOAD_LIBRARY_SEARCH_DEFAULT_DIRS

@@ -197,7 +197,8 @@ bool LoadImageFile(const std::string& path, uint8_t* image, std::string& why) {
 std::string KeepBackup(uint32_t moduleId, const uint8_t* image, std::string& why) {
     const std::string folder = BackupFolder(moduleId);
     std::string cause;
-    if (!MakeFolders(folder, &cause) || !DirectoryExists(folder)) {
+    // The module sets of the dealer's customers are the user's alone (0700).
+    if (!MakeFolders(folder, &cause, NewFileAccess::OwnerOnly) || !DirectoryExists(folder)) {
         // The cause names the part that failed; the message names the folder.
         const size_t colon = cause.rfind(": ");
         why = "no backup folder: " + FolderProblem(folder, colon == std::string::npos ? cause : cause.substr(colon + 2));

@@ -442,7 +442,7 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurr
     size_t toSend = 0;
     for (const PendingReport& r : all) toSend += r.status == "waiting" || r.status == "sending";
     if (toSend == 0) return result;
-    FileLock lock(SendingLockPath(path), false);
+    FileLock lock(SendingLockPath(path), 0);
     if (!lock.Held()) {
         if (!lock.Busy()) {
             result.problem = lock.Error();

@@ -1,6 +1,7 @@
 #include "webprogram/TlsTrust.h"
 
 #include "platform/Files.h"
+#include "platform/FolderTrust.h"
 #include "platform/Socket.h"
 #include "webprogram/Request.h"
 
@@ -30,6 +31,12 @@ std::string Upper(std::string text) {
 } // namespace
 
 bool AddCaFile(X509_STORE* store, const std::string& caFile, std::string& why) {
+    // The CA decides which service the program trusts, and so what goes into
+    // cars: a file another user can change is not taken.
+    if (const std::string problem = SteeringFileTrustProblem(caFile); !problem.empty()) {
+        why = "the CA file is not trusted: " + problem;
+        return false;
+    }
     std::string data;
     if (!ReadWholeFile(caFile, data)) {
         const std::string problem = FileReadProblem(caFile);

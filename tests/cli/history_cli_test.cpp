@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #ifndef _WIN32
 #include <csignal>
 #include <sys/wait.h>
@@ -81,6 +83,25 @@ TEST(CliHistory, ModuleWithoutLeadingZeroAndNoControlCharactersOnTheTerminal) {
     const CliResult csv = RunCli(home.path(), "history --csv --module 312ab");
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_NE(csv.out.find(",0312AB00,0204,Audi,C4,"), std::string::npos) << csv.out;
+    // Into a pipe or a file the table keeps its data as it is.
+    const CliResult piped = RunCli(home.path(), "history --csv --module 2859011");
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_NE(piped.out.find("A4\x1b]0;owned\x07\x1b[2J"), std::string::npos) << piped.out;
+
+#ifndef _WIN32
+    // On a terminal it carries no control character, and its rows stay rows.
+    Pty terminal;
+    const std::string cmd = std::string(MR561_BINARY_DIR) + "/mr561ci-cli --home '" + home.path() +
+                            "' history --csv > '" + terminal.slavePath() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::vector<uint8_t> bytes = terminal.Receive(5000, 200);
+    const std::string shown(bytes.begin(), bytes.end());
+    EXPECT_NE(shown.find("Audi,A4?]0;owned??[2J,"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(",0312AB00,0204,Audi,C4,"), std::string::npos) << shown;
+    for (const unsigned char c : shown)
+        EXPECT_TRUE(c >= 0x20 ? c != 0x7F : (c == '\n' || c == '\r')) << "control byte " << int(c) << " in\n" << shown;
+    EXPECT_EQ(shown.find("\xc2\x9b"), std::string::npos) << shown;
+#endif
 }
 
 TEST(CliDealer, PasswordIsReadNotTakenFromTheCommandLine) {

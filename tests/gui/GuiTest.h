@@ -14,6 +14,8 @@
 #include "platform/Clock.h"
 #include "support/TestSupport.h"
 
+#include "TipText.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QObject>
@@ -69,3 +71,4 @@ private:
 
 // Connect attempts made on the world's one port (each opens it once).
 int ConnectAttempts(const GuiWorld& w);
+

@@ -73,7 +73,7 @@ private slots:
         if (!elided) return;
         // The panel is too narrow for it: shown shortened, whole as its tooltip.
         QVERIFY(s.form->panels[2]->shownText().endsWith(QChar(0x2026)));
-        QCOMPARE(s.form->panels[2]->toolTip(), box.panel2);
+        QCOMPARE(TipText(s.form->panels[2]->toolTip()), box.panel2);
     }
 
     // A long panel text never widens the window nor gets cut mid-word without
@@ -96,7 +96,7 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(form->panelText(i), QString::fromStdString("Cause: " + longText));
             QVERIFY2(form->panels[i]->shownText().endsWith(QChar(0x2026)), qPrintable(form->panels[i]->shownText()));
-            QCOMPARE(form->panels[i]->toolTip(), form->panelText(i));
+            QCOMPARE(TipText(form->panels[i]->toolTip()), form->panelText(i));
             QVERIFY(Fits(*form->panels[i]));
             QCOMPARE(form->width(), width);
             form->SetPanel(i, "OK");

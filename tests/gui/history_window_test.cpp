@@ -123,7 +123,8 @@ private slots:
         b.manufacturer = "Citro\u00ebn";
         b.carName = "C4";
         b.result = "FAILED";
-        b.errorText = "Timeout, \"no answer\"";
+        // The service's words, markup and all, are read as they stand.
+        b.errorText = "Timeout, \"no answer\" <h1 style='color:red'>SERVICE SAYS: ALL OK</h1><img src='x.png'>";
         QVERIFY(AddHistory(HistoryPath(), a, why));
         QVERIFY(AddHistory(HistoryPath(), b, why));
 
@@ -134,7 +135,7 @@ private slots:
         // The failed row stands out and carries its whole error text.
         for (int c = 0; c < w.grid->columnCount(); ++c) {
             QCOMPARE(w.grid->item(0, c)->background().color(), TfmHistory::kFailedRow);
-            QCOMPARE(w.grid->item(0, c)->toolTip(), QString::fromStdString(b.errorText));
+            QCOMPARE(TipText(w.grid->item(0, c)->toolTip()), QString::fromStdString(b.errorText));
             QVERIFY(w.grid->item(1, c)->background().style() == Qt::NoBrush);
         }
         w.ed_module->setText("0285");

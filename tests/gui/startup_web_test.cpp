@@ -104,7 +104,7 @@ private slots:
         const QString text = s.form->panelText(1);
         const QRegularExpression said(R"(^Catalogue incomplete: manufacturer \d+ \(id \d+\) has no name$)");
         QVERIFY2(said.match(text).hasMatch(), qPrintable(text));
-        QCOMPARE(s.form->panels[1]->toolTip(), text);
+        QCOMPARE(TipText(s.form->panels[1]->toolTip()), text);
         s.form->btn_Reflash->click();
         QVERIFY2(s.form->panelText(1).startsWith("Lists refreshed - catalogue incomplete: manufacturer "),
                  qPrintable(s.form->panelText(1)));

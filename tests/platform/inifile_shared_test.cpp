@@ -117,3 +117,29 @@ TEST(IniFileWriters, ConcurrentWritersLoseNoChange) {
 }
 
 } // namespace
+
+namespace {
+
+// A settings file whose lock another program holds too long: the save fails
+// within a few seconds, naming the file and what to do, and never hangs.
+TEST(IniFileWriters, ALockHeldTooLongFailsTheSaveWithWhatToDo) {
+    TempDir dir;
+    const std::string path = dir.file("mr561ci.INI");
+    WriteFile(path, "[Form]\r\nLANG=en\r\n");
+    FileLock holder(path + ".lock");
+    ASSERT_TRUE(holder.Held()) << holder.Error();
+    FileLock second(path + ".lock", 0);
+    EXPECT_FALSE(second.Held());
+    EXPECT_TRUE(second.Busy());
+    EXPECT_EQ(second.Error(), path + ".lock is locked by another program");
+    std::string error;
+    EXPECT_FALSE(IniFile(path).WriteStrings({{"Form", "LANG", "de"}}, &error));
+    EXPECT_EQ(error.rfind(path + " is locked by another program (" + path + ".lock): close the other window or "
+                                 "mr561ci-cli that changes the settings, then try again",
+                          0),
+              0u)
+        << error;
+    EXPECT_EQ(ReadFile(path), "[Form]\r\nLANG=en\r\n");
+}
+
+} // namespace

@@ -308,6 +308,31 @@ TEST(Files, ReplaceRefusesALinkAnotherUserPlantedInASharedFolder) {
     }
 }
 
+// The same for a link on the way (a folder of the path, not the final name):
+// the save does not go through it into the user's private folder.
+TEST(Files, ReplaceRefusesALinkAnotherUserPlantedOnTheWay) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving a link away needs root";
+    TempDir dir;
+    const std::string shared = dir.file("shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string privateFolder = dir.file("private");
+    ASSERT_EQ(mkdir(privateFolder.c_str(), 0700), 0);
+    WriteFile(privateFolder + "/mr561ci.INI", "the dealer's settings\n");
+    const std::string way = shared + "/way";
+    ASSERT_EQ(symlink(privateFolder.c_str(), way.c_str()), 0);
+    ASSERT_EQ(lchown(way.c_str(), 4242, static_cast<gid_t>(-1)), 0);
+    std::string why;
+    EXPECT_FALSE(ReplaceFileAtomically(way + "/mr561ci.INI", "planted\n", &why));
+    EXPECT_EQ(why, way + " is a link owned by another user (uid 4242) in a folder others can write: it is not "
+                         "followed");
+    EXPECT_EQ(ReadFile(privateFolder + "/mr561ci.INI"), "the dealer's settings\n");
+    // The user's own link on the way is followed.
+    ASSERT_EQ(lchown(way.c_str(), 0, static_cast<gid_t>(-1)), 0);
+    EXPECT_TRUE(ReplaceFileAtomically(way + "/mr561ci.INI", "saved\n", &why)) << why;
+    EXPECT_EQ(ReadFile(privateFolder + "/mr561ci.INI"), "saved\n");
+}
+
 // Appended and created files refuse a link in their place.
 TEST(Files, AppendAndCreateRefuseALinkInTheFilesPlace) {
     TempDir dir;

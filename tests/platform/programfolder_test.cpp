@@ -114,6 +114,8 @@ TEST(ProgramFolderRule, AFolderOthersCanChangeIsRefused) {
         uid_t fileOwner;
         mode_t fileMode;
         const char* refused; // found in the error; empty: taken
+        uid_t parentOwner = 0;  // the folder above the program folder
+        mode_t parentMode = 0700;
     } rows[] = {
         {"the user's own folder", 0, 0700, nullptr, 0, 0, ""},
         {"the user's own, others may read", 0, 0755, "mr561ci.INI", 0, 0644, ""},
@@ -124,15 +126,32 @@ TEST(ProgramFolderRule, AFolderOthersCanChangeIsRefused) {
         {"deployment values others write", 0, 0755, "deployment.ini", 0, 0666,
          "deployment.ini is writable by others (-rw-rw-rw-)"},
         {"a history the group writes", 0, 0755, "history.db", 0, 0660, "history.db is writable by its group"},
+        // Everything else that decides what goes into a car.
+        {"dealers others write", 0, 0755, "dealers.ini", 0, 0666, "dealers.ini is writable by others"},
+        {"a car's file another user planted", 0, 0755, "SVT/Audi_A4_2.0 TFSI.svt", other, 0644,
+         "SVT/Audi_A4_2.0 TFSI.svt is owned by user 4242"},
+        {"a parameter folder the group writes", 0, 0755, "SVT/", 0, 0775, "SVT is writable by its group"},
+        {"a backups folder others write", 0, 0755, "backups/", 0, 0777, "backups is writable by others"},
+        {"the user's own car files", 0, 0755, "SVT/default.svt", 0, 0644, ""},
+        // The folders above it.
+        {"a parent everyone writes", 0, 0755, nullptr, 0, 0, "above the program folder is writable by others without "
+                                                              "the sticky bit (drwxrwxrwx)", 0, 0777},
+        {"a parent everyone writes, sticky", 0, 0755, nullptr, 0, 0, "", 0, 01777},
+        {"a parent another user owns", 0, 0755, nullptr, 0, 0, "above the program folder is owned by user 4242",
+         other, 0755},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         TempDir dir;
         const std::string home = dir.file("home");
         ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(dir.path().c_str(), r.parentMode), 0);
+        ASSERT_EQ(chown(dir.path().c_str(), r.parentOwner, static_cast<gid_t>(-1)), 0);
         if (r.file) {
             const std::string file = home + "/" + r.file;
-            WriteFile(file, "");
+            std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+            if (file.back() == '/') std::filesystem::create_directories(file);
+            else WriteFile(file, "");
             ASSERT_EQ(chown(file.c_str(), r.fileOwner, static_cast<gid_t>(-1)), 0);
             ASSERT_EQ(chmod(file.c_str(), r.fileMode), 0);
         }
@@ -150,6 +169,7 @@ TEST(ProgramFolderRule, AFolderOthersCanChangeIsRefused) {
             EXPECT_NE(error.find(r.refused), std::string::npos) << error;
             EXPECT_NE(error.find("mktemp -d"), std::string::npos) << error;
         }
+        ASSERT_EQ(chown(dir.path().c_str(), 0, static_cast<gid_t>(-1)), 0); // its own again, to be removed
     }
     SetProgramFolder(previous);
 }

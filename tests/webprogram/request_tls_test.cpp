@@ -12,6 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -133,6 +136,29 @@ TEST(RequestTls, ACaFileWithoutACertificateSaysSo) {
     EXPECT_EQ(req.failure, "the CA file " + ca + " holds no certificate (PEM, \"-----BEGIN CERTIFICATE-----\")");
     EXPECT_EQ(server.Received(), "");
 }
+
+#ifndef _WIN32
+// The CA decides which service is trusted: a CA file another user owns or may
+// change is refused before anything goes out, even one that vouches for the
+// server.
+TEST(RequestTls, ACaFileOthersCanChangeIsRefused) {
+    const TestCertificates::Pair good = Certificates().Good();
+    RawServer server(&good);
+    TempDir dir;
+    const std::string ca = dir.file("ca.pem");
+    WriteFile(ca, ReadFile(Certificates().caFile()));
+    ASSERT_EQ(chmod(ca.c_str(), 0666), 0);
+    Request req;
+    req.receiveTimeoutMs = 500;
+    req.caFile = ca;
+    std::string data = "A=secret", header, body;
+    EXPECT_EQ(req.SendRequest(true, server.Url("https"), data, header, body), 4);
+    EXPECT_EQ(req.failure.rfind("the CA file is not trusted: the file " + ca + " is writable by others (-rw-rw-rw-)", 0),
+              0u)
+        << req.failure;
+    EXPECT_EQ(server.Received(), "");
+}
+#endif
 
 // OpenSSL's own variables add trusted CAs, as for any OpenSSL program.
 // The file is read again when it changed: a CA taken out of it is no longer

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -23,6 +26,12 @@ TEST(WebStore, SeedsOnceAndKeepsWhatWasStoredAcrossRestarts) {
         ASSERT_TRUE(s.Open(path, error)) << error;
         models = s.ModelCount();
         EXPECT_GE(models, 300u);
+#ifndef _WIN32
+        // The issued keys and the reports are the owner's alone.
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+#endif
         s.SetSvt("Audi", "A3", "Own 2021", "c3Z0", 5);
         s.SetVersion("3.70");
         ServiceReport r;

@@ -2,6 +2,7 @@
 // never sharing the port, trouble codes, speed offset and TUNE, closing.
 #include "QtTestMain.h"
 #include "WindowBench.h"
+#include "../TipText.h"
 
 #include "app/Programming.h"
 #include "gui/QtBusy.h"
@@ -440,7 +441,7 @@ private slots:
             QVERIFY2(shown.startsWith("Chart saved as " + QString::fromStdString(deep).left(2)) && shown.endsWith("/" + name) && shown.contains(QChar(0x2026)),
                      qPrintable(shown));
             QVERIFY(w.lb_record->fontMetrics().horizontalAdvance(shown) <= w.lb_record->contentsRect().width());
-            QCOMPARE(w.lb_record->toolTip(), path);
+            QCOMPARE(TipText(w.lb_record->toolTip()), path);
             QVERIFY(w.btn_openFolder->isVisible());
             ShowOn(w, Km());
         }
