@@ -527,9 +527,10 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurr
             r.cause.clear();
             ++result.sent;
         } else if (ClassifyReportFailure(api.errorCode) == ReportFailure::Refused && r.answerLost &&
-                   r.action == "accomplish" && RefusedAsUsedKey(api.errorText)) {
-            // An earlier try reached the service and used its key up; only
+                   r.action == "accomplish" && RefusedAsUsedKey(api.errorText) && !otherService) {
+            // An earlier try reached this service and used its key up; only
             // its answer was lost. The service has it: its done may follow.
+            // (Another service never had the key: its refusal stands.)
             r.status = "sent";
             r.cause = "taken at an earlier try whose answer was lost (the service now answers: " + api.errorText + ")";
             ++result.sent;

@@ -117,7 +117,7 @@ bool WebExchange::Send(RequestLayout layout, const std::string& element, const s
     }
 
     api_.errorCode = request_.SendRequest(api_.usePost, address, text, header_, body_);
-    api_.answerLost = api_.errorCode != 0 && request_.requestSent;
+    api_.answerLost = api_.errorCode != 0 && request_.MayHaveActed();
     if (api_.errorCode != 0) {
         // The address without a GET's request text: it may carry the service login.
         api_.errorText = failurePrefix + std::to_string(api_.errorCode) + " (" + ShownAddress(api_.apiAddress) + ": " +

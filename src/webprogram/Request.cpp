@@ -161,6 +161,7 @@ int Request::SendRequest(bool post, const std::string& url, std::string& data, s
                          std::string& body) {
     failure.clear();
     requestSent = false;
+    replyStatus = 0;
     std::string extraHeader;
     std::string_view requestBody;
     if (post) {
@@ -267,6 +268,7 @@ int Request::Exchange(Connection& conn, const Deadline& deadline, bool post, con
         failure = "not an HTTP reply: " + FirstLine(responseHeader);
         return 4;
     }
+    replyStatus = status;
     if (status < 200 || status > 299) {
         failure = "HTTP " + std::to_string(status) + (reason.empty() ? "" : " " + reason);
         return 4;

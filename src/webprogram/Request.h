@@ -72,6 +72,16 @@ public:
     // Whether the last SendRequest's request went out whole: the server may
     // then have acted on it even when its answer never came back.
     bool requestSent = false;
+    // The status of the last reply's status line; 0 when none came.
+    int replyStatus = 0;
+    // Whether the server may have acted on the last request although no
+    // whole answer came back: it went out whole, and no status came that
+    // says it was not run (a 2xx cut short was run; a 500, 502 or 504 may
+    // have been, behind a gateway; any other status was not).
+    bool MayHaveActed() const {
+        return requestSent && (replyStatus == 0 || (replyStatus >= 200 && replyStatus <= 299) ||
+                               replyStatus == 500 || replyStatus == 502 || replyStatus == 504);
+    }
 
     // A body ends at the peer's close, a receive that times out, the
     // Content-Length of the header, or this many bytes.

@@ -251,6 +251,17 @@ TEST_F(PendingReports, ALostAnswerThenAUsedKeyCountsAsDelivered) {
     EXPECT_EQ(r.refused, 0);
     EXPECT_EQ(Accomplishments(), 1u);
     EXPECT_EQ(Dones().size(), 1u);
+    // Sent on purpose to another service than the lost try went to: that one
+    // never had the key, so its refusal stands.
+    KeptProgramming elsewhere = Download();
+    elsewhere.service = "http://127.0.0.1:9/RA5VUVUZ/api/";
+    elsewhere.accomplishKey = "KeyOfAnotherService";
+    ASSERT_TRUE(KeepReports(path, elsewhere, true, "sent, answer lost", ids, why)) << why;
+    ASSERT_TRUE(MarkReportGoing(path, ids[0], true, why)) << why;
+    const ReportsSent moved = SendWaitingReports(VHApi, path, true);
+    EXPECT_EQ(moved.takenEarlier, 0);
+    EXPECT_EQ(moved.refused, 2);
+    EXPECT_EQ(Dones().size(), 1u);
     // Only the report's key: a refused security key is no sign of a first try taken.
     for (const auto& [text, used] : std::vector<std::pair<std::string, bool>>{
              {"SendAccomplish ContentError: Unknown accomplish key", true},

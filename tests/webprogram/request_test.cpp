@@ -280,18 +280,22 @@ TEST(Request, IncompleteRepliesAreFailures) {
         const char* name;
         TestServer::Reply reply;
         std::string failure;
+        // The request went whole and no status said it was not run: the
+        // server may have acted on it.
+        bool mayHaveActed = true;
     } cases[] = {
         {"cut before its length", Answer("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nabc"),
          "reply cut at 3 of 10 bytes"},
         {"status 503", Answer("HTTP/1.0 503 Service Unavailable\r\nContent-Length: 3\r\n\r\nabc"),
-         "HTTP 503 Service Unavailable"},
-        {"status 404 without a reason", Answer("HTTP/1.1 404\r\n\r\n"), "HTTP 404"},
+         "HTTP 503 Service Unavailable", false},
+        {"status 404 without a reason", Answer("HTTP/1.1 404\r\n\r\n"), "HTTP 404", false},
         // an interim or a redirection status is no reply either, body or not
-        {"status 100", Answer("HTTP/1.1 100 Continue\r\n\r\n<root/>"), "HTTP 100 Continue"},
+        {"status 100", Answer("HTTP/1.1 100 Continue\r\n\r\n<root/>"), "HTTP 100 Continue", false},
         {"status 302", Answer("HTTP/1.0 302 Found\r\nLocation: /x\r\nContent-Length: 7\r\n\r\n<root/>"),
-         "HTTP 302 Found"},
-        {"status 199", Answer("HTTP/1.0 199 Odd\r\n\r\n<root/>"), "HTTP 199 Odd"},
-        {"status 300", Answer("HTTP/1.0 300 Multiple Choices\r\n\r\n<root/>"), "HTTP 300 Multiple Choices"},
+         "HTTP 302 Found", false},
+        {"status 199", Answer("HTTP/1.0 199 Odd\r\n\r\n<root/>"), "HTTP 199 Odd", false},
+        {"status 300", Answer("HTTP/1.0 300 Multiple Choices\r\n\r\n<root/>"), "HTTP 300 Multiple Choices", false},
+        {"status 502 from a gateway", Answer("HTTP/1.0 502 Bad Gateway\r\n\r\n"), "HTTP 502 Bad Gateway"},
         {"not HTTP", Answer("SSH-2.0-OpenSSH\r\n\r\n"), "not an HTTP reply: SSH-2.0-OpenSSH"},
         {"closed at once", Answer(""), "connection closed before any reply"},
         {"closed in the header", Answer("HTTP/1.0 200 OK\r\nServ"),
@@ -317,6 +321,7 @@ TEST(Request, IncompleteRepliesAreFailures) {
         std::string data = "d", header = "h", body = "b";
         EXPECT_EQ(req.SendRequest(false, server.Url(), data, header, body), 4);
         EXPECT_EQ(req.failure, c.failure);
+        EXPECT_EQ(req.MayHaveActed(), c.mayHaveActed);
         EXPECT_EQ(data, "d");
         EXPECT_EQ(header, "h");
         EXPECT_EQ(body, "b");
