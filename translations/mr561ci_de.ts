@@ -697,6 +697,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
 <context>
     <name>TForm1</name>
     <message>
+        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
+        <translation>1 Bericht wartet auf einen anderen Webdienst – „Liste neu“ fragt, wohin er geht</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>%1 Berichte warten auf einen anderen Webdienst – „Liste neu“ fragt, wohin sie gehen</translation>
+    </message>
+    <message>
         <source>Manufacture</source>
         <translation>Hersteller</translation>
     </message>

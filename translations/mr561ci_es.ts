@@ -697,6 +697,14 @@ Please learn pedal before operation!</source>
 <context>
     <name>TForm1</name>
     <message>
+        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
+        <translation>1 informe espera a otro servicio web: «Actualizar» pregunta adónde va</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>%1 informes esperan a otro servicio web: «Actualizar» pregunta adónde van</translation>
+    </message>
+    <message>
         <source>Manufacture</source>
         <translation>Fabricante</translation>
     </message>

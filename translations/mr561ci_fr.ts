@@ -697,6 +697,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
 <context>
     <name>TForm1</name>
     <message>
+        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
+        <translation>1 rapport attend un autre service web – « Actualiser » demande où il va</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>%1 rapports attendent un autre service web – « Actualiser » demande où ils vont</translation>
+    </message>
+    <message>
         <source>Manufacture</source>
         <translation>Marque</translation>
     </message>

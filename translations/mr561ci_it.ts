@@ -697,6 +697,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
 <context>
     <name>TForm1</name>
     <message>
+        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
+        <translation>1 rapporto attende un altro servizio web - «Aggiorna» chiede dove va</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>%1 rapporti attendono un altro servizio web - «Aggiorna» chiede dove vanno</translation>
+    </message>
+    <message>
         <source>Manufacture</source>
         <translation>Marca</translation>
     </message>

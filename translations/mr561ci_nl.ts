@@ -697,6 +697,14 @@ Leer het pedaal in vóór gebruik!</translation>
 <context>
     <name>TForm1</name>
     <message>
+        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
+        <translation>1 rapport wacht op een andere webdienst – 'Vernieuwen' vraagt waarheen het gaat</translation>
+    </message>
+    <message>
+        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>%1 rapporten wachten op een andere webdienst – 'Vernieuwen' vraagt waarheen ze gaan</translation>
+    </message>
+    <message>
         <source>Manufacture</source>
         <translation>Merk</translation>
     </message>

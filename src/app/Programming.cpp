@@ -188,7 +188,8 @@ void SendKeptReports(WorkflowView& view, bool askAboutOthers) {
     const std::string elsewhere = ElsewhereText(sent, VHApi.apiAddress);
     view.ShowWaitingReports(WaitingReportCount(path),
                             sent.problem.empty() ? elsewhere : elsewhere.empty() ? sent.problem
-                                                                                  : sent.problem + "; " + elsewhere);
+                                                                                  : sent.problem + "; " + elsewhere,
+                            sent.elsewhere);
 }
 
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note) {

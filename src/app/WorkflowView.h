@@ -63,9 +63,11 @@ public:
         (void)colour;
     }
     // How many completion reports wait for the web service (0: none), and
-    // why the last try to send them failed (empty when none failed).
-    virtual void ShowWaitingReports(int count, const std::string& problem) {
+    // why the last try to send them failed (empty when none failed); of
+    // them, elsewhere wait for another service than the settings name now.
+    virtual void ShowWaitingReports(int count, const std::string& problem, int elsewhere = 0) {
         (void)count;
         (void)problem;
+        (void)elsewhere;
     }
 };

@@ -89,7 +89,7 @@ public:
     bool CanOpenSettings() const override { return static_cast<bool>(settingsHandler_); }
     // "Settings": the handler when one is set, else the settings window.
     void OpenSettings() override;
-    void ShowWaitingReports(int count, const std::string& problem) override;
+    void ShowWaitingReports(int count, const std::string& problem, int elsewhere = 0) override;
     void ShowOutcome(const std::string& line, Indicator colour) override;
     // The outcome line as the dealer reads it (empty when none is shown).
     QString outcomeText() const;
@@ -190,6 +190,7 @@ private:
     bool svtOnly_ = false; // the web service did not answer at start
     int waitingReports_ = 0;
     std::string waitingProblem_;
+    int waitingElsewhere_ = 0; // of them, kept for another web service
     std::string outcome_; // the outcome line's English text
     Indicator outcomeColour_ = Indicator::White;
 };

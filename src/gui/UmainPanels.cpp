@@ -55,9 +55,10 @@ void TForm1::RunBlocking(const std::string& activity, const std::function<void()
 
 void TForm1::SetCaption(const std::string& caption) { TrTitle(this, "Messages", Q(caption)); }
 
-void TForm1::ShowWaitingReports(int count, const std::string& problem) {
+void TForm1::ShowWaitingReports(int count, const std::string& problem, int elsewhere) {
     waitingReports_ = count;
     waitingProblem_ = problem;
+    waitingElsewhere_ = elsewhere;
     ShowWaitingReportsText();
 }
 
@@ -67,9 +68,18 @@ void TForm1::ShowWaitingReportsText() {
         lb_reports->clear();
         return;
     }
-    const QString count = waitingReports_ == 1 ? tr("1 report waits for the web service")
-                                               : tr("%1 reports wait for the web service").arg(waitingReports_);
-    lb_reports->setText(count + tr(" - \"Reflash_List\" sends them"));
+    // Reports that wait for another service than the settings name go only
+    // when the dealer says so: the line says where they wait, not that they go.
+    if (waitingElsewhere_ >= waitingReports_) {
+        lb_reports->setText(waitingReports_ == 1
+                                ? tr("1 report waits for another web service - \"Reflash_List\" asks where it goes")
+                                : tr("%1 reports wait for another web service - \"Reflash_List\" asks where they go")
+                                      .arg(waitingReports_));
+    } else {
+        const QString count = waitingReports_ == 1 ? tr("1 report waits for the web service")
+                                                   : tr("%1 reports wait for the web service").arg(waitingReports_);
+        lb_reports->setText(count + tr(" - \"Reflash_List\" sends them"));
+    }
     // Why they could not go yet, and where else a dealer sends them.
     lb_reports->setToolTip(PlainTip((waitingProblem_.empty() ? QString() : TrMessage(waitingProblem_) + "\n") +
                                     tr("They are also sent at the next start, before the next programming, and "

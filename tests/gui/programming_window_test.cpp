@@ -325,6 +325,13 @@ private slots:
                 [](WebStore& st) { return std::make_pair(st.Accomplishments().size(), st.DoneReports().size()); });
         };
         QCOMPARE(held(), std::make_pair(size_t{0}, size_t{0}));
+        // Reports kept for another service than the settings name do not go
+        // at the refresh by themselves: the line says where they wait.
+        s.form->ShowWaitingReports(2, "2 reports wait for http://a/, not for the web service the settings name now", 2);
+        QCOMPARE(s.form->lb_reports->text(),
+                 QString("2 reports wait for another web service - \"Reflash_List\" asks where they go"));
+        s.form->ShowWaitingReports(2, "HTTP 503", 0);
+        QCOMPARE(s.form->lb_reports->text(), QString("2 reports wait for the web service - \"Reflash_List\" sends them"));
 
         s.service.Engine().SetFaults(FaultOptions{});
         QTest::mouseClick(s.form->btn_Reflash, Qt::LeftButton);
