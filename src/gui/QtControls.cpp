@@ -204,28 +204,22 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-        case QEvent::Expose:
-            // After the event is handled: the frame is read from the window.
-            QTimer::singleShot(0, this, &FrameWatch::Look);
-            break;
-        case QEvent::Hide:
-            Done(false);
-            break;
-        default: break;
-        }
+        if (event->type() == QEvent::Hide) Done(false);
         return false;
     }
 
 private:
+    // Fitted once framed and settled: the frame the same at two looks in a
+    // row, so that the window manager has finished placing it (a move made
+    // while it still places the window lands where it puts it).
     void Look() {
         if (done_) return;
-        const bool framed = window_->frameGeometry().height() > window_->height();
+        const QRect frame = window_->frameGeometry();
+        const bool framed = frame.height() > window_->height();
+        const bool settled = framed && frame == lastFrame_;
+        lastFrame_ = frame;
         // With no window manager there is no frame to wait for.
-        if (framed || started_.elapsed() > 60000) Done(true);
+        if (settled || started_.elapsed() > 60000) Done(true);
     }
     void Done(bool fit) {
         if (done_) return;
@@ -240,6 +234,7 @@ private:
     std::function<void()> fit_;
     QTimer timer_;
     QElapsedTimer started_;
+    QRect lastFrame_;
     bool done_ = false;
 };
 

@@ -89,12 +89,12 @@ void CentreOn(QWidget* window, const QWidget* over);
 // given, gets the frame counted.
 QSize ClientRoom(const QWidget* window, const QRect& free, QSize* frame = nullptr);
 
-// Runs fit once the window has its frame: a window manager frames a window
-// some time after it is shown, and a busy machine takes longer. Looked for at
-// each move, resize or state change the window is told of, and every 100 ms
-// besides (a frame can come with no event), for as long as it takes while the
-// window is shown (given up after a minute unframed: no window manager). fit
-// runs on the window's thread while the window lives.
+// Runs fit once the window has its frame and the window manager has placed
+// it (the frame the same at two looks 100 ms apart): a window manager frames
+// a window some time after it is shown, and a busy machine takes longer. It
+// is waited for as long as it takes while the window is shown (given up after
+// a minute unframed: no window manager). fit runs on the window's thread
+// while the window lives.
 void WhenFramed(QWidget* window, std::function<void()> fit);
 
 // Puts the window's content (its layout and controls) into a scrolled area
