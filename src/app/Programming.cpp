@@ -366,9 +366,9 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     // not take them (it was away); refused ones say so.
     std::string reportsStatus = "waiting", reportsCause;
     if (setHeld && VHApi.errorCode != 0 && ClassifyReportFailure(VHApi.errorCode) == ReportFailure::Undelivered) {
-        // A report whose request went and whose answer never came may be
-        // with the service already; its row says so (and is marked for it).
-        reportsCause = (VHApi.answerLost ? "sent, answer lost: " : "") + VHApi.errorText;
+        // Which of them went with its answer lost is marked on the report
+        // itself (its done may never have gone).
+        reportsCause = VHApi.errorText;
         reportNote = std::string(kReportWaitingNote) + " (" + VHApi.errorText + ")";
         reportsKept = true;
         VHApi.errorCode = 0;

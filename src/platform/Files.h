@@ -101,7 +101,7 @@ inline constexpr int kLockWaitMs = 5000;
 class FileLock {
 public:
     explicit FileLock(const std::string& lockPath, int waitMs = kLockWaitMs);
-    // Not held because another program (or thread) holds it (wait false).
+    // Not held because another program (or thread) held it all of waitMs.
     bool Busy() const { return busy_; }
     ~FileLock();
     FileLock(const FileLock&) = delete;

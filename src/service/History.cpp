@@ -269,10 +269,6 @@ void Tell(const std::string& text) {
 bool Busy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
 bool Damaged(int rc) { return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT; }
 
-// The history's name without ".db", for the files kept beside it.
-std::string Stem(const std::string& path) {
-    return path.size() > 3 && path.compare(path.size() - 3, 3, ".db") == 0 ? path.substr(0, path.size() - 3) : path;
-}
 
 // Inserts one row into an open history; SQLite's code of a failure in rc.
 bool Insert(sqlite3* db, const std::string& path, const HistoryEntry& e, std::string& why, int& rc) {
@@ -388,8 +384,9 @@ std::string DamagedName(const std::string& path) {
     const std::tm utc = UtcFields(now);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string name = Stem(path) + "-damaged-" + stamp + ".db";
-    for (int n = 2; FileExists(name) && n < 100; ++n) name = Stem(path) + "-damaged-" + stamp + "-" + std::to_string(n) + ".db";
+    std::string name = BesideHistory(path, "-damaged-" + std::string(stamp) + ".db");
+    for (int n = 2; FileExists(name) && n < 100; ++n)
+        name = BesideHistory(path, "-damaged-" + std::string(stamp) + "-" + std::to_string(n) + ".db");
     return name;
 }
 
@@ -505,7 +502,12 @@ std::string HistoryPath() { return ProgramFolder() + "history.db"; }
 
 std::string HistoryTimeNow() { return NowUtc(); }
 
-std::string PendingHistoryPath(const std::string& path) { return Stem(path) + "-pending.csv"; }
+std::string BesideHistory(const std::string& path, const std::string& suffix) {
+    const bool db = path.size() > 3 && path.compare(path.size() - 3, 3, ".db") == 0;
+    return (db ? path.substr(0, path.size() - 3) : path) + suffix;
+}
+
+std::string PendingHistoryPath(const std::string& path) { return BesideHistory(path, "-pending.csv"); }
 
 void SetHistoryBusyTimeoutMs(int ms) { busyTimeoutMs = ms; }
 

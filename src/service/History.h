@@ -47,6 +47,9 @@ std::string HistoryPath();
 // the row (told through HistoryProblemToTell). newId, when given, receives
 // the new row's id (0 for a row kept aside).
 bool AddHistory(const std::string& path, HistoryEntry entry, std::string& why, int64_t* newId = nullptr);
+// A file kept beside the history: history.db and "-pending.csv" give
+// history-pending.csv.
+std::string BesideHistory(const std::string& path, const std::string& suffix);
 // history.db -> history-pending.csv beside it.
 std::string PendingHistoryPath(const std::string& path);
 // Adds the rows kept in PendingHistoryPath; true when there were none or

@@ -210,10 +210,7 @@ bool Claim(const std::string& path, int64_t id, std::string& why) {
 // Only one program sends at a time: it holds this lock for the whole run, and
 // the lock ends with it, however it ends. Beside it, the sender's process
 // number, to name it.
-std::string SendingLockPath(const std::string& path) {
-    return (path.size() > 3 && path.compare(path.size() - 3, 3, ".db") == 0 ? path.substr(0, path.size() - 3) : path) +
-           "-reports.lock";
-}
+std::string SendingLockPath(const std::string& path) { return BesideHistory(path, "-reports.lock"); }
 
 // The holder of the lock now has every report: one still marked as taken
 // was taken by a sender that ended before its answer came (killed, a power
@@ -224,8 +221,8 @@ void ReleaseClaimsOfEndedSenders(const std::string& path) {
     std::string why;
     if (!Open(path, true, db, exists, why)) return;
     sqlite3_exec(db.get(),
-                 "UPDATE pending_reports SET status = 'waiting', lost = 1, cause = 'sent, answer lost: its sender "
-                 "ended before the answer came' WHERE status = 'sending'",
+                 "UPDATE pending_reports SET status = 'waiting', lost = 1, cause = 'its sender ended before the "
+                 "answer came' WHERE status = 'sending'",
                  nullptr, nullptr, nullptr);
 }
 
@@ -544,7 +541,7 @@ ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurr
             // request that went out whole may have been taken.
             r.status = "waiting";
             if (api.answerLost) r.answerLost = true;
-            r.cause = api.answerLost ? "sent, answer lost: " + api.errorText : api.errorText;
+            r.cause = api.errorText;
             result.problem = api.errorText;
             ++result.waiting;
             away = true;

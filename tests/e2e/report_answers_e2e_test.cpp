@@ -155,6 +155,16 @@ TEST_P(ReportAnswersE2e, TheServiceEndsWithOneAccomplishAndItsDone) {
         const std::string run = RunAgainstFault(kProgram, c);
         if (c.fault != Fault::Killed)
             EXPECT_NE(run.find("result: programmed"), std::string::npos) << c.name << "\n" << run;
+        if ((c.fault == Fault::Cut || c.fault == Fault::Reset) && std::string(c.at) == "accomplish") {
+            // The dealer reads which report went with its answer lost; its
+            // done, which never went, is not said to have gone.
+            const ShellRun listing = Shell(Cli("reports"));
+            const size_t done = listing.out.find("  done ");
+            ASSERT_NE(done, std::string::npos) << listing.out;
+            EXPECT_NE(listing.out.substr(0, done).find("sent, answer lost (goes again)"), std::string::npos)
+                << listing.out;
+            EXPECT_EQ(listing.out.find("answer lost", done), std::string::npos) << listing.out;
+        }
     } else {
         // The programming meets a service in maintenance: both reports are kept.
         StartWeb({"--maintenance", "--fault-only", "accomplish,done"});
