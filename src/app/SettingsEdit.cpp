@@ -51,6 +51,8 @@ const std::vector<EditableSetting>& EditableSettings() {
          "the program's download page (deployment.ini)"},
         {"CAFILE", false, "Server", "CAFILE", SettingKind::CaFile,
          "an extra CA certificate file for an https:// service"},
+        {"PAGESCRIPTS", false, "Server", "PAGESCRIPTS", SettingKind::Boolean,
+         "1: pages over plain http run their scripts too (https pages always do)"},
         {"PORTS", false, "Server", "PORTS", SettingKind::Ports, "serial ports to try first, ;-separated"},
         {"JVT", false, "Form", "JVT", SettingKind::Integer, "nonzero: the trace file ProgressBarImp.txt is written"},
         {"LANG", false, "Form", "LANG", SettingKind::Language, "language: en, de, es, fr, it or nl"},

@@ -1,6 +1,8 @@
 #include "gui/QtBrowser.h"
 
 #include "platform/Deployment.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "webprogram/TlsTrust.h"
 
@@ -34,6 +36,12 @@ LinkRoute RouteOfLink(const QUrl& link) {
         if (!host.isEmpty() && ownHost == host) return LinkRoute::Inside;
     }
     return LinkRoute::Outside;
+}
+
+bool PageScriptsAllowed(const QUrl& address) {
+    const QString scheme = address.scheme().toLower();
+    if (scheme == "https") return true;
+    return scheme == "http" && IniFile(SettingsFilePath()).ReadInteger("Server", "PAGESCRIPTS", 0) != 0;
 }
 
 bool CaFileVouchesForPage(const std::vector<std::string>& derChain, const std::string& host) {
@@ -96,6 +104,8 @@ void WebEngineBrowser::Load() {
         hooks.vouchesForPage = CaFileVouchesForPage;
         hooks.routeOfLink = [](const QUrl& link) { return static_cast<int>(RouteOfLink(link)); };
         hooks.openOutside = [this](const QUrl& address) { OpenOutside(address); };
+        hooks.scriptsAllowed = PageScriptsAllowed;
+        hooks.trace = [](const std::string& line) { Dump(line); };
         view_.reset(make(holder_, hooks));
         holder_->layout()->addWidget(view_->widget());
         view_->SetAcceptLanguage(language);

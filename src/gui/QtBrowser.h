@@ -62,6 +62,11 @@ signals:
 // built, else PageBrowser (QtPageBrowser.h).
 Browser* NewBrowser();
 
+// Whether a page at this address runs its scripts: https pages do; pages
+// over plain http only when the settings' PAGESCRIPTS is 1 (a service that
+// needs them); nothing else does.
+bool PageScriptsAllowed(const QUrl& address);
+
 // A page certificate the system refused is still taken when the settings' CA
 // file vouches for its chain (DER, leaf first) and the host is one of the
 // service's own (VANTOR, CHOMEPAGE, the download page).

@@ -38,11 +38,15 @@ struct EngineHooks {
     // system's browser, 2 nowhere), and the system's browser itself.
     std::function<int(const QUrl&)> routeOfLink;
     std::function<void(const QUrl&)> openOutside;
+    // Whether a page at this address may run its scripts.
+    std::function<bool(const QUrl&)> scriptsAllowed;
+    // A line for the trace file.
+    std::function<void(const std::string&)> trace;
 };
 
 // Changed whenever the two classes above change: a module of another build
 // is refused rather than called through a different layout.
-inline constexpr int kEngineViewAbi = 2;
+inline constexpr int kEngineViewAbi = 3;
 inline constexpr const char* kEngineModule = "mr561ci-webengine";
 inline constexpr const char* kEngineAbiSymbol = "mr561ci_engine_abi";
 inline constexpr const char* kNewEngineViewSymbol = "mr561ci_new_engine_view";

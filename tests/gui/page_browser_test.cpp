@@ -5,7 +5,9 @@
 
 #include "gui/QtBrowser.h"
 #include "gui/QtPageBrowser.h"
+#include "module/Udump.h"
 #include "service/Ctl_harlin.h"
+#include "support/TestSupport.h"
 #include "support/CaptureServer.h"
 
 #include <QBuffer>
@@ -59,6 +61,97 @@ private slots:
         auto* page = holder->findChild<QTextBrowser*>();
         QVERIFY(page);
         QVERIFY2(page->toPlainText().contains("Choose a car, then Programming."), qPrintable(page->toPlainText()));
+    }
+
+    // The engine itself: a page over plain http runs no script unless the
+    // settings allow it; a page's script never opens the system's browser
+    // nor takes the page area to another host (the trace says so); the
+    // dealer's click opens one page outside, once.
+    void scriptsRunOnlyWhereAllowedAndNeverOpenTheBrowser() {
+        TempProgramFolder home;
+        auto settings = [&](int scripts) {
+            WriteFile(home.file("mr561ci.INI"), "[Server]\nPAGESCRIPTS=" + std::to_string(scripts) + "\n");
+        };
+        SetDumpPath(home.file("trace.txt"));
+        SetDumpEnabled(true);
+        const char* fill = "style='display:block;position:fixed;left:0;top:0;width:100%;height:100%'";
+        CaptureServer server;
+        server.SetHandler([&](const std::string& request) -> std::string {
+            const std::string path = Path(request);
+            if (path.rfind("/scripted", 0) == 0)
+                return std::string("<!DOCTYPE html><html><body><a id=out href='http://evil.example/scripted' ") + fill +
+                       ">out</a><script>new Image().src='/ran';"
+                       "document.getElementById('out').click();document.getElementById('out').click();"
+                       "setTimeout(function(){location.href='http://moved.example/';},50);</script></body></html>";
+            if (path == "/click")
+                return std::string("<!DOCTYPE html><html><body><a id=out href='http://evil.example/clicked' ") + fill +
+                       " onclick=\"setTimeout(function(){document.getElementById('more').click();},20)\">out</a>"
+                       "<a id=more href='http://evil.example/more'>more</a></body></html>";
+            return "<p>x</p>";
+        });
+        VHApi.apiAddress = server.Url("/api");
+        VHApi.homePageAddress = VHApi.instructionLink = "";
+        auto ran = [&] {
+            size_t n = 0;
+            for (const std::string& r : server.Requests()) n += Path(r) == "/ran";
+            return n;
+        };
+
+        WebEngineBrowser browser(nullptr, {QString(MR561_BINARY_DIR) + "/mr561ci-webengine"});
+        std::vector<QUrl> opened;
+        browser.openExternally = [&](const QUrl& u) { opened.push_back(u); };
+        QWidget* holder = browser.widget();
+        holder->resize(400, 300);
+        holder->show();
+        browser.Prepare();
+        QVERIFY2(browser.engineLoaded(), qPrintable(browser.viewNote()));
+        QSignalSpy done(&browser, &Browser::navigateComplete);
+
+        settings(0);
+        const QString plain = QString::fromStdString(server.Url("/scripted"));
+        browser.Navigate(plain);
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), kEventWaitMs);
+        QTest::qWait(500);
+        QCOMPARE(ran(), size_t(0));
+
+        settings(1);
+        done.clear();
+        browser.Navigate(plain + "?again");
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ran(), size_t(1), kEventWaitMs);
+        QTest::qWait(500);
+        QVERIFY(opened.empty());
+        QCOMPARE(browser.CurrentAddress(), plain + "?again");
+        const std::string trace = ReadFile(home.file("trace.txt"));
+        QVERIFY2(trace.find("not opened, no click of the dealer's asked for it: http://evil.example/scripted") !=
+                         std::string::npos &&
+                     trace.find("http://moved.example/") != std::string::npos,
+                 trace.c_str());
+
+        // Switched off again, the next page runs none (the engine had them on).
+        settings(0);
+        done.clear();
+        browser.Navigate(plain + "?off");
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && browser.CurrentAddress() == plain + "?off", kEventWaitMs);
+        QTest::qWait(500);
+        QCOMPARE(ran(), size_t(1));
+
+        settings(1);
+        done.clear();
+        const QString clickPage = QString::fromStdString(server.Url("/click"));
+        browser.Navigate(clickPage);
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && browser.CurrentAddress() == clickPage, kEventWaitMs);
+        QWidget* target = nullptr;
+        for (QWidget* w : holder->findChildren<QWidget*>())
+            if (w->focusProxy()) target = w->focusProxy();
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(100, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), size_t(1), kEventWaitMs);
+        QTest::qWait(500);
+        QCOMPARE(opened.size(), size_t(1));
+        QCOMPARE(opened[0].toString(), QString("http://evil.example/clicked"));
+        SetDumpEnabled(false);
+        SetDumpPath("");
     }
 #endif
     void pagesImagesLinksAndHistory() {

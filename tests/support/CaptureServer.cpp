@@ -113,7 +113,9 @@ void CaptureServer::Serve(net::Handle fd) {
         handler = handler_;
     }
     const std::string body = handler(data);
-    SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body.size()) +
+    // A page that says it is HTML is served as one (for a browser's tests).
+    const char* type = body.rfind("<!DOCTYPE html>", 0) == 0 ? "text/html" : "text/xml";
+    SendAll(fd, std::string("HTTP/1.0 200 OK\r\nContent-Type: ") + type + "\r\nContent-Length: " + std::to_string(body.size()) +
                     "\r\n\r\n" + body);
     serversocket::ShutdownWrite(fd);
 }

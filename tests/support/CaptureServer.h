@@ -31,7 +31,8 @@ public:
     // "http://127.0.0.1:<port>" + path
     std::string Url(const std::string& path = "/api/") const;
 
-    // Every request gets this reply body (status 200, text/xml).
+    // Every request gets this reply body (status 200, text/xml; text/html
+    // for a body that begins "<!DOCTYPE html>").
     void Reply(const std::string& body);
     void SetHandler(Handler handler);
 
