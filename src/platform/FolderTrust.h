@@ -10,9 +10,21 @@
 // when they are the user's own (or root's) and nobody else can write them.
 // Every folder above it counts too: owned by the user or root, and not
 // writable by others unless sticky (or another user could swap it).
-// On Windows, where folder rights are the profile's, always empty.
+// On Windows the owner and the access list count: a folder or file that
+// another user owns, or that Everyone, Users or Authenticated Users may
+// change, is refused, except within the user's own profile; the folders
+// above are Windows' own (C:\, C:\Users) and not judged.
 std::string ProgramFolderTrustProblem(const std::string& folder);
 
 // The same for a file named by the settings outside the program folder (the
 // CA file): the file and its folder.
 std::string SteeringFileTrustProblem(const std::string& path);
+
+#ifdef _WIN32
+// Why a file or folder with this security descriptor (owner and access list)
+// must not be trusted; empty when it is fine. currentUser: the user's SID.
+std::string AccessListProblem(const std::string& path, const char* what, const void* securityDescriptor,
+                              void* currentUser, bool inProfile);
+// Whether path lies within the user's profile folder (USERPROFILE).
+bool WithinUserProfile(const std::string& path);
+#endif

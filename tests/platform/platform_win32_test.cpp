@@ -5,6 +5,8 @@
 #include "platform/IniFile.h"
 #include "platform/PortInfo.h"
 #include "platform/Files.h"
+#include "platform/FolderTrust.h"
+#include "platform/Utf16.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SerialDevice.h"
 #include "platform/Socket.h"
@@ -18,6 +20,9 @@
 #include <filesystem>
 
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <algorithm>
 #include <utility>
@@ -361,4 +366,89 @@ TEST(Win32Platform, TheDataLinkCableIsNamedMarkedAndTriedFirst) {
     const std::vector<std::string> system = SystemSerialPorts();
     ASSERT_LT(IndexOf(system, "COM40"), system.size());
     EXPECT_LT(IndexOf(system, "COM42"), IndexOf(system, "COM40"));
+}
+
+// The program folder's trust on Windows: its owner and access list. Judged
+// from access lists built here (SDDL), then on a real folder outside the
+// profile whose list lets Everyone change it.
+TEST(Win32Platform, AFolderOthersMayChangeIsRefusedOutsideTheProfile) {
+    HANDLE token = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    char buffer[256];
+    DWORD size = sizeof buffer;
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, buffer, size, &size));
+    CloseHandle(token);
+    PSID user = reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid;
+    wchar_t* userText = nullptr;
+    ASSERT_TRUE(ConvertSidToStringSidW(user, &userText));
+    const std::wstring me = userText;
+    LocalFree(userText);
+
+    const struct {
+        std::wstring sddl;
+        const char* refusal; // empty: trusted
+    } rows[] = {
+        {L"O:" + me + L"D:(A;;FA;;;" + me + L")", ""},
+        {L"O:BAD:(A;;FA;;;BA)(A;;FA;;;SY)(A;;FA;;;" + me + L")", ""},
+        {L"O:" + me + L"D:(A;;FA;;;" + me + L")(A;;0x1200a9;;;BU)", ""},              // Users may read
+        {L"O:" + me + L"D:(A;;FA;;;" + me + L")(A;OICIIO;FA;;;AU)", ""},              // only for what is made inside
+        {L"O:" + me + L"D:(A;;FA;;;" + me + L")(A;;FA;;;WD)", "changeable by Everyone"},
+        {L"O:" + me + L"D:(A;;0x1301bf;;;AU)", "changeable by Authenticated Users"}, // Modify
+        {L"O:" + me + L"D:(A;;FW;;;BU)", "changeable by Users"},
+        {L"O:" + me + L"D:(A;;0x4;;;BU)", "changeable by Users"},                    // may add folders
+        {L"O:S-1-5-21-1-2-3-1001D:(A;;FA;;;" + me + L")", "owned by S-1-5-21-1-2-3-1001"},
+    };
+    for (const auto& r : rows) {
+        PSECURITY_DESCRIPTOR sd = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(r.sddl.c_str(), SDDL_REVISION_1, &sd, nullptr))
+            << Utf8(r.sddl);
+        const std::string got = AccessListProblem("C:/MR561Ci", "the program folder", sd, user, false);
+        if (*r.refusal == '\0') {
+            EXPECT_EQ(got, "") << Utf8(r.sddl);
+        } else {
+            EXPECT_NE(got.find(std::string("the program folder C:\\MR561Ci is ") + r.refusal), std::string::npos)
+                << Utf8(r.sddl) << ": " << got;
+            EXPECT_NE(got.find("use a folder of your own"), std::string::npos) << got;
+            // Within the profile the same list is the user's own folder's.
+            EXPECT_EQ(AccessListProblem("C:/MR561Ci", "the program folder", sd, user, true), "") << Utf8(r.sddl);
+        }
+        LocalFree(sd);
+    }
+
+    // No access list at all lets everybody in.
+    SECURITY_DESCRIPTOR bare;
+    ASSERT_TRUE(InitializeSecurityDescriptor(&bare, SECURITY_DESCRIPTOR_REVISION));
+    ASSERT_TRUE(SetSecurityDescriptorOwner(&bare, user, FALSE));
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&bare, TRUE, nullptr, FALSE));
+    EXPECT_NE(AccessListProblem("C:/MR561Ci", "the program folder", &bare, user, false)
+                  .find("is changeable by Everyone (it has no access list)"),
+              std::string::npos);
+
+    const std::string profile = UserHomeFolder();
+    EXPECT_TRUE(WithinUserProfile(profile + "/AppData/Roaming/mr561ci"));
+    EXPECT_FALSE(WithinUserProfile(profile + "x/mr561ci"));
+    EXPECT_FALSE(WithinUserProfile("C:/MR561Ci"));
+
+    // A real folder outside the profile, as Windows keeps its list.
+    TempDir dir;
+    std::string folder = dir.path();
+    if (WithinUserProfile(folder)) folder = "C:/mr561-trust-" + std::to_string(GetCurrentProcessId());
+    std::filesystem::create_directories(FsPath(folder + "/SVT"));
+    EXPECT_EQ(ProgramFolderTrustProblem(folder), "");
+    WriteFile(folder + "/SVT/A4.svt", "svt");
+    PSECURITY_DESCRIPTOR open = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW((L"D:(A;;FA;;;" + me + L")(A;;FA;;;WD)").c_str(),
+                                                                     SDDL_REVISION_1, &open, nullptr));
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    GetSecurityDescriptorDacl(open, &present, &dacl, &defaulted);
+    std::wstring file = SystemPath(folder + "/SVT/A4.svt");
+    const DWORD rc = SetNamedSecurityInfoW(file.data(), SE_FILE_OBJECT,
+                                           DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                           nullptr, dacl, nullptr);
+    LocalFree(open);
+    ASSERT_EQ(rc, DWORD(ERROR_SUCCESS));
+    const std::string refusal = ProgramFolderTrustProblem(folder);
+    std::filesystem::remove_all(FsPath(folder));
+    EXPECT_NE(refusal.find("A4.svt is changeable by Everyone"), std::string::npos) << refusal;
 }
