@@ -20,6 +20,17 @@ std::string ProgramFolderTrustProblem(const std::string& folder);
 // CA file): the file and its folder.
 std::string SteeringFileTrustProblem(const std::string& path);
 
+// Opens the program folder (a full path, links resolved) once and keeps it
+// open for the program's life: component by component from "/", following
+// no link on the way, each folder above judged as it is opened (on Windows
+// the folder is held so that it cannot be renamed or removed). Empty when
+// held; else why not. An empty name lets the held folder go.
+std::string HoldProgramFolder(const std::string& folder);
+// Empty while the program folder's name still leads to the folder held at
+// the start (or none is held); else why not, for a write that must not go
+// on with files from another folder.
+std::string HeldProgramFolderProblem();
+
 #ifdef _WIN32
 // Why a file or folder with this security descriptor (owner and access list)
 // must not be trusted; empty when it is fine. currentUser: the user's SID.

@@ -1,8 +1,12 @@
 #include "platform/FolderTrust.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,4 +116,54 @@ std::string SteeringFileTrustProblem(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return {};
     return FileProblem(slash == 0 ? "/" : path.substr(0, slash), "the folder");
+}
+
+namespace {
+int heldFolder = -1;
+std::string heldName;
+} // namespace
+
+std::string HoldProgramFolder(const std::string& folder) {
+    std::string name = folder;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    if (heldFolder >= 0) close(heldFolder);
+    heldFolder = -1;
+    if (name.empty() || name[0] != '/') return {};
+    int fd = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::string path = "/";
+    size_t at = 1;
+    while (fd >= 0 && at < name.size()) {
+        struct stat st;
+        if (fstat(fd, &st) != 0) break;
+        if (std::string p = ParentProblem(path, st); !p.empty()) {
+            close(fd);
+            return p;
+        }
+        const size_t end = std::min(name.find('/', at), name.size());
+        const std::string part = name.substr(at, end - at);
+        const int next = openat(fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int err = errno;
+        close(fd);
+        fd = next;
+        path = name.substr(0, end);
+        at = end + 1;
+        if (fd < 0)
+            return "the program folder " + name + " cannot be opened as checked: " + path +
+                   (err == ELOOP || err == ENOTDIR ? " is now a link or no folder (something replaced it)"
+                                                   : std::string(": ") + std::strerror(err)) +
+                   "; start the program again";
+    }
+    if (fd < 0) return {};
+    heldFolder = fd;
+    heldName = name;
+    return HeldProgramFolderProblem();
+}
+
+std::string HeldProgramFolderProblem() {
+    if (heldFolder < 0) return {};
+    struct stat held, named;
+    if (fstat(heldFolder, &held) != 0) return {};
+    if (stat(heldName.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) return {};
+    return "the program folder " + heldName +
+           " is no longer the folder checked at the start (it was moved or replaced)";
 }

@@ -182,3 +182,23 @@ std::string SteeringFileTrustProblem(const std::string& path) {
     if (slash == std::string::npos) return {};
     return FileProblem(path.substr(0, slash), "the folder", user, inProfile);
 }
+
+namespace {
+HANDLE heldFolder = INVALID_HANDLE_VALUE;
+} // namespace
+
+// Open without sharing the right to delete: while the program runs the
+// folder cannot be renamed, removed or replaced, nor can a folder above it
+// be renamed.
+std::string HoldProgramFolder(const std::string& folder) {
+    if (heldFolder != INVALID_HANDLE_VALUE) CloseHandle(heldFolder);
+    heldFolder = INVALID_HANDLE_VALUE;
+    if (folder.empty()) return {};
+    HANDLE h = CreateFileW(SystemPath(folder).c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return {};
+    heldFolder = h;
+    return {};
+}
+
+std::string HeldProgramFolderProblem() { return {}; }

@@ -173,7 +173,8 @@ bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
             return false;
         }
         const std::string folder = RealPath(dir);
-        error = ProgramFolderTrustProblem(folder);
+        error = HoldProgramFolder(folder);
+        if (error.empty()) error = ProgramFolderTrustProblem(folder);
         if (!error.empty()) return false;
         SetProgramFolder(folder);
         for (int j = i; j + used <= argc; ++j) argv[j] = argv[j + used];
@@ -196,7 +197,8 @@ bool TakeHomeArgument(int& argc, char** argv, std::string& error) {
                          copied > 0 ? ("; " + std::to_string(copied) + " file(s) copied from " + c.seedFrom).c_str()
                                     : "");
     }
-    error = ProgramFolderTrustProblem(c.folder);
+    error = HoldProgramFolder(RealPath(c.folder));
+    if (error.empty()) error = ProgramFolderTrustProblem(c.folder);
     if (!error.empty()) return false;
     SetProgramFolder(c.folder);
     return true;

@@ -2,6 +2,7 @@
 
 #include "module/Udump.h"
 #include "platform/Calendar.h"
+#include "platform/FolderTrust.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFold.h"
 #include "service/Ctl_harlin.h"
@@ -107,6 +108,14 @@ const char* ResultOfHeldSet(HeldSet held) {
 }
 
 bool JournalledWrite::Begin(const WriteIntent& intent) {
+    // The files read for this write (the car's file, the settings) must come
+    // from the folder checked at the start.
+    if (const std::string moved = HeldProgramFolderProblem(); !moved.empty()) {
+        VHApi.errorCode = kJournalNotWritten;
+        VHApi.errorText = "Nothing was written to the module: " + moved + ". Start the program again, then try again.";
+        Dump("history: no journal row, nothing written to the module: " + moved);
+        return false;
+    }
     const HistoryEntry e = EntryOf(intent);
     std::string why;
     int rc = SQLITE_OK;

@@ -321,4 +321,36 @@ TEST_F(WriteJournalE2e, AHistoryThatCannotBeWrittenStopsTheWrite) {
     }
 }
 
+// The program folder moved away and another put in its place while a
+// programming runs: the write does not go on with the other folder's files.
+TEST_F(WriteJournalE2e, AProgramFolderReplacedMidProgrammingStopsTheWrite) {
+    Workshop shop(*web);
+    const std::string before = shop.ModuleImage();
+    const std::string out = shop.simDir.file("program.out");
+    const size_t start = LineCount(shop.Log());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string command =
+            "exec " + shop.Cli("program Audi A4 '2.0 TFSI 2011-2015' --automatic") + " >'" + out + "' 2>&1";
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    for (int i = 0; i < 6000 && LineCount(shop.Log()) < start + 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::string moved = shop.home.path() + ".moved";
+    std::filesystem::rename(shop.home.path(), moved);
+    std::filesystem::copy(moved, shop.home.path(), std::filesystem::copy_options::recursive);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::string said = ReadFile(out);
+    std::filesystem::remove_all(moved);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
+    EXPECT_NE(said.find("the program folder " + shop.home.path() +
+                        " is no longer the folder checked at the start (it was moved or replaced)"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Nothing was written to the module"), std::string::npos) << said;
+    EXPECT_EQ(shop.ModuleImage(), before);
+}
+
 } // namespace

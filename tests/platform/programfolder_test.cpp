@@ -1,5 +1,7 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/FolderTrust.h"
+
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,28 @@ TEST(ProgramFolderRule, AFolderOthersCanChangeIsRefused) {
         ASSERT_EQ(chown(dir.path().c_str(), 0, static_cast<gid_t>(-1)), 0); // its own again, to be removed
     }
     SetProgramFolder(previous);
+}
+
+// The program folder is opened once, following no link on the way, and a
+// folder put in its place later is told from it.
+TEST(ProgramFolderRule, TheFolderHeldIsTheFolderUsed) {
+    TempDir dir;
+    const std::string home = dir.file("home");
+    std::filesystem::create_directories(home);
+    EXPECT_EQ(HoldProgramFolder(home), "");
+    EXPECT_EQ(HeldProgramFolderProblem(), "");
+    std::filesystem::rename(home, home + ".moved");
+    std::filesystem::create_directories(home);
+    EXPECT_EQ(HeldProgramFolderProblem(),
+              "the program folder " + home + " is no longer the folder checked at the start (it was moved or replaced)");
+    // A link on the way (the name is taken as checked, links resolved).
+    std::filesystem::create_directory_symlink(home + ".moved", dir.file("link"));
+    const std::string refused = HoldProgramFolder(dir.file("link"));
+    EXPECT_NE(refused.find(dir.file("link") + " is now a link or no folder (something replaced it)"),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(HoldProgramFolder(""), "");
+    EXPECT_EQ(HeldProgramFolderProblem(), "");
 }
 
 class UserFolder : public ::testing::Test {
