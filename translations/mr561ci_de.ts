@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>Das Benutzerhandbuch (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Version und Lizenzen</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>Das Benutzerhandbuch ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Gesucht wurde:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>Der Browser des Systems hat das Benutzerhandbuch nicht geöffnet:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Mitgelieferte Bibliotheken und ihre Lizenzen:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>gemeinfrei</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>Die Lizenztexte: %1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
@@ -650,6 +701,42 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source> Settings...: name the port of the cable.</source>
         <translation> Einstellungen...: den Anschluss des Kabels angeben.</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303, Linux module pl2303) is not loaded.</source>
+        <translation>Kein Modul hat geantwortet, und der Treiber des Kabels (Prolific PL2303, Linux-Modul pl2303) ist nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in again, or load the driver with: sudo modprobe pl2303</source>
+        <translation>Das Kabel neu einstecken oder den Treiber laden mit: sudo modprobe pl2303</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303: ser2pl.sys / ser2pl64.sys) is not installed.</source>
+        <translation>Kein Modul hat geantwortet, und der Treiber des Kabels (Prolific PL2303: ser2pl.sys / ser2pl64.sys) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Install it from the cable&apos;s maker, then plug the cable in again.</source>
+        <translation>Den Treiber vom Hersteller des Kabels installieren, dann das Kabel neu einstecken.</translation>
+    </message>
+    <message>
+        <source> Yes: start the driver installer.</source>
+        <translation> Ja: das Installationsprogramm des Treibers starten.</translation>
+    </message>
+    <message>
+        <source> Retry: look for the module again.</source>
+        <translation> Wiederholen: erneut nach dem Modul suchen.</translation>
+    </message>
+    <message>
+        <source> Close: end the program.</source>
+        <translation> Schließen: das Programm beenden.</translation>
+    </message>
+    <message>
+        <source>The driver installer was started. When it has finished, plug the cable in again, then press OK to look for the module again.</source>
+        <translation>Das Installationsprogramm des Treibers wurde gestartet. Wenn es fertig ist, das Kabel neu einstecken und dann OK drücken, um erneut nach dem Modul zu suchen.</translation>
+    </message>
+    <message>
+        <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
+        <translation>Das Programm wird beendet: kein Modul hat geantwortet. Erneut starten, sobald Kabel und Treiber bereit sind.</translation>
     </message>
 </context>
 <context>
@@ -1614,57 +1701,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Nur Begrenzer</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>The user guide (F1)</source>
-        <translation>Das Benutzerhandbuch (F1)</translation>
-    </message>
-    <message>
-        <source>Version and licences</source>
-        <translation>Version und Lizenzen</translation>
-    </message>
-    <message>
-        <source>The user guide is not installed.</source>
-        <translation>Das Benutzerhandbuch ist nicht installiert.</translation>
-    </message>
-    <message>
-        <source>Looked for:</source>
-        <translation>Gesucht wurde:</translation>
-    </message>
-    <message>
-        <source>The system&apos;s browser did not open the user guide:</source>
-        <translation>Der Browser des Systems hat das Benutzerhandbuch nicht geöffnet:</translation>
-    </message>
-    <message>
-        <source>MR561Ci downloader</source>
-        <translation>MR561Ci downloader</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Libraries shipped with the program and their licences:</source>
-        <translation>Mitgelieferte Bibliotheken und ihre Lizenzen:</translation>
-    </message>
-    <message>
-        <source>public domain</source>
-        <translation>gemeinfrei</translation>
-    </message>
-    <message>
-        <source>The licence texts: %1</source>
-        <translation>Die Lizenztexte: %1</translation>
     </message>
 </context>
 </TS>

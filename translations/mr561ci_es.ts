@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>La guía del usuario (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Versión y licencias</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>La guía del usuario no está instalada.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Se buscó:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>El navegador del sistema no abrió la guía del usuario:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Bibliotecas incluidas con el programa y sus licencias:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>dominio público</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>Los textos de las licencias: %1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
@@ -650,6 +701,42 @@ Please learn pedal before operation!</source>
     <message>
         <source> Settings...: name the port of the cable.</source>
         <translation> Ajustes...: indique el puerto del cable.</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303, Linux module pl2303) is not loaded.</source>
+        <translation>Ningún módulo ha respondido y el controlador del cable (Prolific PL2303, módulo de Linux pl2303) no está cargado.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in again, or load the driver with: sudo modprobe pl2303</source>
+        <translation>Vuelva a conectar el cable o cargue el controlador con: sudo modprobe pl2303</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303: ser2pl.sys / ser2pl64.sys) is not installed.</source>
+        <translation>Ningún módulo ha respondido y el controlador del cable (Prolific PL2303: ser2pl.sys / ser2pl64.sys) no está instalado.</translation>
+    </message>
+    <message>
+        <source>Install it from the cable&apos;s maker, then plug the cable in again.</source>
+        <translation>Instálelo desde el fabricante del cable y vuelva a conectar el cable.</translation>
+    </message>
+    <message>
+        <source> Yes: start the driver installer.</source>
+        <translation> Sí: iniciar el instalador del controlador.</translation>
+    </message>
+    <message>
+        <source> Retry: look for the module again.</source>
+        <translation> Reintentar: buscar el módulo de nuevo.</translation>
+    </message>
+    <message>
+        <source> Close: end the program.</source>
+        <translation> Cerrar: terminar el programa.</translation>
+    </message>
+    <message>
+        <source>The driver installer was started. When it has finished, plug the cable in again, then press OK to look for the module again.</source>
+        <translation>Se ha iniciado el instalador del controlador. Cuando haya terminado, vuelva a conectar el cable y pulse Aceptar para buscar el módulo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
+        <translation>El programa termina: ningún módulo ha respondido. Vuelva a iniciarlo cuando el cable y su controlador estén listos.</translation>
     </message>
 </context>
 <context>
@@ -1614,57 +1701,6 @@ Please learn pedal before operation!</source>
     <message>
         <source>Speed limiter only</source>
         <translation>Solo limitador</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>The user guide (F1)</source>
-        <translation>La guía del usuario (F1)</translation>
-    </message>
-    <message>
-        <source>Version and licences</source>
-        <translation>Versión y licencias</translation>
-    </message>
-    <message>
-        <source>The user guide is not installed.</source>
-        <translation>La guía del usuario no está instalada.</translation>
-    </message>
-    <message>
-        <source>Looked for:</source>
-        <translation>Se buscó:</translation>
-    </message>
-    <message>
-        <source>The system&apos;s browser did not open the user guide:</source>
-        <translation>El navegador del sistema no abrió la guía del usuario:</translation>
-    </message>
-    <message>
-        <source>MR561Ci downloader</source>
-        <translation>MR561Ci downloader</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>Libraries shipped with the program and their licences:</source>
-        <translation>Bibliotecas incluidas con el programa y sus licencias:</translation>
-    </message>
-    <message>
-        <source>public domain</source>
-        <translation>dominio público</translation>
-    </message>
-    <message>
-        <source>The licence texts: %1</source>
-        <translation>Los textos de las licencias: %1</translation>
     </message>
 </context>
 </TS>

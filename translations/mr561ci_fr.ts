@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>Le guide de l&apos;utilisateur (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Version et licences</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>Le guide de l&apos;utilisateur n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Fichiers cherchés :</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>Le navigateur du système n&apos;a pas ouvert le guide de l&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Bibliothèques livrées avec le programme et leurs licences :</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>domaine public</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>Les textes des licences : %1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
@@ -617,11 +668,11 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>%1 programmed. Learn the pedal before use.</source>
-        <translation>%1 programmé. Faites l'apprentissage de la pédale avant l'utilisation.</translation>
+        <translation>%1 programmé. Faites l&apos;apprentissage de la pédale avant l&apos;utilisation.</translation>
     </message>
     <message>
         <source>%1 programmed. The web service was not told yet: it will be told when it is back.</source>
-        <translation>%1 programmé. Le service web n'en est pas encore informé : il le sera dès son retour.</translation>
+        <translation>%1 programmé. Le service web n&apos;en est pas encore informé : il le sera dès son retour.</translation>
     </message>
     <message>
         <source>Not programmed: the web service refused the car (%1). Choose the car again or ask the service.</source>
@@ -633,7 +684,7 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Not programmed: the module did not answer. Check the cable, the ignition and the power, then press Programming again.</source>
-        <translation>Non programmé : le module n'a pas répondu. Vérifiez le câble, le contact et l'alimentation, puis appuyez de nouveau sur Programmer.</translation>
+        <translation>Non programmé : le module n&apos;a pas répondu. Vérifiez le câble, le contact et l&apos;alimentation, puis appuyez de nouveau sur Programmer.</translation>
     </message>
     <message>
         <source>Not programmed: the web service could not be reached. Check the internet connection and the settings, then press Programming again.</source>
@@ -641,15 +692,51 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     </message>
     <message>
         <source>Stopped during the write: see the History for what the module holds.</source>
-        <translation>Arrêté pendant l'écriture : l'historique indique ce que contient le module.</translation>
+        <translation>Arrêté pendant l&apos;écriture : l&apos;historique indique ce que contient le module.</translation>
     </message>
     <message>
         <source>No serial port was found.</source>
-        <translation>Aucun port série n'a été trouvé.</translation>
+        <translation>Aucun port série n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source> Settings...: name the port of the cable.</source>
         <translation> Paramètres... : indiquez le port du câble.</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303, Linux module pl2303) is not loaded.</source>
+        <translation>Aucun module n&apos;a répondu et le pilote du câble (Prolific PL2303, module Linux pl2303) n&apos;est pas chargé.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in again, or load the driver with: sudo modprobe pl2303</source>
+        <translation>Rebranchez le câble ou chargez le pilote avec : sudo modprobe pl2303</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303: ser2pl.sys / ser2pl64.sys) is not installed.</source>
+        <translation>Aucun module n&apos;a répondu et le pilote du câble (Prolific PL2303 : ser2pl.sys / ser2pl64.sys) n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>Install it from the cable&apos;s maker, then plug the cable in again.</source>
+        <translation>Installez-le depuis le fabricant du câble, puis rebranchez le câble.</translation>
+    </message>
+    <message>
+        <source> Yes: start the driver installer.</source>
+        <translation> Oui : lancer l&apos;installateur du pilote.</translation>
+    </message>
+    <message>
+        <source> Retry: look for the module again.</source>
+        <translation> Réessayer : rechercher à nouveau le module.</translation>
+    </message>
+    <message>
+        <source> Close: end the program.</source>
+        <translation> Fermer : quitter le programme.</translation>
+    </message>
+    <message>
+        <source>The driver installer was started. When it has finished, plug the cable in again, then press OK to look for the module again.</source>
+        <translation>L&apos;installateur du pilote a été lancé. Quand il a terminé, rebranchez le câble puis appuyez sur OK pour rechercher à nouveau le module.</translation>
+    </message>
+    <message>
+        <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
+        <translation>Le programme se termine : aucun module n&apos;a répondu. Relancez-le une fois le câble et son pilote en place.</translation>
     </message>
 </context>
 <context>
@@ -1614,57 +1701,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Speed limiter only</source>
         <translation>Limiteur seul</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>The user guide (F1)</source>
-        <translation>Le guide de l&apos;utilisateur (F1)</translation>
-    </message>
-    <message>
-        <source>Version and licences</source>
-        <translation>Version et licences</translation>
-    </message>
-    <message>
-        <source>The user guide is not installed.</source>
-        <translation>Le guide de l&apos;utilisateur n&apos;est pas installé.</translation>
-    </message>
-    <message>
-        <source>Looked for:</source>
-        <translation>Fichiers cherchés :</translation>
-    </message>
-    <message>
-        <source>The system&apos;s browser did not open the user guide:</source>
-        <translation>Le navigateur du système n&apos;a pas ouvert le guide de l&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>MR561Ci downloader</source>
-        <translation>MR561Ci downloader</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Libraries shipped with the program and their licences:</source>
-        <translation>Bibliothèques livrées avec le programme et leurs licences :</translation>
-    </message>
-    <message>
-        <source>public domain</source>
-        <translation>domaine public</translation>
-    </message>
-    <message>
-        <source>The licence texts: %1</source>
-        <translation>Les textes des licences : %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>La guida per l&apos;utente (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Versione e licenze</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>La guida per l&apos;utente non è installata.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>File cercati:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>Il browser del sistema non ha aperto la guida per l&apos;utente:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Librerie fornite con il programma e le loro licenze:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>pubblico dominio</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>I testi delle licenze: %1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
@@ -617,7 +668,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>%1 programmed. Learn the pedal before use.</source>
-        <translation>%1 programmato. Eseguire l'apprendimento del pedale prima dell'uso.</translation>
+        <translation>%1 programmato. Eseguire l&apos;apprendimento del pedale prima dell&apos;uso.</translation>
     </message>
     <message>
         <source>%1 programmed. The web service was not told yet: it will be told when it is back.</source>
@@ -633,7 +684,7 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     </message>
     <message>
         <source>Not programmed: the module did not answer. Check the cable, the ignition and the power, then press Programming again.</source>
-        <translation>Non programmato: il modulo non ha risposto. Controllare il cavo, l'accensione e l'alimentazione, poi premere di nuovo Programma.</translation>
+        <translation>Non programmato: il modulo non ha risposto. Controllare il cavo, l&apos;accensione e l&apos;alimentazione, poi premere di nuovo Programma.</translation>
     </message>
     <message>
         <source>Not programmed: the web service could not be reached. Check the internet connection and the settings, then press Programming again.</source>
@@ -650,6 +701,42 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source> Settings...: name the port of the cable.</source>
         <translation> Impostazioni...: indicare la porta del cavo.</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303, Linux module pl2303) is not loaded.</source>
+        <translation>Nessun modulo ha risposto e il driver del cavo (Prolific PL2303, modulo Linux pl2303) non è caricato.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in again, or load the driver with: sudo modprobe pl2303</source>
+        <translation>Ricollegare il cavo o caricare il driver con: sudo modprobe pl2303</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303: ser2pl.sys / ser2pl64.sys) is not installed.</source>
+        <translation>Nessun modulo ha risposto e il driver del cavo (Prolific PL2303: ser2pl.sys / ser2pl64.sys) non è installato.</translation>
+    </message>
+    <message>
+        <source>Install it from the cable&apos;s maker, then plug the cable in again.</source>
+        <translation>Installarlo dal produttore del cavo, poi ricollegare il cavo.</translation>
+    </message>
+    <message>
+        <source> Yes: start the driver installer.</source>
+        <translation> Sì: avviare il programma di installazione del driver.</translation>
+    </message>
+    <message>
+        <source> Retry: look for the module again.</source>
+        <translation> Riprova: cercare di nuovo il modulo.</translation>
+    </message>
+    <message>
+        <source> Close: end the program.</source>
+        <translation> Chiudi: terminare il programma.</translation>
+    </message>
+    <message>
+        <source>The driver installer was started. When it has finished, plug the cable in again, then press OK to look for the module again.</source>
+        <translation>Il programma di installazione del driver è stato avviato. Al termine, ricollegare il cavo e premere OK per cercare di nuovo il modulo.</translation>
+    </message>
+    <message>
+        <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
+        <translation>Il programma termina: nessun modulo ha risposto. Riavviarlo quando il cavo e il suo driver sono pronti.</translation>
     </message>
 </context>
 <context>
@@ -1614,57 +1701,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Solo limitatore</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>The user guide (F1)</source>
-        <translation>La guida per l&apos;utente (F1)</translation>
-    </message>
-    <message>
-        <source>Version and licences</source>
-        <translation>Versione e licenze</translation>
-    </message>
-    <message>
-        <source>The user guide is not installed.</source>
-        <translation>La guida per l&apos;utente non è installata.</translation>
-    </message>
-    <message>
-        <source>Looked for:</source>
-        <translation>File cercati:</translation>
-    </message>
-    <message>
-        <source>The system&apos;s browser did not open the user guide:</source>
-        <translation>Il browser del sistema non ha aperto la guida per l&apos;utente:</translation>
-    </message>
-    <message>
-        <source>MR561Ci downloader</source>
-        <translation>MR561Ci downloader</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versione %1</translation>
-    </message>
-    <message>
-        <source>Libraries shipped with the program and their licences:</source>
-        <translation>Librerie fornite con il programma e le loro licenze:</translation>
-    </message>
-    <message>
-        <source>public domain</source>
-        <translation>pubblico dominio</translation>
-    </message>
-    <message>
-        <source>The licence texts: %1</source>
-        <translation>I testi delle licenze: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>The user guide (F1)</source>
+        <translation>De gebruikershandleiding (F1)</translation>
+    </message>
+    <message>
+        <source>Version and licences</source>
+        <translation>Versie en licenties</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed.</source>
+        <translation>De gebruikershandleiding is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Looked for:</source>
+        <translation>Gezocht naar:</translation>
+    </message>
+    <message>
+        <source>The system&apos;s browser did not open the user guide:</source>
+        <translation>De browser van het systeem heeft de gebruikershandleiding niet geopend:</translation>
+    </message>
+    <message>
+        <source>MR561Ci downloader</source>
+        <translation>MR561Ci downloader</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Libraries shipped with the program and their licences:</source>
+        <translation>Meegeleverde bibliotheken en hun licenties:</translation>
+    </message>
+    <message>
+        <source>public domain</source>
+        <translation>publiek domein</translation>
+    </message>
+    <message>
+        <source>The licence texts: %1</source>
+        <translation>De licentieteksten: %1</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Reports of earlier programmings wait for %1, the web service they were made for.</source>
@@ -651,6 +702,42 @@ Leer het pedaal in vóór gebruik!</translation>
         <source> Settings...: name the port of the cable.</source>
         <translation> Instellingen...: geef de poort van de kabel op.</translation>
     </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303, Linux module pl2303) is not loaded.</source>
+        <translation>Geen module heeft geantwoord en het stuurprogramma van de kabel (Prolific PL2303, Linux-module pl2303) is niet geladen.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in again, or load the driver with: sudo modprobe pl2303</source>
+        <translation>Steek de kabel opnieuw in of laad het stuurprogramma met: sudo modprobe pl2303</translation>
+    </message>
+    <message>
+        <source>No module answered, and the cable&apos;s driver (Prolific PL2303: ser2pl.sys / ser2pl64.sys) is not installed.</source>
+        <translation>Geen module heeft geantwoord en het stuurprogramma van de kabel (Prolific PL2303: ser2pl.sys / ser2pl64.sys) is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Install it from the cable&apos;s maker, then plug the cable in again.</source>
+        <translation>Installeer het van de fabrikant van de kabel en steek de kabel dan opnieuw in.</translation>
+    </message>
+    <message>
+        <source> Yes: start the driver installer.</source>
+        <translation> Ja: het installatieprogramma van het stuurprogramma starten.</translation>
+    </message>
+    <message>
+        <source> Retry: look for the module again.</source>
+        <translation> Opnieuw: opnieuw naar de module zoeken.</translation>
+    </message>
+    <message>
+        <source> Close: end the program.</source>
+        <translation> Sluiten: het programma beëindigen.</translation>
+    </message>
+    <message>
+        <source>The driver installer was started. When it has finished, plug the cable in again, then press OK to look for the module again.</source>
+        <translation>Het installatieprogramma van het stuurprogramma is gestart. Steek de kabel opnieuw in als het klaar is en druk dan op OK om opnieuw naar de module te zoeken.</translation>
+    </message>
+    <message>
+        <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
+        <translation>Het programma stopt: geen module heeft geantwoord. Start het opnieuw zodra de kabel en het stuurprogramma klaar zijn.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -698,11 +785,11 @@ Leer het pedaal in vóór gebruik!</translation>
     <name>TForm1</name>
     <message>
         <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
-        <translation>1 rapport wacht op een andere webdienst – 'Vernieuwen' vraagt waarheen het gaat</translation>
+        <translation>1 rapport wacht op een andere webdienst – &apos;Vernieuwen&apos; vraagt waarheen het gaat</translation>
     </message>
     <message>
         <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
-        <translation>%1 rapporten wachten op een andere webdienst – 'Vernieuwen' vraagt waarheen ze gaan</translation>
+        <translation>%1 rapporten wachten op een andere webdienst – &apos;Vernieuwen&apos; vraagt waarheen ze gaan</translation>
     </message>
     <message>
         <source>Manufacture</source>
@@ -1260,7 +1347,7 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>The web service, the customer pages and the download page were on one host. Move the others along?
 
 %1</source>
-        <translation>De webdienst, de klantpagina's en de downloadpagina stonden op één host. De andere meeverplaatsen?
+        <translation>De webdienst, de klantpagina&apos;s en de downloadpagina stonden op één host. De andere meeverplaatsen?
 
 %1</translation>
     </message>
@@ -1614,57 +1701,6 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Alleen begrenzer</translation>
-    </message>
-</context>
-<context>
-    <name>Help</name>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Over</translation>
-    </message>
-    <message>
-        <source>The user guide (F1)</source>
-        <translation>De gebruikershandleiding (F1)</translation>
-    </message>
-    <message>
-        <source>Version and licences</source>
-        <translation>Versie en licenties</translation>
-    </message>
-    <message>
-        <source>The user guide is not installed.</source>
-        <translation>De gebruikershandleiding is niet geïnstalleerd.</translation>
-    </message>
-    <message>
-        <source>Looked for:</source>
-        <translation>Gezocht naar:</translation>
-    </message>
-    <message>
-        <source>The system&apos;s browser did not open the user guide:</source>
-        <translation>De browser van het systeem heeft de gebruikershandleiding niet geopend:</translation>
-    </message>
-    <message>
-        <source>MR561Ci downloader</source>
-        <translation>MR561Ci downloader</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versie %1</translation>
-    </message>
-    <message>
-        <source>Libraries shipped with the program and their licences:</source>
-        <translation>Meegeleverde bibliotheken en hun licenties:</translation>
-    </message>
-    <message>
-        <source>public domain</source>
-        <translation>publiek domein</translation>
-    </message>
-    <message>
-        <source>The licence texts: %1</source>
-        <translation>De licentieteksten: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,9 @@
 
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/PortInfo.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SerialDevice.h"
 #include "platform/System.h"
 
 #include <cstdlib>
@@ -97,9 +99,16 @@ std::string NoDriverInstallerText(const std::string& why) {
     return "The driver installer could not be started (" + why +
            ").\n\nInstall the data link driver yourself: the Prolific PL2303 USB serial driver "
 #ifdef _WIN32
-           "(ser2pl.sys / ser2pl64.sys, from the cable's maker), then start this program again.";
+           "(ser2pl.sys / ser2pl64.sys, from the cable's maker), then plug the cable in again.";
 #else
            "(Linux module pl2303, part of the kernel packages, e.g. Debian's linux-image package; "
-           "load it with: sudo modprobe pl2303), then start this program again.";
+           "load it with: sudo modprobe pl2303), then plug the cable in again.";
 #endif
+}
+
+bool DataLinkCableSeen(const std::string& settingsPath) {
+    if (!IniFile(settingsPath).ReadString("Server", "PORTS", "").empty()) return true;
+    for (const std::string& port : SystemSerialPorts())
+        if (DescribePort(port).pl2303) return true;
+    return false;
 }

@@ -23,3 +23,8 @@ bool StartDriverInstaller(std::string* why = nullptr);
 // What the user is told when the installer could not be started: what to
 // install instead.
 std::string NoDriverInstallerText(const std::string& why);
+
+// A port the settings name (PORTS), or a port of the cable's make among the
+// system's: the driver is there, and a module that does not answer is a
+// matter of the cable, not of the driver.
+bool DataLinkCableSeen(const std::string& settingsPath);

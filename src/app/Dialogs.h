@@ -9,8 +9,10 @@
 #include <vector>
 
 // YesNoSettings: a question that also offers the settings (answer Settings).
-enum class DlgButtons { Ok, YesNo, YesNoSettings };
-enum class DlgAnswer { Ok, Yes, No, Cancel, Settings };
+// RetrySettings: Retry, Settings... and Close (answer No); YesRetrySettings
+// adds Yes before them.
+enum class DlgButtons { Ok, YesNo, YesNoSettings, RetrySettings, YesRetrySettings };
+enum class DlgAnswer { Ok, Yes, No, Cancel, Settings, Retry };
 
 class Dialogs {
 public:

@@ -29,7 +29,7 @@ ProgramSettings ReadProgramSettings(const std::string& path) {
     s.form = ini.ReadBool("Server", "FORM", true);
     s.chomepage = ini.ReadString("Server", "CHOMEPAGE", DefaultHomePageAddress());
     s.jvt = ini.ReadInteger("Form", "JVT", 0);
-    s.lang = ini.ReadString("Form", "LANG", "en");
+    s.lang = ini.ReadString("Form", "LANG", DefaultLanguage());
     s.dataLinkDriver = ini.ReadBool("Form", "DATALINKDRIVER", false);
     s.localLogo = ini.ReadBool("Server", "LOCAL_LOGO", false);
     s.gear = ini.ReadBool("Form", "GEAR", true);
@@ -81,6 +81,11 @@ bool WriteCloseSettings(const std::string& path, const std::string& lang, bool d
 
 bool WriteCustomerId(const std::string& path, int customerId) {
     return IniFile(path).WriteInteger("Form", "CUSTOMERID", customerId);
+}
+
+std::string DefaultLanguage() {
+    const std::string desktop = DesktopLanguage();
+    return LanguageIndex(desktop) >= 0 ? desktop : "en";
 }
 
 int LanguageIndex(const std::string& code) {

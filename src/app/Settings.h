@@ -53,6 +53,9 @@ bool WriteCloseSettings(const std::string& path, const std::string& lang, bool d
 bool WriteCustomerId(const std::string& path, int customerId);
 
 // The language list: six codes matching "English" ... "Netherlands".
+// The language of a program whose settings name none yet: the desktop's when
+// it is one of the six, else English.
+std::string DefaultLanguage();
 inline constexpr const char* kLanguageCodes[6] = {"en", "de", "es", "fr", "it", "nl"};
 inline constexpr const char* kLanguageNames[6] = {"English", "German", "Spanish",
                                                   "French",  "Italian", "Netherlands"};

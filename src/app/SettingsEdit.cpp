@@ -29,7 +29,7 @@ std::string DefaultOf(const EditableSetting& s) {
     if (key == "CHOMEPAGE") return DefaultHomePageAddress();
     if (key == "DownloadPage") return DefaultDeployment().downloadPage;
     if (key == "JVT") return "0";
-    if (key == "LANG") return "en";
+    if (key == "LANG") return DefaultLanguage();
     if (key == "WEBDEADLINE") return "60000";
     if (key == "VERIFYWRITE" || key == "BACKUP") return "1";
     return "";
@@ -51,6 +51,8 @@ const std::vector<EditableSetting>& EditableSettings() {
          "the program's download page (deployment.ini)"},
         {"CAFILE", false, "Server", "CAFILE", SettingKind::CaFile,
          "an extra CA certificate file for an https:// service"},
+        {"DATALINKDRIVER", false, "Form", "DATALINKDRIVER", SettingKind::Boolean,
+         "1: the cable's driver is known to be there (the start asks no driver question)"},
         {"PAGESCRIPTS", false, "Server", "PAGESCRIPTS", SettingKind::Boolean,
          "1: pages over plain http run their scripts too (https pages always do)"},
         {"PORTS", false, "Server", "PORTS", SettingKind::Ports, "serial ports to try first, ;-separated"},

@@ -9,6 +9,8 @@
 #include "app/Programming.h"
 #include "module/Udump.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/ProgramFolder.h"
 #include "service/Ctl_harlin.h"
 #include "service/Mdiagnostic.h"
 #include "webprogram/SerialPort.h"
@@ -110,14 +112,40 @@ int StartupSequence::Run() {
     for (;;) {
         ConnectWithRetries();
         if (VHApi.errorCode == 0) break;
-        if (!VHApi.dataLinkDriver && !DataLinkDriverPresent()) {
-            if (view_.dialogs().Ask(kNoDriverQuestion, kStartupTitle)) {
+        // A port the settings name, or one of the cable's make, says the driver is there.
+        if (!VHApi.dataLinkDriver && !DataLinkDriverPresent() && !DataLinkCableSeen(SettingsFilePath())) {
+            const bool installer = FileExists(DriverInstallerPath());
+            const bool settings = view_.CanOpenSettings();
+            std::string text = installer ? std::string(kNoDriverQuestion) + "\n\n" : std::string();
+#ifdef _WIN32
+            text += std::string(kNoDriverWhatWindows) + "\n" + kNoDriverHowWindows + "\n\n";
+#else
+            text += std::string(kNoDriverWhatLinux) + "\n" + kNoDriverHowLinux + "\n\n";
+#endif
+            if (installer) text += std::string(kInstallerOffer) + "\n";
+            text += kRetryOffer;
+            if (settings) text += std::string("\n") + kSettingsPortOffer;
+            text += std::string("\n") + kCloseOffer;
+            const DlgAnswer a = view_.dialogs().Message(
+                text, kStartupTitle, installer ? DlgButtons::YesRetrySettings : DlgButtons::RetrySettings);
+            if (a == DlgAnswer::Yes && installer) {
                 // Marked installed only when the installer really started;
                 // otherwise the user learns what to install instead.
                 std::string why;
-                if (StartDriverInstaller(&why)) VHApi.dataLinkDriver = true;
-                else view_.dialogs().Tell(NoDriverInstallerText(why), kStartupTitle);
+                if (StartDriverInstaller(&why)) {
+                    VHApi.dataLinkDriver = true;
+                    view_.dialogs().Tell(kInstallerStarted, kStartupTitle);
+                } else {
+                    view_.dialogs().Tell(NoDriverInstallerText(why), kStartupTitle);
+                }
+                continue;
             }
+            if (a == DlgAnswer::Settings && settings) {
+                view_.OpenSettings();
+                continue;
+            }
+            if (a == DlgAnswer::Retry) continue;
+            view_.dialogs().Tell(kNoModuleEnd, kStartupTitle);
             return kStartupNoModule;
         }
         view_.SetPanel(2, VHApi.errorText);

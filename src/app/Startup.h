@@ -54,3 +54,21 @@ inline constexpr const char* kSettingsPortOffer =
 inline constexpr const char* kNoPortSeen = QT_TRANSLATE_NOOP("Messages", "No serial port was found.");
 inline constexpr const char* kNoDriverQuestion =
     QT_TRANSLATE_NOOP("Messages", "There is no data link driver present\n Would you like to install the driver?");
+// The driver box's other lines: what is missing, how to load it, and the ways on.
+inline constexpr const char* kNoDriverWhatLinux = QT_TRANSLATE_NOOP(
+    "Messages", "No module answered, and the cable's driver (Prolific PL2303, Linux module pl2303) is not loaded.");
+inline constexpr const char* kNoDriverHowLinux =
+    QT_TRANSLATE_NOOP("Messages", "Plug the cable in again, or load the driver with: sudo modprobe pl2303");
+inline constexpr const char* kNoDriverWhatWindows = QT_TRANSLATE_NOOP(
+    "Messages",
+    "No module answered, and the cable's driver (Prolific PL2303: ser2pl.sys / ser2pl64.sys) is not installed.");
+inline constexpr const char* kNoDriverHowWindows =
+    QT_TRANSLATE_NOOP("Messages", "Install it from the cable's maker, then plug the cable in again.");
+inline constexpr const char* kInstallerOffer = QT_TRANSLATE_NOOP("Messages", " Yes: start the driver installer.");
+inline constexpr const char* kRetryOffer = QT_TRANSLATE_NOOP("Messages", " Retry: look for the module again.");
+inline constexpr const char* kCloseOffer = QT_TRANSLATE_NOOP("Messages", " Close: end the program.");
+inline constexpr const char* kInstallerStarted = QT_TRANSLATE_NOOP(
+    "Messages", "The driver installer was started. When it has finished, plug the cable in again, then press OK to "
+                "look for the module again.");
+inline constexpr const char* kNoModuleEnd = QT_TRANSLATE_NOOP(
+    "Messages", "The program ends: no module answered. Start it again once the cable and its driver are in place.");

@@ -20,15 +20,20 @@ DlgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
         icon = title == "Error Report" || title == "Error"                    ? QMessageBox::Critical
                : title == "Warning" || title == "Pedal Warning" ? QMessageBox::Warning
                                                                   : QMessageBox::Information;
-    QMessageBox box(icon, t, m,
-                    buttons == DlgButtons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), owner_);
+    QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == DlgButtons::Ok) standard = QMessageBox::Ok;
+    if (buttons == DlgButtons::RetrySettings) standard = QMessageBox::Retry | QMessageBox::Close;
+    if (buttons == DlgButtons::YesRetrySettings) standard = QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Close;
+    QMessageBox box(icon, t, m, standard, owner_);
     box.setTextFormat(Qt::PlainText);
     QPushButton* settings = nullptr;
-    if (buttons == DlgButtons::YesNoSettings)
+    if (buttons == DlgButtons::YesNoSettings || buttons == DlgButtons::RetrySettings ||
+        buttons == DlgButtons::YesRetrySettings)
         settings = box.addButton(TrMessage(std::string(QT_TRANSLATE_NOOP("Messages", "Settings..."))), QMessageBox::ActionRole);
     const int r = box.exec();
     if (buttons == DlgButtons::Ok) return DlgAnswer::Ok;
     if (settings && box.clickedButton() == settings) return DlgAnswer::Settings;
+    if (r == QMessageBox::Retry) return DlgAnswer::Retry;
     return r == QMessageBox::Yes ? DlgAnswer::Yes : DlgAnswer::No;
 }
 

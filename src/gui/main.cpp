@@ -17,6 +17,7 @@
 #include "gui/QtControls.h"
 #include "platform/Deployment.h"
 #include "platform/Interrupt.h"
+#include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "platform/ProgramFolder.h"
 #include "platform/System.h"
@@ -245,15 +246,23 @@ int main(int argc, char** argv) {
                 return title == "Confirm selection" ? DlgAnswer::Yes : DlgAnswer::No;
             };
             demoDialogs.onShown = [](const ScriptedDialogs::Shown& s) {
-                const char* buttons = s.buttons == DlgButtons::Ok       ? "OK"
-                                      : s.buttons == DlgButtons::YesNo ? "Yes/No"
-                                                                       : "Yes/No/Settings...";
-                std::printf("demo: box \"%s\" [%s]: %s -> %s\n", s.title.c_str(), buttons, s.text.c_str(),
-                            s.answer == DlgAnswer::Yes ? "Yes" : s.answer == DlgAnswer::Ok ? "OK" : "No");
+                const char* buttons = s.buttons == DlgButtons::Ok              ? "OK"
+                                      : s.buttons == DlgButtons::YesNo         ? "Yes/No"
+                                      : s.buttons == DlgButtons::RetrySettings ? "Retry/Settings.../Close"
+                                      : s.buttons == DlgButtons::YesRetrySettings ? "Yes/Retry/Settings.../Close"
+                                                                                  : "Yes/No/Settings...";
+                const char* answer = s.answer == DlgAnswer::Yes ? "Yes" : s.answer == DlgAnswer::Ok ? "OK" : "No";
+                if (s.buttons == DlgButtons::RetrySettings || s.buttons == DlgButtons::YesRetrySettings)
+                    answer = s.answer == DlgAnswer::Yes ? "Yes" : s.answer == DlgAnswer::Retry ? "Retry" : "Close";
+                std::printf("demo: box \"%s\" [%s]: %s -> %s\n", s.title.c_str(), buttons, s.text.c_str(), answer);
             };
             options.dialogs = &demoDialogs;
         }
         TForm1 form(options);
+        if (demo) {
+            std::printf("demo: language: %s\n", VHApi.language.c_str());
+            std::fflush(stdout);
+        }
         if (form.closedAtConstruction()) return 0;
         // The SVT editor and the diagnostics window belong to the main window
         // and live until the program ends. They are built while the start-up

@@ -63,6 +63,12 @@ bool StandardInputIsTerminal();
 // True when standard output goes to a terminal (not a pipe or a file).
 bool StandardOutputIsTerminal();
 
+// The desktop's language as a two-letter code ("de" of de_DE.UTF-8), empty
+// when none is set: on Linux the first of LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG that names one ("C" and "POSIX" name none), on Windows the user's
+// display language.
+std::string DesktopLanguage();
+
 // Windows: libraries are loaded from the program's own folder and the
 // system's only, never from the current folder or PATH (a planted DLL beside
 // a document would run otherwise). Called first in main; nothing on POSIX.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iterator>
 #include <climits>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
@@ -86,6 +87,21 @@ void Utf8CommandLine(int&, char**&) {}
 
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+std::string DesktopLanguage() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string v = value;
+        v = v.substr(0, v.find(':')); // LANGUAGE is a list: its first
+        if (v == "C" || v.rfind("C.", 0) == 0 || v == "POSIX") return {};
+        const size_t end = v.find_first_of("_.@-");
+        std::string code = v.substr(0, end);
+        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!code.empty()) return code;
+    }
+    return {};
+}
 
 void RestrictLibrarySearch() {}
 

@@ -215,6 +215,18 @@ void Utf8CommandLine(int& argc, char**& argv) {
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
 bool StandardOutputIsTerminal() { return _isatty(_fileno(stdout)) != 0; }
 
+std::string DesktopLanguage() {
+    switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
+    case LANG_ENGLISH: return "en";
+    case LANG_GERMAN: return "de";
+    case LANG_SPANISH: return "es";
+    case LANG_FRENCH: return "fr";
+    case LANG_ITALIAN: return "it";
+    case LANG_DUTCH: return "nl";
+    default: return {};
+    }
+}
+
 void RestrictLibrarySearch() {
 #ifndef LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
 #define LOAD_LIBRARY_SEARCH_DEFAULT_DIRS 0x00001000

@@ -1,10 +1,15 @@
 #include "app/Settings.h"
 
 #include "platform/IniFile.h"
+#include "platform/System.h"
 #include "service/Ctl_harlin.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,7 +26,7 @@ TEST(Settings, DefaultsWithoutFile) {
     EXPECT_TRUE(s.form);
     EXPECT_EQ(s.chomepage, DefaultHomePageAddress());
     EXPECT_EQ(s.jvt, 0);
-    EXPECT_EQ(s.lang, "en");
+    EXPECT_EQ(s.lang, DefaultLanguage());
     EXPECT_FALSE(s.dataLinkDriver);
     EXPECT_FALSE(s.localLogo);
     EXPECT_TRUE(s.gear);
@@ -109,5 +114,50 @@ TEST(Settings, LanguageTable) {
     EXPECT_EQ(LanguageIndex("EN"), -1);
     EXPECT_EQ(LanguageIndex(""), -1);
 }
+
+#ifndef _WIN32
+// The desktop's language counts while the settings name none; the settings'
+// own stands once there. Only the six languages are taken.
+TEST(Settings, TheDesktopsLanguageUntilTheSettingsNameOne) {
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* n : names) {
+        const char* v = std::getenv(n);
+        saved.emplace_back(n, v ? v : std::string("\x01"));
+    }
+    const struct {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* desktop;
+        const char* taken;
+    } rows[] = {
+        {"", "", "", "de_DE.UTF-8", "de", "de"},
+        {"", "", "fr_FR.UTF-8", "de_DE.UTF-8", "fr", "fr"},
+        {"", "it_IT@euro", "fr_FR", "de_DE", "it", "it"},
+        {"nl:de", "de_DE.UTF-8", "", "", "nl", "nl"},
+        {"", "", "", "pl_PL.UTF-8", "pl", "en"},
+        {"", "", "", "C.UTF-8", "", "en"},
+        {"", "POSIX", "", "de_DE.UTF-8", "", "en"},
+        {"", "", "", "", "", "en"},
+        {"", "", "", "es", "es", "es"},
+    };
+    TempDir dir;
+    const std::string none = dir.file("none.INI"), named = dir.file("named.INI");
+    WriteFile(named, "[Form]\nLANG=fr\n");
+    for (const auto& r : rows) {
+        const char* values[] = {r.language, r.lcAll, r.lcMessages, r.lang};
+        for (int i = 0; i < 4; ++i) setenv(names[i], values[i], 1);
+        EXPECT_EQ(DesktopLanguage(), r.desktop) << r.lang;
+        EXPECT_EQ(ReadProgramSettings(none).lang, r.taken) << r.lang;
+        EXPECT_EQ(ReadProgramSettings(named).lang, "fr") << r.lang;
+    }
+    for (const auto& [n, v] : saved) {
+        if (v == "\x01") unsetenv(n.c_str());
+        else setenv(n.c_str(), v.c_str(), 1);
+    }
+}
+#endif
 
 } // namespace

@@ -25,6 +25,10 @@ std::string GuiWorld::DeadServiceSettings() {
 std::string GuiWorld::DefaultSettings() { return "[Form]\nCUSTOMERID=2\n" + DeadServiceSettings(); }
 
 GuiWorld::GuiWorld(const std::string& settings) {
+    // An English desktop, whatever the machine's: a window test that wants
+    // another sets LC_ALL after this.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     previousClock_ = SetCurrentClock(&clock);
     SerialPort.SetDriver(driver);
     SerialPort.SetEcho(0);

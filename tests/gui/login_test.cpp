@@ -1,6 +1,8 @@
 // The customer login window and the first start that asks for it.
 #include "GuiTest.h"
 
+#include "gui/QtLanguage.h"
+
 #include "app/Dealers.h"
 #include "gui/Frmlogin.h"
 #include "platform/IniFile.h"
@@ -170,6 +172,28 @@ private slots:
         }
         auto again = w.MakeWindow(login);
         QCOMPARE(logins, 1);
+    }
+
+    // The first start on a German desktop: the login and the window speak
+    // German, and the language is kept in the settings.
+    void firstStartSpeaksTheDesktopsLanguage() {
+        GuiWorld w("");
+        UiLanguage::SetFolder(QString(MR561_BINARY_DIR) + "/translations");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        WriteFile(w.home.file("dealers.ini"), "; test table\n" + MakeDealerLine("DEMO", "SECRET", 26) + "\n");
+        QString loginButton;
+        auto form = w.MakeWindow([&](TfmLogin& l) {
+            loginButton = l.Button1->text();
+            l.Edit1->setText("demo");
+            l.ed_pwd->setText("secret");
+            QTest::mouseClick(l.Button1, Qt::LeftButton);
+            return l.Tag();
+        });
+        qputenv("LC_ALL", "C.UTF-8");
+        QCOMPARE(loginButton, QString("Anmelden"));
+        QCOMPARE(form->cb_language->currentText(), QString("Deutsch"));
+        form->close();
+        QCOMPARE(QString::fromStdString(IniFile(SettingsFilePath()).ReadString("Form", "LANG", "")), QString("de"));
     }
 
     void cancelledLoginClosesAndWritesTheThreeKeys() {

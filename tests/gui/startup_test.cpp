@@ -49,22 +49,56 @@ private slots:
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 1);
     }
 
-    // Six attempts, then the driver question; No ends the program.
-    void neverFoundAsksForTheDriver() {
+    // Six attempts, then the driver box: what is missing and how to load it,
+    // Retry, Settings... and Close; Close ends the program and says so. With
+    // no installer in the program folder it offers none.
+    void neverFoundShowsTheDriverBox() {
         GuiWorld w;
         w.module.options().silent = true;
         w.dialogs.answers = {DlgAnswer::No};
         auto form = w.MakeWindow();
         QVERIFY(w.Start(*form));
         QCOMPARE(ConnectAttempts(w), 6);
-        QCOMPARE(w.dialogs.shown.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(w.dialogs.shown[0].text), QString(kNoDriverQuestion));
-        QCOMPARE(QString::fromStdString(w.dialogs.shown[0].title), QString("MR561Ci CAN downloader"));
+        QCOMPARE(w.dialogs.shown.size(), size_t(2));
+        const ScriptedDialogs::Shown& box = w.dialogs.shown[0];
+        QCOMPARE(box.buttons, DlgButtons::RetrySettings);
+        QCOMPARE(QString::fromStdString(box.title), QString("MR561Ci CAN downloader"));
+#ifndef _WIN32
+        // (This window has no settings to offer: the program's own offers them.)
+        const std::string expected = std::string(kNoDriverWhatLinux) + "\n" + kNoDriverHowLinux + "\n\n" +
+                                     kRetryOffer + "\n" + kCloseOffer;
+        QCOMPARE(QString::fromStdString(box.text), QString::fromStdString(expected));
+#endif
+        QVERIFY(box.text.find(kNoDriverQuestion) == std::string::npos);
+        QCOMPARE(QString::fromStdString(w.dialogs.shown[1].text), QString(kNoModuleEnd));
         QVERIFY(!form->isVisible());
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 0);
     }
 
-    // Yes starts the installer named in the settings from the program folder.
+    // Retry looks again (one attempt, as "Try again" does); Settings... opens the settings
+    // and looks again; a port named there is a cable problem, not a driver
+    // problem, from then on.
+    void theDriverBoxLeadsOn() {
+        GuiWorld w;
+        w.module.options().silent = true;
+        w.dialogs.answers = {DlgAnswer::Retry, DlgAnswer::Settings, DlgAnswer::No};
+        auto form = w.MakeWindow();
+        int opened = 0;
+        form->SetSettingsHandler([&] {
+            ++opened;
+            IniFile(SettingsFilePath()).WriteString("Server", "PORTS", "/dev/ttyUSB7");
+        });
+        QVERIFY(w.Start(*form));
+        QCOMPARE(opened, 1);
+        QCOMPARE(ConnectAttempts(w), 6 + 1 + 1);
+        QCOMPARE(w.dialogs.shown.size(), size_t(3));
+        QCOMPARE(w.dialogs.shown[1].buttons, DlgButtons::RetrySettings);
+        QVERIFY(w.dialogs.shown[1].text.find(kSettingsPortOffer) != std::string::npos);
+        QVERIFY(StartsWith(w.dialogs.shown[2].text, "Device Error:"));
+    }
+
+    // With an installer, the box asks the question as the program always
+    // has; Yes starts it, says so, and looks for the module again.
     void driverInstallerIsStarted() {
 #ifdef _WIN32
         QSKIP("the stand-in installer here is a shell script; Windows starts only programs");
@@ -74,28 +108,40 @@ private slots:
         WriteFile(w.home.file("fake-installer"), "#!/bin/sh\ntouch '" + marker + "'\n");
         std::filesystem::permissions(FsPath(w.home.file("fake-installer")), std::filesystem::perms::owner_all);
         w.module.options().silent = true;
-        w.dialogs.answers = {DlgAnswer::Yes};
+        w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::No};
         auto form = w.MakeWindow();
         QVERIFY(w.Start(*form));
+        QVERIFY(StartsWith(w.dialogs.shown.at(0).text, std::string(kNoDriverQuestion) + "\n\n"));
+        QCOMPARE(w.dialogs.shown[0].buttons, DlgButtons::YesRetrySettings);
+        QVERIFY(w.dialogs.shown[0].text.find(kInstallerOffer) != std::string::npos);
+        QCOMPARE(QString::fromStdString(w.dialogs.shown.at(1).text), QString(kInstallerStarted));
+        // Looked again: with the driver now taken as there, the device box.
+        QVERIFY(StartsWith(w.dialogs.shown.at(2).text, "Device Error:"));
+        QCOMPARE(ConnectAttempts(w), 6 + 1);
         QVERIFY(!form->isVisible());
         QVERIFY(QTest::qWaitFor([&] { return std::filesystem::exists(FsPath(marker)); }, 5000));
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 1);
     }
 
-    // Yes without an installer in the program folder: the user learns what to
-    // install instead, and the driver is not marked as installed.
-    void missingInstallerTellsWhatToInstall() {
-        GuiWorld w(GuiWorld::DefaultSettings() + "DRIVERINSTALLER=no-such-installer\n");
+    // An installer that cannot be started: the user learns what to install
+    // instead, the driver is not marked as installed, and the box comes again.
+    void anInstallerThatCannotStartTellsWhatToInstall() {
+        GuiWorld w(GuiWorld::DefaultSettings() + "DRIVERINSTALLER=broken-installer\n");
+        WriteFile(w.home.file("broken-installer"), "not a program");
+        std::filesystem::permissions(FsPath(w.home.file("broken-installer")), std::filesystem::perms::owner_read);
         w.module.options().silent = true;
-        w.dialogs.answers = {DlgAnswer::Yes};
+        w.dialogs.answers = {DlgAnswer::Yes, DlgAnswer::No};
         auto form = w.MakeWindow();
         QVERIFY(w.Start(*form));
         QVERIFY(!form->isVisible());
-        QCOMPARE(w.dialogs.shown.size(), size_t(2));
+        QCOMPARE(w.dialogs.shown.size(), size_t(4));
         const auto& told = w.dialogs.shown[1];
-        QCOMPARE(QString::fromStdString(told.title), QString("MR561Ci CAN downloader"));
-        QVERIFY(told.text.find(w.home.file("no-such-installer") + ": no such file") != std::string::npos);
+        QVERIFY2(told.text.find("The driver installer could not be started (" + w.home.file("broken-installer")) !=
+                     std::string::npos,
+                 told.text.c_str());
         QVERIFY(told.text.find("PL2303") != std::string::npos);
+        QVERIFY(StartsWith(w.dialogs.shown[2].text, kNoDriverQuestion));
+        QCOMPARE(QString::fromStdString(w.dialogs.shown[3].text), QString(kNoModuleEnd));
         QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "DATALINKDRIVER", -1), 0);
     }
 
