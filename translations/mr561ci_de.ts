@@ -738,6 +738,18 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
         <translation>Das Programm wird beendet: kein Modul hat geantwortet. Erneut starten, sobald Kabel und Treiber bereit sind.</translation>
     </message>
+    <message>
+        <source>%1 programmed. The web service was told at %2.</source>
+        <translation>%1 programmiert. Der Webdienst wurde um %2 benachrichtigt.</translation>
+    </message>
+    <message>
+        <source>The web service was told at %1.</source>
+        <translation>Der Webdienst wurde um %1 benachrichtigt.</translation>
+    </message>
+    <message>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
+        <translation>Die Einbauanleitung konnte nicht geladen werden (%1): sie wird angezeigt, sobald der Webdienst wieder antwortet, oder auf „Anleitung“ drücken.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -783,14 +795,6 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
-        <translation>1 Bericht wartet auf einen anderen Webdienst – „Liste neu“ fragt, wohin er geht</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
-        <translation>%1 Berichte warten auf einen anderen Webdienst – „Liste neu“ fragt, wohin sie gehen</translation>
-    </message>
     <message>
         <source>Manufacture</source>
         <translation>Hersteller</translation>
@@ -896,20 +900,28 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Hersteller und Fahrzeugmodell wählen, dann „Aufspielen“ drücken.</translation>
     </message>
     <message>
-        <source>1 report waits for the web service</source>
-        <translation>1 Bericht wartet auf den Webdienst</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for the web service</source>
-        <translation>%1 Berichte warten auf den Webdienst</translation>
-    </message>
-    <message>
         <source> - &quot;Reflash_List&quot; sends them</source>
         <translation> – „Liste neu“ sendet sie</translation>
     </message>
     <message>
         <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
         <translation>Sie gehen auch beim nächsten Start, vor dem nächsten Aufspielen und mit „mr561ci-cli reports send“.</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Berichte von 1 Programmierung warten auf einen anderen Webdienst - „Reflash_List“ fragt, wohin sie gehen</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Berichte von %1 Programmierungen warten auf einen anderen Webdienst - „Reflash_List“ fragt, wohin sie gehen</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for the web service</source>
+        <translation>Berichte von 1 Programmierung warten auf den Webdienst</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for the web service</source>
+        <translation>Berichte von %1 Programmierungen warten auf den Webdienst</translation>
     </message>
 </context>
 <context>

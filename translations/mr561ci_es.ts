@@ -738,6 +738,18 @@ Please learn pedal before operation!</source>
         <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
         <translation>El programa termina: ningún módulo ha respondido. Vuelva a iniciarlo cuando el cable y su controlador estén listos.</translation>
     </message>
+    <message>
+        <source>%1 programmed. The web service was told at %2.</source>
+        <translation>%1 programado. El servicio web fue informado a las %2.</translation>
+    </message>
+    <message>
+        <source>The web service was told at %1.</source>
+        <translation>El servicio web fue informado a las %1.</translation>
+    </message>
+    <message>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
+        <translation>No se pudo obtener la instrucción (%1): se mostrará cuando el servicio web vuelva a responder, o pulse «Instrucción».</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -783,14 +795,6 @@ Please learn pedal before operation!</source>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
-        <translation>1 informe espera a otro servicio web: «Actualizar» pregunta adónde va</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
-        <translation>%1 informes esperan a otro servicio web: «Actualizar» pregunta adónde van</translation>
-    </message>
     <message>
         <source>Manufacture</source>
         <translation>Fabricante</translation>
@@ -896,20 +900,28 @@ Please learn pedal before operation!</source>
         <translation>Elija el fabricante y el modelo de vehículo y pulse «Programar».</translation>
     </message>
     <message>
-        <source>1 report waits for the web service</source>
-        <translation>1 informe espera al servicio web</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for the web service</source>
-        <translation>%1 informes esperan al servicio web</translation>
-    </message>
-    <message>
         <source> - &quot;Reflash_List&quot; sends them</source>
         <translation> – «Actualizar» los envía</translation>
     </message>
     <message>
         <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
         <translation>También se envían en el próximo inicio, antes de la próxima programación y con «mr561ci-cli reports send».</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Los informes de 1 programación esperan a otro servicio web - «Reflash_List» pregunta adónde van</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Los informes de %1 programaciones esperan a otro servicio web - «Reflash_List» pregunta adónde van</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for the web service</source>
+        <translation>Los informes de 1 programación esperan al servicio web</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for the web service</source>
+        <translation>Los informes de %1 programaciones esperan al servicio web</translation>
     </message>
 </context>
 <context>

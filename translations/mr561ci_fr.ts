@@ -738,6 +738,18 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
         <translation>Le programme se termine : aucun module n&apos;a répondu. Relancez-le une fois le câble et son pilote en place.</translation>
     </message>
+    <message>
+        <source>%1 programmed. The web service was told at %2.</source>
+        <translation>%1 programmé. Le service web a été informé à %2.</translation>
+    </message>
+    <message>
+        <source>The web service was told at %1.</source>
+        <translation>Le service web a été informé à %1.</translation>
+    </message>
+    <message>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
+        <translation>La notice n&apos;a pas pu être obtenue (%1) : elle s&apos;affiche dès que le service web répond de nouveau, ou appuyez sur « Notice ».</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -783,14 +795,6 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
-        <translation>1 rapport attend un autre service web – « Actualiser » demande où il va</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
-        <translation>%1 rapports attendent un autre service web – « Actualiser » demande où ils vont</translation>
-    </message>
     <message>
         <source>Manufacture</source>
         <translation>Marque</translation>
@@ -896,20 +900,28 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Choisissez la marque et le modèle du véhicule, puis appuyez sur « Programmer ».</translation>
     </message>
     <message>
-        <source>1 report waits for the web service</source>
-        <translation>1 rapport attend le service web</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for the web service</source>
-        <translation>%1 rapports attendent le service web</translation>
-    </message>
-    <message>
         <source> - &quot;Reflash_List&quot; sends them</source>
         <translation> – « Actualiser » les envoie</translation>
     </message>
     <message>
         <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
         <translation>Ils sont aussi envoyés au prochain démarrage, avant la prochaine programmation et par « mr561ci-cli reports send ».</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Les rapports d&apos;1 programmation attendent un autre service web - « Reflash_List » demande où ils vont</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Les rapports de %1 programmations attendent un autre service web - « Reflash_List » demande où ils vont</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for the web service</source>
+        <translation>Les rapports d&apos;1 programmation attendent le service web</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for the web service</source>
+        <translation>Les rapports de %1 programmations attendent le service web</translation>
     </message>
 </context>
 <context>

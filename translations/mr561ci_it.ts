@@ -738,6 +738,18 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
         <translation>Il programma termina: nessun modulo ha risposto. Riavviarlo quando il cavo e il suo driver sono pronti.</translation>
     </message>
+    <message>
+        <source>%1 programmed. The web service was told at %2.</source>
+        <translation>%1 programmato. Il servizio web è stato informato alle %2.</translation>
+    </message>
+    <message>
+        <source>The web service was told at %1.</source>
+        <translation>Il servizio web è stato informato alle %1.</translation>
+    </message>
+    <message>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
+        <translation>Non è stato possibile ottenere le istruzioni (%1): verranno mostrate quando il servizio web risponderà di nuovo, oppure premere «Istruzioni».</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -783,14 +795,6 @@ Apprendere il pedale prima dell&apos;uso!</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
-        <translation>1 rapporto attende un altro servizio web - «Aggiorna» chiede dove va</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
-        <translation>%1 rapporti attendono un altro servizio web - «Aggiorna» chiede dove vanno</translation>
-    </message>
     <message>
         <source>Manufacture</source>
         <translation>Marca</translation>
@@ -896,20 +900,28 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Scegliere la marca e il modello del veicolo, poi premere «Programma».</translation>
     </message>
     <message>
-        <source>1 report waits for the web service</source>
-        <translation>1 rapporto attende il servizio web</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for the web service</source>
-        <translation>%1 rapporti attendono il servizio web</translation>
-    </message>
-    <message>
         <source> - &quot;Reflash_List&quot; sends them</source>
         <translation> – «Aggiorna» li invia</translation>
     </message>
     <message>
         <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
         <translation>Vengono inviati anche al prossimo avvio, prima della prossima programmazione e con «mr561ci-cli reports send».</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>I rapporti di 1 programmazione attendono un altro servizio web - «Reflash_List» chiede dove vanno</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>I rapporti di %1 programmazioni attendono un altro servizio web - «Reflash_List» chiede dove vanno</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for the web service</source>
+        <translation>I rapporti di 1 programmazione attendono il servizio web</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for the web service</source>
+        <translation>I rapporti di %1 programmazioni attendono il servizio web</translation>
     </message>
 </context>
 <context>

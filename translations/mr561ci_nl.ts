@@ -738,6 +738,18 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>The program ends: no module answered. Start it again once the cable and its driver are in place.</source>
         <translation>Het programma stopt: geen module heeft geantwoord. Start het opnieuw zodra de kabel en het stuurprogramma klaar zijn.</translation>
     </message>
+    <message>
+        <source>%1 programmed. The web service was told at %2.</source>
+        <translation>%1 geprogrammeerd. De webdienst is om %2 op de hoogte gebracht.</translation>
+    </message>
+    <message>
+        <source>The web service was told at %1.</source>
+        <translation>De webdienst is om %1 op de hoogte gebracht.</translation>
+    </message>
+    <message>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
+        <translation>De handleiding kon niet worden opgehaald (%1): ze wordt getoond zodra de webdienst weer antwoordt, of druk op „Handleiding”.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -783,14 +795,6 @@ Leer het pedaal in vóór gebruik!</translation>
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>1 report waits for another web service - &quot;Reflash_List&quot; asks where it goes</source>
-        <translation>1 rapport wacht op een andere webdienst – &apos;Vernieuwen&apos; vraagt waarheen het gaat</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
-        <translation>%1 rapporten wachten op een andere webdienst – &apos;Vernieuwen&apos; vraagt waarheen ze gaan</translation>
-    </message>
     <message>
         <source>Manufacture</source>
         <translation>Merk</translation>
@@ -896,20 +900,28 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>Kies het merk en het automodel en druk dan op &apos;Programmeer&apos;.</translation>
     </message>
     <message>
-        <source>1 report waits for the web service</source>
-        <translation>1 rapport wacht op de webdienst</translation>
-    </message>
-    <message>
-        <source>%1 reports wait for the web service</source>
-        <translation>%1 rapporten wachten op de webdienst</translation>
-    </message>
-    <message>
         <source> - &quot;Reflash_List&quot; sends them</source>
         <translation> – &apos;Vernieuwen&apos; verzendt ze</translation>
     </message>
     <message>
         <source>They are also sent at the next start, before the next programming, and by &quot;mr561ci-cli reports send&quot;.</source>
         <translation>Ze gaan ook bij de volgende start, vóór de volgende programmering en met &apos;mr561ci-cli reports send&apos;.</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Rapporten van 1 programmering wachten op een andere webdienst - „Reflash_List” vraagt waar ze heen gaan</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for another web service - &quot;Reflash_List&quot; asks where they go</source>
+        <translation>Rapporten van %1 programmeringen wachten op een andere webdienst - „Reflash_List” vraagt waar ze heen gaan</translation>
+    </message>
+    <message>
+        <source>Reports of 1 programming wait for the web service</source>
+        <translation>Rapporten van 1 programmering wachten op de webdienst</translation>
+    </message>
+    <message>
+        <source>Reports of %1 programmings wait for the web service</source>
+        <translation>Rapporten van %1 programmeringen wachten op de webdienst</translation>
     </message>
 </context>
 <context>

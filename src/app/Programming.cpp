@@ -9,6 +9,8 @@
 #include "app/CarLists.h"
 #include "platform/UiText.h"
 #include "module/Udump.h"
+#include "platform/Calendar.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Interrupt.h"
@@ -22,6 +24,7 @@
 #include "svt/Usvtedit.h"
 
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -120,10 +123,21 @@ namespace {
 // The car an instruction page shows now (its model code), when one is shown.
 std::string g_instructionFor;
 
-std::string WithPart(const char* sentence, const std::string& part) {
-    std::string s = sentence;
-    if (const size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, part);
-    return s;
+// The car whose outcome line says the service was not told yet, until the
+// reports have gone.
+std::string g_reportsKeptFor;
+
+// The car whose instruction could not be fetched after its programming (its
+// model code), until it is shown.
+std::string g_instructionMissingFor;
+
+// The last programming's outcome line while later news may change it: what
+// was done, and the line that says the instruction is missing.
+std::string g_outcomeFirst, g_outcomeInstruction;
+
+void ShowSuccessOutcome(WorkflowView& view) {
+    view.ShowOutcome(g_outcomeFirst + (g_outcomeInstruction.empty() ? "" : "\n" + g_outcomeInstruction),
+                     Indicator::Green);
 }
 
 } // namespace
@@ -158,9 +172,26 @@ std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::strin
         // error text starts with ("SendAccomplish ContentError: ...").
         const std::string marker = "ContentError: ";
         const size_t at = errorText.find(marker);
-        return WithPart(kOutcomeRefused, at == std::string::npos ? errorText : errorText.substr(at + marker.size()));
+        return WithParts(kOutcomeRefused, at == std::string::npos ? errorText : errorText.substr(at + marker.size()));
     }
     return kOutcomeModule;
+}
+
+void ShowMissingInstruction(WorkflowView& view) {
+    if (g_instructionMissingFor.empty()) return;
+    const std::string code = g_instructionMissingFor;
+    view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"),
+                     [&] { VHApi.GetInstruction(code); });
+    if (VHApi.errorCode != 0) return;
+    g_instructionMissingFor.clear();
+    view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));
+    view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
+    view.Navigate(VHApi.instructionLink);
+    VHApi.instructionShown = true;
+    g_instructionFor = code;
+    view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), true);
+    g_outcomeInstruction.clear();
+    if (!g_outcomeFirst.empty()) ShowSuccessOutcome(view);
 }
 
 void SendKeptReports(WorkflowView& view, bool askAboutOthers) {
@@ -175,9 +206,9 @@ void SendKeptReports(WorkflowView& view, bool askAboutOthers) {
     // Sending them elsewhere is the dealer's step, taken on purpose: the
     // current service gets their keys only after a Yes that named both.
     if (askAboutOthers && sent.elsewhere > 0 && sent.problem.empty() && sent.elsewhereKeys.empty()) {
-        const std::string question = WithPart(kOtherServiceReports, sent.elsewhereService) + "\n" +
-                                     WithPart(kOtherServiceNow, VHApi.apiAddress) + "\n\n" +
-                                     WithPart(kOtherServiceAsk, VHApi.apiAddress) + "\n\n" + kLineYesSendThere +
+        const std::string question = WithParts(kOtherServiceReports, sent.elsewhereService) + "\n" +
+                                     WithParts(kOtherServiceNow, VHApi.apiAddress) + "\n\n" +
+                                     WithParts(kOtherServiceAsk, VHApi.apiAddress) + "\n\n" + kLineYesSendThere +
                                      "\n" + kLineNoKeepThem;
         if (view.dialogs().Ask(question, kOtherServiceTitle))
             view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Sending the reports that wait for the web service"),
@@ -186,13 +217,34 @@ void SendKeptReports(WorkflowView& view, bool askAboutOthers) {
     // Reports kept for another service than the one the settings name now
     // wait for it; the dealer reads where.
     const std::string elsewhere = ElsewhereText(sent, VHApi.apiAddress);
-    view.ShowWaitingReports(WaitingReportCount(path),
+    const int left = WaitingReportCount(path);
+    if (sent.sent > 0 && left == 0 && !g_reportsKeptFor.empty()) {
+        // The line that said the service was not told yet says now that it was.
+        char at[8];
+        const std::tm tm = LocalFields(CurrentClock().WallTime());
+        std::strftime(at, sizeof at, "%H:%M", &tm);
+        g_outcomeFirst = WithParts(kOutcomeReportsWent, g_reportsKeptFor, at);
+        ShowSuccessOutcome(view);
+        view.SetPanel(2, WithParts(kPanelReportsWent, at));
+        g_reportsKeptFor.clear();
+    }
+    // The service answers again: a programmed car's instruction it could not give comes now.
+    if (sent.sent > 0) ShowMissingInstruction(view);
+    // Counted in programmings; all of them wait for another service when
+    // every waiting report does.
+    const int programmings = WaitingProgrammingCount(path);
+    view.ShowWaitingReports(programmings,
                             sent.problem.empty() ? elsewhere : elsewhere.empty() ? sent.problem
                                                                                   : sent.problem + "; " + elsewhere,
-                            sent.elsewhere);
+                            sent.elsewhere > 0 && sent.elsewhere >= left ? programmings : 0);
 }
 
 ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manualGear, std::string* note) {
+    // A new programming's outcome takes the place of the last one's.
+    g_reportsKeptFor.clear();
+    g_instructionMissingFor.clear();
+    g_outcomeFirst.clear();
+    g_outcomeInstruction.clear();
     if (car.manufacturerIndex < 1 || car.modelIndex < 1) {
         ShowSelectionHint(view);
         return ProgramOutcome::NoSelection;
@@ -450,7 +502,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     journal.Finish("OK", recordNote, reportsStatus, reportsCause);
     if (const std::string problem = HistoryProblemToTell(); !problem.empty())
         view.dialogs().Tell(problem, QT_TRANSLATE_NOOP("Messages", "Warning"));
-    if (reportsKept) view.ShowWaitingReports(WaitingReportCount(HistoryPath()), reportNote);
+    if (reportsKept) view.ShowWaitingReports(WaitingProgrammingCount(HistoryPath()), reportNote);
     const bool interrupted = InterruptPending();
     shield.reset();
 
@@ -467,6 +519,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         VHApi.instructionShown = false;
         g_instructionFor.clear();
     };
+    std::string instructionProblem;
     if ((!VHApi.instructionShown || otherCarShown) && !interrupted) {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"),
                          [&] { VHApi.GetInstruction(modelCode); });
@@ -475,6 +528,8 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Not found"));
             view.SetPanel(2, successNote.empty() ? VHApi.errorText : VHApi.errorText + "; " + successNote);
             if (otherCarShown) takeDownOtherCar();
+            instructionProblem = VHApi.errorText;
+            g_instructionMissingFor = modelCode;
         } else {
             view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
             view.Navigate(VHApi.instructionLink);
@@ -487,11 +542,13 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     }
     view.SetIndicator(Indicator::Green);
     const std::string carText = manufacturer + " " + carName + " " + modelText;
-    view.ShowOutcome(interrupted            ? std::string(kOutcomeInterrupted)
-                     : reportsKept          ? WithPart(kOutcomeReportsKept, carText)
-                     : !pedalLearned        ? WithPart(kOutcomeLearnPedal, carText)
-                                            : WithPart(kOutcomeProgrammed, carText),
-                     Indicator::Green);
+    if (reportsKept && !interrupted) g_reportsKeptFor = carText;
+    g_outcomeFirst = interrupted     ? std::string(kOutcomeInterrupted)
+                     : reportsKept   ? WithParts(kOutcomeReportsKept, carText)
+                     : !pedalLearned ? WithParts(kOutcomeLearnPedal, carText)
+                                     : WithParts(kOutcomeProgrammed, carText);
+    if (!instructionProblem.empty()) g_outcomeInstruction = WithParts(kOutcomeNoInstruction, instructionProblem);
+    ShowSuccessOutcome(view);
     if (!pedalLearned)
         view.dialogs().Ask(QT_TRANSLATE_NOOP("Messages", "Successfully programmming\nPlease learn pedal before operation!"), QT_TRANSLATE_NOOP("Messages", "Pedal Warning"));
     view.SetIndicator(Indicator::Green);

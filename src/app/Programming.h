@@ -52,6 +52,10 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
 // offers to send them to the current one instead.
 void SendKeptReports(WorkflowView& view, bool askAboutOthers = false);
 
+// The instruction of the car last programmed, when the service could not give
+// it then: asked again, and shown once the service gives it.
+void ShowMissingInstruction(WorkflowView& view);
+
 // The question for reports made for another service, line by line.
 inline constexpr const char* kOtherServiceReports =
     QT_TRANSLATE_NOOP("Messages", "Reports of earlier programmings wait for %1, the web service they were made for.");
@@ -96,6 +100,13 @@ inline constexpr const char* kOutcomeLearnPedal =
     QT_TRANSLATE_NOOP("Messages", "%1 programmed. Learn the pedal before use.");
 inline constexpr const char* kOutcomeReportsKept = QT_TRANSLATE_NOOP(
     "Messages", "%1 programmed. The web service was not told yet: it will be told when it is back.");
+inline constexpr const char* kOutcomeReportsWent =
+    QT_TRANSLATE_NOOP("Messages", "%1 programmed. The web service was told at %2.");
+inline constexpr const char* kPanelReportsWent = QT_TRANSLATE_NOOP("Messages", "The web service was told at %1.");
+// A second line when the car's instruction could not be fetched after it was programmed.
+inline constexpr const char* kOutcomeNoInstruction = QT_TRANSLATE_NOOP(
+    "Messages", "The instruction could not be fetched (%1): it is shown once the web service answers again, or "
+                "press \"Instruction\".");
 inline constexpr const char* kOutcomeModule = QT_TRANSLATE_NOOP(
     "Messages",
     "Not programmed: the module did not answer. Check the cable, the ignition and the power, then press "

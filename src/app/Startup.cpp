@@ -243,4 +243,6 @@ void StartupSequence::Refresh() {
     view_.SetPanel(1, VHApi.searchWarnings.empty() ? std::string(QT_TRANSLATE_NOOP("Messages", "Lists refreshed"))
                                                    : CatalogueWarnings("Lists refreshed - catalogue incomplete:"));
     view_.SetPanel(2, "ID=" + Hex(VHApi.moduleId, 8));
+    // The last programmed car's instruction, when the service could not give it then.
+    ShowMissingInstruction(view_);
 }

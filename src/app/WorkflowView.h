@@ -62,9 +62,10 @@ public:
         (void)line;
         (void)colour;
     }
-    // How many completion reports wait for the web service (0: none), and
-    // why the last try to send them failed (empty when none failed); of
-    // them, elsewhere wait for another service than the settings name now.
+    // Of how many programmings completion reports wait for the web service
+    // (0: none), and why the last try to send them failed (empty when none
+    // failed); of them, elsewhere wait for another service than the settings
+    // name now.
     virtual void ShowWaitingReports(int count, const std::string& problem, int elsewhere = 0) {
         (void)count;
         (void)problem;

@@ -70,14 +70,17 @@ void TForm1::ShowWaitingReportsText() {
     }
     // Reports that wait for another service than the settings name go only
     // when the dealer says so: the line says where they wait, not that they go.
+    // Counted in programmings: a programming's two reports are one car.
     if (waitingElsewhere_ >= waitingReports_) {
-        lb_reports->setText(waitingReports_ == 1
-                                ? tr("1 report waits for another web service - \"Reflash_List\" asks where it goes")
-                                : tr("%1 reports wait for another web service - \"Reflash_List\" asks where they go")
-                                      .arg(waitingReports_));
+        lb_reports->setText(
+            waitingReports_ == 1
+                ? tr("Reports of 1 programming wait for another web service - \"Reflash_List\" asks where they go")
+                : tr("Reports of %1 programmings wait for another web service - \"Reflash_List\" asks where they go")
+                      .arg(waitingReports_));
     } else {
-        const QString count = waitingReports_ == 1 ? tr("1 report waits for the web service")
-                                                   : tr("%1 reports wait for the web service").arg(waitingReports_);
+        const QString count = waitingReports_ == 1
+                                  ? tr("Reports of 1 programming wait for the web service")
+                                  : tr("Reports of %1 programmings wait for the web service").arg(waitingReports_);
         lb_reports->setText(count + tr(" - \"Reflash_List\" sends them"));
     }
     // Why they could not go yet, and where else a dealer sends them.

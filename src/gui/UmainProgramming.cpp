@@ -16,9 +16,13 @@ void TForm1::btn_ProgrammingClick() {
         return;
     }
     const ProgramOutcome outcome = ProgramCar(*this, Selection(), rb_manual->isChecked());
-    if (outcome == ProgramOutcome::Success) {
+    // "Next" only after a success: after a failure the button tries the
+    // chosen car again, as the outcome line says.
+    if (outcome == ProgramOutcome::Success)
         TrText(btn_Programming, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Next"));
-    } else if (outcome == ProgramOutcome::DeviceError || outcome == ProgramOutcome::CanError) {
+    else
+        TrText(btn_Programming, "TForm1", QT_TRANSLATE_NOOP("TForm1", "Programming"));
+    if (outcome == ProgramOutcome::DeviceError || outcome == ProgramOutcome::CanError) {
         // The panels keep their short texts; the whole sentence (what the
         // module holds now, where its backup is) is read here.
         // The next step, as the outcome line says it, in a paragraph of its own.

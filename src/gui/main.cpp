@@ -151,6 +151,7 @@ void RunDemo(TForm1& form, const std::string& cars, const std::string& shot, con
                     form.panelText(2).toUtf8().constData(), form.panelText(3).toUtf8().constData(),
                     form.panelText(4).toUtf8().constData(), form.panelText(6).toUtf8().constData());
         std::printf("demo: outcome: %s\n", form.outcomeText().toUtf8().constData());
+        std::printf("demo: button: %s\n", form.btn_Programming->text().toUtf8().constData());
         std::printf("demo: page: %s\n", form.CppWebBrowser1->CurrentAddress().toUtf8().constData());
         std::printf("demo: reports: [%s]\n", reports().constData());
         std::fflush(stdout);

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -430,6 +431,18 @@ int WaitingReportCount(const std::string& path) {
     std::vector<PendingReport> waiting;
     std::string why;
     return ListReports(path, true, waiting, why) ? static_cast<int>(waiting.size()) : 0;
+}
+
+int WaitingProgrammingCount(const std::string& path) {
+    std::vector<PendingReport> waiting;
+    std::string why;
+    if (!ListReports(path, true, waiting, why)) return 0;
+    std::set<std::string> programmings;
+    for (const PendingReport& r : waiting)
+        programmings.insert(r.historyId != 0                     ? "row " + std::to_string(r.historyId)
+                            : r.action == "done" && r.afterId != 0 ? "report " + std::to_string(r.afterId)
+                                                                   : "report " + std::to_string(r.id));
+    return static_cast<int>(programmings.size());
 }
 
 ReportsSent SendWaitingReports(TVHApi& api, const std::string& path, bool toCurrentService) {

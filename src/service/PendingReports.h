@@ -95,6 +95,9 @@ bool SettleHeldReports(const std::string& path, int64_t historyId, const std::st
 bool ListReports(const std::string& path, bool waitingOnly, std::vector<PendingReport>& out, std::string& why);
 // How many reports wait; 0 when none or the store cannot be read.
 int WaitingReportCount(const std::string& path);
+// How many programmings the waiting reports are of (a programming's
+// accomplish and done count once).
+int WaitingProgrammingCount(const std::string& path);
 
 struct ReportsSent {
     int sent = 0;

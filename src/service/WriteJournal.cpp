@@ -5,6 +5,7 @@
 #include "platform/FolderTrust.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFold.h"
+#include "platform/UiText.h"
 #include "service/Ctl_harlin.h"
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
@@ -19,13 +20,6 @@
 #include <ctime>
 
 namespace {
-
-std::string WithParts(const char* sentence, const std::string& first, const std::string& second = "") {
-    std::string s = sentence;
-    if (const size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, first);
-    if (const size_t at = s.find("%2"); at != std::string::npos) s.replace(at, 2, second);
-    return s;
-}
 
 // The system's words, whichever case they come in (words given in lower case).
 bool Says(const std::string& cause, std::initializer_list<const char*> words) {

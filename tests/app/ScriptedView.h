@@ -26,7 +26,10 @@ public:
         instructionEnabled = enabled;
     }
 
+    void ShowOutcome(const std::string& line, Indicator) override { outcome = line; }
+
     std::array<std::string, 7> panels;
+    std::string outcome;
     Indicator indicator = Indicator::White;
     std::vector<std::string> navigations;
     std::vector<std::string> activities;

@@ -223,6 +223,36 @@ TEST_F(ProgrammingWithService, AnotherCarsInstructionTakenDownIsKnownToBeGone) {
     VHApi.engineeringCode = 0;
 }
 
+// The service gone after the write: the outcome line says the instruction
+// could not be fetched; once the service answers again (the refresh, the
+// reports going) the instruction is shown and the line says no more of it.
+TEST_F(ProgrammingWithService, AnInstructionTheServiceCouldNotGiveComesOnceItAnswers) {
+    FaultOptions away;
+    away.failActions["getinstruction"] = "No sheet";
+    service.Engine().SetFaults(away);
+    ASSERT_EQ(ProgramCar(view, car, true), ProgramOutcome::Success);
+    EXPECT_FALSE(VHApi.instructionShown);
+    const size_t newline = view.outcome.find('\n');
+    ASSERT_NE(newline, std::string::npos) << view.outcome;
+    EXPECT_NE(view.outcome.find("The instruction could not be fetched (", newline), std::string::npos) << view.outcome;
+    EXPECT_NE(view.outcome.find("No sheet", newline), std::string::npos) << view.outcome;
+    const std::string programmed = view.outcome.substr(0, newline);
+
+    ShowMissingInstruction(view); // still away: nothing changes
+    EXPECT_FALSE(VHApi.instructionShown);
+    service.Engine().SetFaults(FaultOptions{});
+    view.navigations.clear();
+    ShowMissingInstruction(view);
+    EXPECT_TRUE(VHApi.instructionShown);
+    ASSERT_EQ(view.navigations.size(), 1u);
+    EXPECT_NE(view.navigations[0], "");
+    EXPECT_EQ(view.outcome, programmed);
+    EXPECT_EQ(view.instructionCaption, "Logout");
+    view.navigations.clear();
+    ShowMissingInstruction(view); // shown once
+    EXPECT_TRUE(view.navigations.empty());
+}
+
 // Reports made for another web service than the settings name now: the
 // dealer's refresh asks, naming both, and only a Yes sends them to this one.
 TEST_F(ProgrammingWithService, ReportsForAnotherServiceGoThereOnlyAfterTheQuestion) {

@@ -359,7 +359,7 @@ TEST_F(ProgramE2e, WindowKeepsTheReportsAndSendsThemAtTheNextStart) {
     ShellRun r = Shell(window);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("demo: reports at start: []"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("demo: reports: [2 reports wait for the web service - \"Reflash_List\" sends them]"),
+    EXPECT_NE(r.out.find("demo: reports: [Reports of 1 programming wait for the web service - \"Reflash_List\" sends them]"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("[Audi_A42.0 TFSI 2011-2015]"), std::string::npos) << r.out;

@@ -292,6 +292,28 @@ private slots:
         QVERIFY(s.form->btn_GetInstruction->isEnabled());
     }
 
+    // "Next" stands only after a success: a failure after it turns the
+    // button back into "Programming", which tries the chosen car again
+    // without asking for another module.
+    void afterAFailureTheButtonRetriesTheCar() {
+        WebWorld s;
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.w.dialogs.defaultAnswer = DlgAnswer::Yes;
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+        s.w.module.options().silent = true;
+        s.Program();
+        QCOMPARE(s.form->btn_Programming->text(), QString("Programming"));
+        s.w.module.options().silent = false;
+        s.w.dialogs.shown.clear();
+        s.Program();
+        QCOMPARE(s.w.dialogs.Count("Confirm selection"), 1);
+        for (const auto& box : s.w.dialogs.shown)
+            QVERIFY2(box.text != "Do you want to program another unit?", box.text.c_str());
+        QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
+    }
+
     // The service away for the completion reports: the programming stands
     // with its record in the module, the window counts the reports that
     // wait, and "Reflash_List" gives them to the service once it is back.
@@ -309,8 +331,12 @@ private slots:
         QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
         QCOMPARE(s.form->sh_indication->fill(), QColor(0, 128, 0));
         QVERIFY(!s.form->lb_reports->isHidden());
-        QCOMPARE(s.form->lb_reports->text(), QString("2 reports wait for the web service - \"Reflash_List\" sends them"));
+        // One programming's two reports: one car.
+        QCOMPARE(s.form->lb_reports->text(),
+                 QString("Reports of 1 programming wait for the web service - \"Reflash_List\" sends them"));
         QVERIFY(s.form->lb_reports->toolTip().contains("HTTP 503"));
+        const QString carLine = QString::fromStdString(car.manufacturerText);
+        QVERIFY2(s.form->outcomeText().contains("The web service was not told yet"), qPrintable(s.form->outcomeText()));
         std::string text;
         QCOMPARE(ReadProgramInfo(text), 1);
         QVERIFY(QString::fromStdString(text).startsWith(QString::fromStdString(car.manufacturerText) + "_"));
@@ -329,14 +355,20 @@ private slots:
         // at the refresh by themselves: the line says where they wait.
         s.form->ShowWaitingReports(2, "2 reports wait for http://a/, not for the web service the settings name now", 2);
         QCOMPARE(s.form->lb_reports->text(),
-                 QString("2 reports wait for another web service - \"Reflash_List\" asks where they go"));
-        s.form->ShowWaitingReports(2, "HTTP 503", 0);
-        QCOMPARE(s.form->lb_reports->text(), QString("2 reports wait for the web service - \"Reflash_List\" sends them"));
+                 QString("Reports of 2 programmings wait for another web service - \"Reflash_List\" asks where they go"));
+        s.form->ShowWaitingReports(1, "HTTP 503", 0);
+        QCOMPARE(s.form->lb_reports->text(),
+                 QString("Reports of 1 programming wait for the web service - \"Reflash_List\" sends them"));
 
         s.service.Engine().SetFaults(FaultOptions{});
         QTest::mouseClick(s.form->btn_Reflash, Qt::LeftButton);
         QVERIFY(s.form->lb_reports->isHidden());
         QCOMPARE(held(), std::make_pair(size_t{1}, size_t{1}));
+        // The line that said the service was not told yet says it was, and when.
+        QVERIFY2(s.form->outcomeText().contains(" programmed. The web service was told at ") &&
+                     !s.form->outcomeText().contains("not told yet"),
+                 qPrintable(s.form->outcomeText()));
+        QVERIFY2(s.form->outcomeText().contains(carLine), qPrintable(s.form->outcomeText()));
         QVERIFY(QString::fromStdString(reportOfRow()).startsWith("reported later at "));
         TfmHistory history;
         QVERIFY(history.grid->item(0, 8)->text().startsWith("reported later at "));
