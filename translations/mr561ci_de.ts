@@ -750,6 +750,50 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
         <translation>Die Einbauanleitung konnte nicht geladen werden (%1): sie wird angezeigt, sobald der Webdienst wieder antwortet, oder auf „Anleitung“ drücken.</translation>
     </message>
+    <message>
+        <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>
+        <translation>Parametersatz: die eigene Datei des Fahrzeugs %1, nicht der des Webdienstes.</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set of the file %1</source>
+        <translation>Angezeigt: der Parametersatz der Datei %1</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set read from the module %1</source>
+        <translation>Angezeigt: der aus dem Modul %1 gelesene Parametersatz</translation>
+    </message>
+    <message>
+        <source>Shown: the web service&apos;s parameter set for %1</source>
+        <translation>Angezeigt: der Parametersatz des Webdienstes für %1</translation>
+    </message>
+    <message>
+        <source>Shown: the car&apos;s own file %1 (it replaces the web service&apos;s set for this car)</source>
+        <translation>Angezeigt: die eigene Datei des Fahrzeugs %1 (sie ersetzt für dieses Fahrzeug den Satz des Webdienstes)</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set last programmed, for %1</source>
+        <translation>Angezeigt: der zuletzt programmierte Parametersatz, für %1</translation>
+    </message>
+    <message>
+        <source>Shown: the program&apos;s empty parameter set</source>
+        <translation>Angezeigt: der leere Parametersatz des Programms</translation>
+    </message>
+    <message>
+        <source>Save this parameter set as the car&apos;s own file for %1?</source>
+        <translation>Diesen Parametersatz als eigene Datei des Fahrzeugs %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Every later programming of %1 then writes it instead of the web service&apos;s set (%2).</source>
+        <translation>Jede spätere Programmierung von %1 schreibt dann ihn statt des Satzes des Webdienstes (%2).</translation>
+    </message>
+    <message>
+        <source>Saved as %1: every later programming of %2 writes it instead of the web service&apos;s set.</source>
+        <translation>Gespeichert als %1: jede spätere Programmierung von %2 schreibt ihn statt des Satzes des Webdienstes.</translation>
+    </message>
+    <message>
+        <source>Write the parameter set to the module %1?</source>
+        <translation>Den Parametersatz in das Modul %1 schreiben?</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1713,6 +1757,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Nur Begrenzer</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save the parameter set to a file you choose</source>
+        <translation>Den Parametersatz in einer Datei Ihrer Wahl speichern</translation>
     </message>
 </context>
 </TS>

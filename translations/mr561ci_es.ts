@@ -750,6 +750,50 @@ Please learn pedal before operation!</source>
         <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
         <translation>No se pudo obtener la instrucción (%1): se mostrará cuando el servicio web vuelva a responder, o pulse «Instrucción».</translation>
     </message>
+    <message>
+        <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>
+        <translation>Juego de parámetros: el archivo propio del coche %1, no el del servicio web.</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set of the file %1</source>
+        <translation>Se muestra: el juego de parámetros del archivo %1</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set read from the module %1</source>
+        <translation>Se muestra: el juego de parámetros leído del módulo %1</translation>
+    </message>
+    <message>
+        <source>Shown: the web service&apos;s parameter set for %1</source>
+        <translation>Se muestra: el juego de parámetros del servicio web para %1</translation>
+    </message>
+    <message>
+        <source>Shown: the car&apos;s own file %1 (it replaces the web service&apos;s set for this car)</source>
+        <translation>Se muestra: el archivo propio del coche %1 (sustituye al juego del servicio web para este coche)</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set last programmed, for %1</source>
+        <translation>Se muestra: el último juego de parámetros programado, para %1</translation>
+    </message>
+    <message>
+        <source>Shown: the program&apos;s empty parameter set</source>
+        <translation>Se muestra: el juego de parámetros vacío del programa</translation>
+    </message>
+    <message>
+        <source>Save this parameter set as the car&apos;s own file for %1?</source>
+        <translation>¿Guardar este juego de parámetros como archivo propio del coche %1?</translation>
+    </message>
+    <message>
+        <source>Every later programming of %1 then writes it instead of the web service&apos;s set (%2).</source>
+        <translation>Cada programación posterior de %1 escribirá entonces este en lugar del juego del servicio web (%2).</translation>
+    </message>
+    <message>
+        <source>Saved as %1: every later programming of %2 writes it instead of the web service&apos;s set.</source>
+        <translation>Guardado como %1: cada programación posterior de %2 lo escribirá en lugar del juego del servicio web.</translation>
+    </message>
+    <message>
+        <source>Write the parameter set to the module %1?</source>
+        <translation>¿Escribir el juego de parámetros en el módulo %1?</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1713,6 +1757,14 @@ Please learn pedal before operation!</source>
     <message>
         <source>Speed limiter only</source>
         <translation>Solo limitador</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save the parameter set to a file you choose</source>
+        <translation>Guardar el juego de parámetros en un archivo que usted elija</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,50 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
         <translation>La notice n&apos;a pas pu être obtenue (%1) : elle s&apos;affiche dès que le service web répond de nouveau, ou appuyez sur « Notice ».</translation>
     </message>
+    <message>
+        <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>
+        <translation>Jeu de paramètres : le fichier propre du véhicule %1, pas celui du service web.</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set of the file %1</source>
+        <translation>Affiché : le jeu de paramètres du fichier %1</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set read from the module %1</source>
+        <translation>Affiché : le jeu de paramètres lu dans le module %1</translation>
+    </message>
+    <message>
+        <source>Shown: the web service&apos;s parameter set for %1</source>
+        <translation>Affiché : le jeu de paramètres du service web pour %1</translation>
+    </message>
+    <message>
+        <source>Shown: the car&apos;s own file %1 (it replaces the web service&apos;s set for this car)</source>
+        <translation>Affiché : le fichier propre du véhicule %1 (il remplace le jeu du service web pour ce véhicule)</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set last programmed, for %1</source>
+        <translation>Affiché : le dernier jeu de paramètres programmé, pour %1</translation>
+    </message>
+    <message>
+        <source>Shown: the program&apos;s empty parameter set</source>
+        <translation>Affiché : le jeu de paramètres vide du programme</translation>
+    </message>
+    <message>
+        <source>Save this parameter set as the car&apos;s own file for %1?</source>
+        <translation>Enregistrer ce jeu de paramètres comme fichier propre du véhicule %1 ?</translation>
+    </message>
+    <message>
+        <source>Every later programming of %1 then writes it instead of the web service&apos;s set (%2).</source>
+        <translation>Chaque programmation ultérieure de %1 écrira alors celui-ci au lieu du jeu du service web (%2).</translation>
+    </message>
+    <message>
+        <source>Saved as %1: every later programming of %2 writes it instead of the web service&apos;s set.</source>
+        <translation>Enregistré sous %1 : chaque programmation ultérieure de %2 l&apos;écrira au lieu du jeu du service web.</translation>
+    </message>
+    <message>
+        <source>Write the parameter set to the module %1?</source>
+        <translation>Écrire le jeu de paramètres dans le module %1 ?</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1713,6 +1757,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
     <message>
         <source>Speed limiter only</source>
         <translation>Limiteur seul</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save the parameter set to a file you choose</source>
+        <translation>Enregistrer le jeu de paramètres dans un fichier de votre choix</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,50 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
         <translation>Non è stato possibile ottenere le istruzioni (%1): verranno mostrate quando il servizio web risponderà di nuovo, oppure premere «Istruzioni».</translation>
     </message>
+    <message>
+        <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>
+        <translation>Set di parametri: il file proprio dell&apos;auto %1, non quello del servizio web.</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set of the file %1</source>
+        <translation>Mostrato: il set di parametri del file %1</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set read from the module %1</source>
+        <translation>Mostrato: il set di parametri letto dal modulo %1</translation>
+    </message>
+    <message>
+        <source>Shown: the web service&apos;s parameter set for %1</source>
+        <translation>Mostrato: il set di parametri del servizio web per %1</translation>
+    </message>
+    <message>
+        <source>Shown: the car&apos;s own file %1 (it replaces the web service&apos;s set for this car)</source>
+        <translation>Mostrato: il file proprio dell&apos;auto %1 (sostituisce il set del servizio web per questa auto)</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set last programmed, for %1</source>
+        <translation>Mostrato: l&apos;ultimo set di parametri programmato, per %1</translation>
+    </message>
+    <message>
+        <source>Shown: the program&apos;s empty parameter set</source>
+        <translation>Mostrato: il set di parametri vuoto del programma</translation>
+    </message>
+    <message>
+        <source>Save this parameter set as the car&apos;s own file for %1?</source>
+        <translation>Salvare questo set di parametri come file proprio dell&apos;auto %1?</translation>
+    </message>
+    <message>
+        <source>Every later programming of %1 then writes it instead of the web service&apos;s set (%2).</source>
+        <translation>Ogni programmazione successiva di %1 scriverà allora questo invece del set del servizio web (%2).</translation>
+    </message>
+    <message>
+        <source>Saved as %1: every later programming of %2 writes it instead of the web service&apos;s set.</source>
+        <translation>Salvato come %1: ogni programmazione successiva di %2 lo scriverà invece del set del servizio web.</translation>
+    </message>
+    <message>
+        <source>Write the parameter set to the module %1?</source>
+        <translation>Scrivere il set di parametri nel modulo %1?</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1713,6 +1757,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Solo limitatore</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Save the parameter set to a file you choose</source>
+        <translation>Salvare il set di parametri in un file a scelta</translation>
     </message>
 </context>
 </TS>

@@ -750,6 +750,50 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
         <translation>De handleiding kon niet worden opgehaald (%1): ze wordt getoond zodra de webdienst weer antwoordt, of druk op „Handleiding”.</translation>
     </message>
+    <message>
+        <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>
+        <translation>Parameterset: het eigen bestand van de auto %1, niet die van de webdienst.</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set of the file %1</source>
+        <translation>Getoond: de parameterset van het bestand %1</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set read from the module %1</source>
+        <translation>Getoond: de parameterset gelezen uit de module %1</translation>
+    </message>
+    <message>
+        <source>Shown: the web service&apos;s parameter set for %1</source>
+        <translation>Getoond: de parameterset van de webdienst voor %1</translation>
+    </message>
+    <message>
+        <source>Shown: the car&apos;s own file %1 (it replaces the web service&apos;s set for this car)</source>
+        <translation>Getoond: het eigen bestand van de auto %1 (het vervangt de set van de webdienst voor deze auto)</translation>
+    </message>
+    <message>
+        <source>Shown: the parameter set last programmed, for %1</source>
+        <translation>Getoond: de laatst geprogrammeerde parameterset, voor %1</translation>
+    </message>
+    <message>
+        <source>Shown: the program&apos;s empty parameter set</source>
+        <translation>Getoond: de lege parameterset van het programma</translation>
+    </message>
+    <message>
+        <source>Save this parameter set as the car&apos;s own file for %1?</source>
+        <translation>Deze parameterset opslaan als eigen bestand van de auto %1?</translation>
+    </message>
+    <message>
+        <source>Every later programming of %1 then writes it instead of the web service&apos;s set (%2).</source>
+        <translation>Elke latere programmering van %1 schrijft dan deze in plaats van de set van de webdienst (%2).</translation>
+    </message>
+    <message>
+        <source>Saved as %1: every later programming of %2 writes it instead of the web service&apos;s set.</source>
+        <translation>Opgeslagen als %1: elke latere programmering van %2 schrijft deze in plaats van de set van de webdienst.</translation>
+    </message>
+    <message>
+        <source>Write the parameter set to the module %1?</source>
+        <translation>De parameterset naar de module %1 schrijven?</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>
@@ -1713,6 +1757,14 @@ Leer het pedaal in vóór gebruik!</translation>
     <message>
         <source>Speed limiter only</source>
         <translation>Alleen begrenzer</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Save the parameter set to a file you choose</source>
+        <translation>De parameterset opslaan in een bestand naar keuze</translation>
     </message>
 </context>
 </TS>

@@ -37,3 +37,9 @@ int ScriptedDialogs::Count(const std::string& title) const {
     for (const Shown& s : shown) n += s.title == title ? 1 : 0;
     return n;
 }
+
+bool ScriptedDialogs::SaveFile(const std::string&, const std::string& folder, const std::string& name,
+                               std::string& path) {
+    saveOffers.push_back(folder + "|" + name);
+    return OpenFile("", folder, path);
+}

@@ -25,6 +25,10 @@ public:
     // The file-open dialog. filter in the form "SVT|*.svt|MSG|*.msg";
     // false when cancelled.
     virtual bool OpenFile(const std::string& filter, const std::string& folder, std::string& path) = 0;
+    // The file-save dialog, opening in folder with the name suggested; it
+    // asks itself before it replaces a file. False when cancelled.
+    virtual bool SaveFile(const std::string& filter, const std::string& folder, const std::string& name,
+                          std::string& path) = 0;
 
     bool Ask(const std::string& text, const std::string& title) {
         return Message(text, title, DlgButtons::YesNo) == DlgAnswer::Yes;
@@ -57,6 +61,10 @@ public:
     DlgAnswer Message(const std::string& text, const std::string& title, DlgButtons buttons) override;
     bool Input(const std::string& caption, const std::string& prompt, std::string& value) override;
     bool OpenFile(const std::string& filter, const std::string& folder, std::string& path) override;
+    // Takes a path from files too (the folder and name given are kept in saveOffers).
+    bool SaveFile(const std::string& filter, const std::string& folder, const std::string& name,
+                  std::string& path) override;
+    std::vector<std::string> saveOffers;
 
     // Boxes shown with this title.
     int Count(const std::string& title) const;

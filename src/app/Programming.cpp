@@ -79,7 +79,7 @@ bool LoadCarSvt(WorkflowView& view, const std::string& manufacturer, const std::
                 const std::string& modelText) {
     const std::string path = CarSvtPath(VHApi.svtFolder, manufacturer, carName, modelText);
     if (FileExists(path)) {
-        SvtLoadFile(path, true);
+        if (SvtLoadFile(path, true)) svtSource = {SvtSourceKind::CarFile, path};
         Dump(path);
     } else {
         view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Loading the car's parameter set"),
@@ -133,10 +133,11 @@ std::string g_instructionMissingFor;
 
 // The last programming's outcome line while later news may change it: what
 // was done, and the line that says the instruction is missing.
-std::string g_outcomeFirst, g_outcomeInstruction;
+std::string g_outcomeFirst, g_outcomeInstruction, g_outcomeCarFile;
 
 void ShowSuccessOutcome(WorkflowView& view) {
-    view.ShowOutcome(g_outcomeFirst + (g_outcomeInstruction.empty() ? "" : "\n" + g_outcomeInstruction),
+    view.ShowOutcome(g_outcomeFirst + (g_outcomeCarFile.empty() ? "" : "\n" + g_outcomeCarFile) +
+                         (g_outcomeInstruction.empty() ? "" : "\n" + g_outcomeInstruction),
                      Indicator::Green);
 }
 
@@ -245,6 +246,7 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     g_instructionMissingFor.clear();
     g_outcomeFirst.clear();
     g_outcomeInstruction.clear();
+    g_outcomeCarFile.clear();
     if (car.manufacturerIndex < 1 || car.modelIndex < 1) {
         ShowSelectionHint(view);
         return ProgramOutcome::NoSelection;
@@ -257,7 +259,13 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
         ShowSelectionHint(view);
         return ProgramOutcome::NoSelection;
     }
-    const std::string confirm = "Programming \n\n" + chosen.group->name + "\n\n" + car.modelText;
+    // A car's own file in SVT/ takes the place of the service's set: the
+    // dealer reads which file before anything is written.
+    const std::string carFile =
+        CarSvtPath(VHApi.svtFolder, chosen.group->name, chosen.model->name, chosen.model->model);
+    const bool fromCarFile = FileExists(carFile);
+    const std::string confirm = "Programming \n\n" + chosen.group->name + "\n\n" + car.modelText +
+                                (fromCarFile ? "\n\n" + WithParts(kFromCarFile, carFile) : "");
     view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Programming"));
     view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Confirm Model"));
     if (!view.dialogs().Ask(confirm, kConfirmTitle)) {
@@ -542,12 +550,14 @@ ProgramOutcome ProgramCar(WorkflowView& view, const CarSelection& car, bool manu
     }
     view.SetIndicator(Indicator::Green);
     const std::string carText = manufacturer + " " + carName + " " + modelText;
+    svtSource = {SvtSourceKind::Programmed, carText};
     if (reportsKept && !interrupted) g_reportsKeptFor = carText;
     g_outcomeFirst = interrupted     ? std::string(kOutcomeInterrupted)
                      : reportsKept   ? WithParts(kOutcomeReportsKept, carText)
                      : !pedalLearned ? WithParts(kOutcomeLearnPedal, carText)
                                      : WithParts(kOutcomeProgrammed, carText);
     if (!instructionProblem.empty()) g_outcomeInstruction = WithParts(kOutcomeNoInstruction, instructionProblem);
+    if (fromCarFile) g_outcomeCarFile = WithParts(kFromCarFile, carFile);
     ShowSuccessOutcome(view);
     if (!pedalLearned)
         view.dialogs().Ask(QT_TRANSLATE_NOOP("Messages", "Successfully programmming\nPlease learn pedal before operation!"), QT_TRANSLATE_NOOP("Messages", "Pedal Warning"));

@@ -103,6 +103,10 @@ inline constexpr const char* kOutcomeReportsKept = QT_TRANSLATE_NOOP(
 inline constexpr const char* kOutcomeReportsWent =
     QT_TRANSLATE_NOOP("Messages", "%1 programmed. The web service was told at %2.");
 inline constexpr const char* kPanelReportsWent = QT_TRANSLATE_NOOP("Messages", "The web service was told at %1.");
+// The confirmation's and the outcome's line when the set written is a car's
+// own file in SVT/ (saved there by the editor's "As model").
+inline constexpr const char* kFromCarFile =
+    QT_TRANSLATE_NOOP("Messages", "Parameter set: the car's own file %1, not the web service's.");
 // A second line when the car's instruction could not be fetched after it was programmed.
 inline constexpr const char* kOutcomeNoInstruction = QT_TRANSLATE_NOOP(
     "Messages", "The instruction could not be fetched (%1): it is shown once the web service answers again, or "

@@ -151,9 +151,10 @@ void TfrmSVT::BuildControls() {
     auto* fileLayout = new QVBoxLayout(gbFile);
     btn_loadSVT = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Open"), "btn_loadSVT", QT_TRANSLATE_NOOP("TfrmSVT", "Open settings on local drive"));
     btn_SaveModel = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Save Default"), "btn_SaveModel", QT_TRANSLATE_NOOP("TfrmSVT", "Save settings on local drive as Model"));
+    btn_SaveAs = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Save as..."), "btn_SaveAs", QT_TRANSLATE_NOOP("TfrmSVT", "Save the parameter set to a file you choose"));
     btn_toWeb = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Save Web"), "btn_toWeb", QT_TRANSLATE_NOOP("TfrmSVT", "Save settings to Web"));
     btn_close = Button(QT_TRANSLATE_NOOP("TfrmSVT", "Close"), "btn_close", QT_TRANSLATE_NOOP("TfrmSVT", "Close window"));
-    for (QPushButton* b : {btn_loadSVT, btn_SaveModel, btn_toWeb, btn_close}) fileLayout->addWidget(b);
+    for (QPushButton* b : {btn_loadSVT, btn_SaveModel, btn_SaveAs, btn_toWeb, btn_close}) fileLayout->addWidget(b);
     fileLayout->addStretch();
     basLayout->addWidget(gbFile);
 
@@ -408,12 +409,16 @@ void TfrmSVT::BuildControls() {
     bottom->addWidget(gbAnalysis, 0, Qt::AlignTop);
     root->addLayout(bottom);
 
+    lb_source = new TElidedLabel;
+    lb_source->setObjectName("lb_source");
+    root->addWidget(lb_source);
     lb_outcome = new TElidedLabel;
     lb_outcome->setObjectName("lb_outcome");
     root->addWidget(lb_outcome);
 
     connect(btn_loadSVT, &QPushButton::clicked, this, &TfrmSVT::btn_loadSVTClick);
     connect(btn_SaveModel, &QPushButton::clicked, this, &TfrmSVT::btn_SaveModelClick);
+    connect(btn_SaveAs, &QPushButton::clicked, this, &TfrmSVT::btn_SaveAsClick);
     connect(btn_toWeb, &QPushButton::clicked, this, &TfrmSVT::btn_toWebClick);
     connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(btn_loadECU, &QPushButton::clicked, this, &TfrmSVT::btn_loadECUClick);

@@ -99,6 +99,7 @@ public:
     QLabel* lb_canNote;
     QPushButton* btn_loadSVT;
     QPushButton* btn_SaveModel;
+    QPushButton* btn_SaveAs; // the set to a file the dealer picks
     QPushButton* btn_toWeb;
     QPushButton* btn_close;
     QPushButton* btn_loadECU;
@@ -107,6 +108,7 @@ public:
     QPushButton* btn_connect;
     QPushButton* btn_diagnostic;
     TElidedLabel* lb_outcome; // what the last write did
+    TElidedLabel* lb_source;  // where the shown set came from
 
     QComboBox* cb_PedalType;
     TPedalImage* im_tps;
@@ -169,6 +171,7 @@ public slots:
 
     void btn_loadSVTClick();
     void btn_SaveModelClick();
+    void btn_SaveAsClick();
     void btn_toWebClick();
     void btn_loadECUClick();
     void btn_ToECUClick();
@@ -192,6 +195,8 @@ private:
     // Runs a handler; a conversion error ends it with the error's message.
     bool Guarded(const std::function<void()>& handler);
     bool ChosenCar(std::string& manufacturer, std::string& carName, std::string& modelText) const;
+    // The line that names where the shown set came from (and its file).
+    void ShowSource();
 
     QDialog* diagnostic_;
     SvtEditorOptions options_;
@@ -206,5 +211,25 @@ private:
 };
 
 // Texts of the editor that tests look for.
+inline constexpr const char* kShownFromFile = QT_TRANSLATE_NOOP("Messages", "Shown: the parameter set of the file %1");
+inline constexpr const char* kShownFromModule =
+    QT_TRANSLATE_NOOP("Messages", "Shown: the parameter set read from the module %1");
+inline constexpr const char* kShownFromWeb =
+    QT_TRANSLATE_NOOP("Messages", "Shown: the web service's parameter set for %1");
+inline constexpr const char* kShownFromCarFile =
+    QT_TRANSLATE_NOOP("Messages", "Shown: the car's own file %1 (it replaces the web service's set for this car)");
+inline constexpr const char* kShownProgrammed =
+    QT_TRANSLATE_NOOP("Messages", "Shown: the parameter set last programmed, for %1");
+inline constexpr const char* kShownUnknown = QT_TRANSLATE_NOOP("Messages", "Shown: the program's empty parameter set");
+inline constexpr const char* kAsModelQuestion =
+    QT_TRANSLATE_NOOP("Messages", "Save this parameter set as the car's own file for %1?");
+inline constexpr const char* kAsModelReplaces = QT_TRANSLATE_NOOP(
+    "Messages", "Every later programming of %1 then writes it instead of the web service's set (%2).");
+inline constexpr const char* kAsModelSaved = QT_TRANSLATE_NOOP(
+    "Messages", "Saved as %1: every later programming of %2 writes it instead of the web service's set.");
+inline constexpr const char* kWriteQuestion =
+    QT_TRANSLATE_NOOP("Messages", "Write the parameter set to the module %1?");
+inline constexpr const char* kSavedAs = QT_TRANSLATE_NOOP("Messages", "Parameter set saved as %1");
 inline constexpr const char* kEditorCaption = QT_TRANSLATE_NOOP("Messages", " Edit SVT ");
 inline constexpr const char* kSvtFileFilter = "SVT|*.svt|MSG|*.msg";
+inline constexpr const char* kSvtSaveFilter = "SVT|*.svt";

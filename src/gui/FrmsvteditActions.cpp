@@ -4,6 +4,7 @@
 #include "gui/Frmsvtedit.h"
 
 #include "app/CarLists.h"
+#include "app/Programming.h"
 #include "gui/QtBusy.h"
 #include "gui/QtControls.h"
 #include "gui/QtLanguage.h"
@@ -16,6 +17,10 @@
 #include "service/ModuleWriteCheck.h"
 #include "service/WriteJournal.h"
 #include "gui/FrmsvteditControls.h"
+
+#include <QStandardPaths>
+
+#include <cstdio>
 
 using namespace svtedit;
 
@@ -117,13 +122,43 @@ void TfrmSVT::btn_SaveModelClick() {
     if (!ChosenCar(manufacturer, carName, modelText)) return;
     const bool converted = Guarded([&] {
         const std::string path = SvtModelFilePath(VHApi.svtFolder, manufacturer, carName, modelText);
+        const std::string car = manufacturer + " " + carName + " " + modelText;
         ControlsToRecord();
-        if (FileExists(path) && !dialogs_->Ask(QT_TRANSLATE_NOOP("Messages", "Already exists! Overwrite?"), QT_TRANSLATE_NOOP("Messages", "Confirm override"))) return;
-        // A model file that did not get written is worth a word before the window closes.
-        if (!SvtSaveFile(path)) dialogs_->Tell("Could not save " + path, QT_TRANSLATE_NOOP("Messages", "Warning"));
-        else savedNote_ = "Parameter set saved as " + path;
+        // A car's own file replaces the service's set at every later
+        // programming of that car: said before, and confirmed after.
+        std::string question = WithParts(kAsModelQuestion, car) + "\n\n" + WithParts(kAsModelReplaces, car, path);
+        if (FileExists(path)) question = std::string(QT_TRANSLATE_NOOP("Messages", "Already exists! Overwrite?")) + "\n\n" + question;
+        if (!dialogs_->Ask(question, QT_TRANSLATE_NOOP("Messages", "Confirm override"))) return;
+        std::string why;
+        if (!SvtSaveFile(path, &why)) {
+            dialogs_->Tell("Could not save " + path + (why.empty() ? "" : ": " + why), QT_TRANSLATE_NOOP("Messages", "Warning"));
+            return;
+        }
+        savedNote_ = WithParts(kSavedAs, path);
+        svtSource = {SvtSourceKind::CarFile, path};
+        dialogs_->Tell(WithParts(kAsModelSaved, path, car), QT_TRANSLATE_NOOP("Messages", "Done confirm"));
     });
     if (converted) done(QDialog::Accepted);
+}
+
+void TfrmSVT::btn_SaveAsClick() {
+    Guarded([&] {
+        ControlsToRecord();
+        std::string manufacturer, carName, modelText, name = "parameters.svt";
+        if (ChosenCar(manufacturer, carName, modelText))
+            name = SvtSafeFileName(manufacturer + "_" + carName + " " + modelText) + ".svt";
+        std::string path;
+        if (!dialogs_->SaveFile(kSvtSaveFilter, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(), name, path)) return;
+        if (path.size() < 4 || path.compare(path.size() - 4, 4, ".svt") != 0) path += ".svt";
+        std::string why;
+        if (!SvtSaveFile(path, &why)) {
+            dialogs_->Tell("Could not save " + path + (why.empty() ? "" : ": " + why), QT_TRANSLATE_NOOP("Messages", "Warning"));
+            return;
+        }
+        svtSource = {SvtSourceKind::File, path};
+        ShowSource();
+        TrText(lb_outcome, "Messages", Q(WithParts(kSavedAs, path)));
+    });
 }
 
 void TfrmSVT::btn_toWebClick() {
@@ -145,15 +180,24 @@ void TfrmSVT::btn_loadECUClick() {
         int infoRead = 0;
         std::vector<JournalFinding> findings;
         RunBlocking([&] {
-            // A write an earlier run left open on this module is settled first.
-            findings = ResolveOpenWrites();
+            // A cable put back, a module switched on again: connected anew
+            // first when the link is gone, as "Reconnect" would.
             ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); });
+            if (!ok && RepeatModuleOperation(kConnectAttempts, kRetryWaitMs, [] { VHApi.Connect(); })) {
+                VHApi.dataLinkDriver = true;
+                ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); });
+            }
+            // A write an earlier run (or this window) left open on this
+            // module is settled by what it holds, and told.
+            if (ok) findings = ResolveOpenWrites();
+            if (ok && !findings.empty()) ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); });
             if (ok) infoRead = ReadProgramInfo(info);
         });
         for (const JournalFinding& f : findings)
             dialogs_->Tell(FindingText(f), QT_TRANSLATE_NOOP("Messages", "Warning"));
         if (!ok) {
-            dialogs_->Tell(QT_TRANSLATE_NOOP("Messages", "Error load from ECU"), QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
+            dialogs_->Tell(std::string(QT_TRANSLATE_NOOP("Messages", "Error load from ECU")) + ": " + VHApi.errorText,
+                           QT_TRANSLATE_NOOP("Messages", "Confirm selection"));
             return;
         }
         if (infoRead && !info.empty()) KeepTitle(this, Q(info));
@@ -163,8 +207,15 @@ void TfrmSVT::btn_loadECUClick() {
 
 void TfrmSVT::btn_ToECUClick() {
     Guarded([&] {
-        firstWritePending = false;
         ControlsToRecord();
+        // Asked as "Programming" asks: which module, and what goes into it.
+        char id[16];
+        std::snprintf(id, sizeof id, "%08X", VHApi.moduleId);
+        std::string what = TrSource(lb_source).toStdString();
+        std::string manufacturer, carName, modelText;
+        if (ChosenCar(manufacturer, carName, modelText)) what += "\n\n" + manufacturer + "\n\n" + carName + " " + modelText;
+        if (!dialogs_->Ask(WithParts(kWriteQuestion, id) + "\n\n" + what, kConfirmTitle)) return;
+        firstWritePending = false;
         RecordToControls();
         bool ok = false;
         WriteReport report;

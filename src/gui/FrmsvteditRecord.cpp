@@ -3,8 +3,11 @@
 // the pedal graph.
 #include "gui/Frmsvtedit.h"
 
+#include "platform/UiText.h"
 #include "service/Ctl_harlin.h"
 #include "gui/FrmsvteditControls.h"
+#include "gui/QtControls.h"
+#include "gui/QtLanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +95,22 @@ void TfrmSVT::RecordToControls() {
     cb_SpeedUnitOptSelect();
     DrawPedalGraph(r);
     rg_cm_typeClick();
+    ShowSource();
+}
+
+void TfrmSVT::ShowSource() {
+    const SvtSource& s = svtSource;
+    const char* line = kShownUnknown;
+    switch (s.kind) {
+    case SvtSourceKind::File: line = kShownFromFile; break;
+    case SvtSourceKind::CarFile: line = kShownFromCarFile; break;
+    case SvtSourceKind::Module: line = kShownFromModule; break;
+    case SvtSourceKind::WebService: line = kShownFromWeb; break;
+    case SvtSourceKind::Programmed: line = kShownProgrammed; break;
+    default: break;
+    }
+    // In the words of the window's language, now and after a switch.
+    TrText(lb_source, "Messages", Q(WithParts(line, s.detail)));
 }
 
 void TfrmSVT::ControlsToRecord() {

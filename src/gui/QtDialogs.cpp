@@ -59,3 +59,12 @@ bool QtDialogs::OpenFile(const std::string& filter, const std::string& folder, s
     path = p.toStdString();
     return true;
 }
+
+bool QtDialogs::SaveFile(const std::string& filter, const std::string& folder, const std::string& name,
+                         std::string& path) {
+    const QString start = QString::fromStdString(folder) + "/" + QString::fromStdString(name);
+    QString p = QFileDialog::getSaveFileName(owner_, QString(), start, QtFilter(filter));
+    if (p.isEmpty()) return false;
+    path = p.toStdString();
+    return true;
+}

@@ -10,6 +10,8 @@ public:
     DlgAnswer Message(const std::string& text, const std::string& title, DlgButtons buttons) override;
     bool Input(const std::string& caption, const std::string& prompt, std::string& value) override;
     bool OpenFile(const std::string& filter, const std::string& folder, std::string& path) override;
+    bool SaveFile(const std::string& filter, const std::string& folder, const std::string& name,
+                  std::string& path) override;
 
 private:
     QWidget* owner_;

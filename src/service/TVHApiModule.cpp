@@ -265,7 +265,11 @@ void TVHApi::ReadSVT() {
     if (SvtSetImage(image) != 0) {
         errorCode = kCrcError;
         errorText = kCrcText;
+        return;
     }
+    char id[16];
+    std::snprintf(id, sizeof id, "%08X", moduleId);
+    svtSource = {SvtSourceKind::Module, id};
 }
 
 bool TVHApi::ReadModuleImage(uint8_t* image) { return ReadSvtExchange(*this, image); }

@@ -98,6 +98,7 @@ void TVHApi::GetSvt(const std::string& manufacturer, const std::string& carName,
         if (!FetchSvtData(*this, manufacturer, carName, modelText, data)) return;
         if (TextToSvt(data)) {
             errorCode = 0;
+            svtSource = {SvtSourceKind::WebService, manufacturer + " " + carName + " " + modelText};
         } else {
             errorCode = 22;
             errorText = "Download svt ContentError, not a correct data";

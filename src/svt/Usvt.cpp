@@ -9,6 +9,7 @@
 
 T_SVT_REC svtRecord;
 uint8_t SvtOrigin = 0;
+SvtSource svtSource;
 
 namespace {
 

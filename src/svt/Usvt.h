@@ -190,6 +190,16 @@ extern T_SVT_REC svtRecord;
 // 2 protected source, 4 web service, 5 CAN override from an opened file.
 extern uint8_t SvtOrigin;
 
+// Where the current parameter set as a whole came from, for the editor to
+// name: a file, the module, the web service, a car's own file in SVT/, or
+// the set a programming wrote. detail: the file, the module's ID or the car.
+enum class SvtSourceKind { None, File, Module, WebService, CarFile, Programmed };
+struct SvtSource {
+    SvtSourceKind kind = SvtSourceKind::None;
+    std::string detail;
+};
+extern SvtSource svtSource;
+
 // CRC-16/CCITT-FALSE; the count is taken modulo 256 (files rely on it).
 uint16_t SvtCrc16(const uint8_t* data, unsigned count);
 

@@ -152,12 +152,22 @@ bool LoadSvt(const std::string& path, bool keepCan) {
 
 } // namespace
 
-bool SvtLoadFile(const std::string& path, bool keepCan) {
+namespace {
+
+bool LoadAnyFile(const std::string& path, bool keepCan) {
     // The ending is compared case-sensitively, as the files are named.
     if (EndsWith(path, ".msg")) return LoadMsg(path);
     if (EndsWith(path, ".ccs")) return LoadCcs(path);
     if (EndsWith(path, ".svt")) return LoadSvt(path, keepCan);
     return Refuse("not a parameter file (the name must end in .svt, .ccs or .msg)");
+}
+
+} // namespace
+
+bool SvtLoadFile(const std::string& path, bool keepCan) {
+    if (!LoadAnyFile(path, keepCan)) return false;
+    svtSource = {SvtSourceKind::File, path};
+    return true;
 }
 
 bool SvtLoadFile(const std::string& path, bool keepCan, std::string& cause) {

@@ -12,6 +12,7 @@
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
 #include "service/PendingReports.h"
+#include "svt/Usvt.h"
 #include "webservice/LocalWebService.h"
 
 #include <algorithm>
@@ -251,6 +252,30 @@ TEST_F(ProgrammingWithService, AnInstructionTheServiceCouldNotGiveComesOnceItAns
     view.navigations.clear();
     ShowMissingInstruction(view); // shown once
     EXPECT_TRUE(view.navigations.empty());
+}
+
+// A car's own file in SVT/ is written instead of the service's set: the
+// confirmation names it before anything is written, and so does the outcome.
+TEST_F(ProgrammingWithService, ACarsOwnFileIsNamedBeforeAndAfter) {
+    const int g = FindGroup(VHApi, car.manufacturerText);
+    ASSERT_GE(g, 0);
+    const T_CarGroups& group = VHApi.carGroups[static_cast<size_t>(g)];
+    const int m = FindModel(group, car.modelText, VHApi.firmwareVersion);
+    ASSERT_GE(m, 0);
+    const T_CarModels& model = group.models[static_cast<size_t>(m)];
+    const std::string file = CarSvtPath(VHApi.svtFolder, group.name, model.name, model.model);
+    ASSERT_TRUE(SvtSaveFile(file));
+    const std::string line = "Parameter set: the car's own file " + file + ", not the web service's.";
+    ASSERT_EQ(ProgramCar(view, car, true), ProgramOutcome::Success);
+    ASSERT_GE(view.box.shown.size(), 1u);
+    EXPECT_EQ(view.box.shown[0].title, kConfirmTitle);
+    EXPECT_NE(view.box.shown[0].text.find("\n\n" + line), std::string::npos) << view.box.shown[0].text;
+    EXPECT_NE(view.outcome.find("\n" + line), std::string::npos) << view.outcome;
+    std::filesystem::remove(file);
+    view.box.shown.clear();
+    ASSERT_EQ(ProgramCar(view, car, true), ProgramOutcome::Success);
+    EXPECT_EQ(view.box.shown[0].text.find("car's own file"), std::string::npos);
+    EXPECT_EQ(view.outcome.find("car's own file"), std::string::npos);
 }
 
 // Reports made for another web service than the settings name now: the

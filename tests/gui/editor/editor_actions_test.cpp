@@ -63,6 +63,7 @@ class EditorActionsTest : public QObject {
     std::unique_ptr<EditorRig> rig;
 
     ScriptedDialogs& dialogs() { return rig->bench.dialogs; }
+    std::vector<ScriptedDialogs::Shown> asked; // the write's and "Save Default"'s questions
 
     // Shows the editor through the main window's "Edit" on "Make A", "Car B".
     // Returns what the main window is to tell afterwards.
@@ -86,6 +87,24 @@ class EditorActionsTest : public QObject {
 private slots:
     void init() {
         rig = std::make_unique<EditorRig>();
+        // The write's and "Save Default"'s questions are answered Yes unless a
+        // test scripts them (a file already there is asked about by script).
+        // They, and the saved car file's confirmation, are kept in asked
+        // instead of the boxes the older tests count.
+        dialogs().answerFor = [](const std::string& text, const std::string&) {
+            const bool write = text.rfind("Write the parameter set to the module ", 0) == 0;
+            const bool asModel = text.rfind("Save this parameter set as the car's own file for ", 0) == 0;
+            return write || asModel ? DlgAnswer::Yes : DlgAnswer::Cancel;
+        };
+        asked.clear();
+        dialogs().onShown = [this](const ScriptedDialogs::Shown& box) {
+            const bool write = box.text.rfind("Write the parameter set to the module ", 0) == 0;
+            const bool asModel = box.text.find("as the car's own file for ") != std::string::npos ||
+                                 box.text.rfind("Saved as ", 0) == 0;
+            if (!write && !asModel) return;
+            asked.push_back(box);
+            dialogs().shown.pop_back();
+        };
         VHApi.firmwareVersion = 0x0305;
         firstWritePending = false;
         SvtSetImage(PlainRecord().image);
@@ -285,9 +304,23 @@ private slots:
 
     // --- "Save Default" -------------------------------------------------------------
 
-    void saveDefaultAsksBeforeOverwriting() {
+    // A car's own file replaces the service's set at every later programming
+    // of the car: asked each time (and whether to replace one there), and
+    // confirmed after.
+    void saveDefaultAsksWhatItReplaces() {
         const std::string path = VHApi.svtFolder + "Make A_Car B_Model C.svt";
+        const std::string question = "Save this parameter set as the car's own file for Make A Car B Model C?\n\n"
+                                     "Every later programming of Make A Car B Model C then writes it instead of the "
+                                     "web service's set (" + path + ").";
+        dialogs().answerFor = nullptr;
+        dialogs().answers = {DlgAnswer::No};
+        EditModelC([&](TfrmSVT& e) { e.btn_SaveModel->click(); });
+        QCOMPARE(asked.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(asked[0].text), QString::fromStdString(question));
+        QVERIFY(!FileExists(path));
+
         WriteFile(path, "old");
+        asked.clear();
         dialogs().answers = {DlgAnswer::No};
         int result = -1;
         EditModelC([&](TfrmSVT& e) {
@@ -295,13 +328,55 @@ private slots:
             result = e.result();
         });
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(dialogs().Count("Confirm override"), 1);
+        QCOMPARE(asked.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(asked[0].text), "Already exists! Overwrite?\n\n" + QString::fromStdString(question));
+        QCOMPARE(QString::fromStdString(asked[0].title), QString("Confirm override"));
         QCOMPARE(QString::fromStdString(ReadFile(path)), QString("old"));
 
+        asked.clear();
         dialogs().answers = {DlgAnswer::Yes};
         EditModelC([&](TfrmSVT& e) { e.btn_SaveModel->click(); });
         QVERIFY(ReadFile(path) != "old");
         QVERIFY(SvtLoadFile(path, false));
+        QCOMPARE(asked.size(), size_t(2));
+        QCOMPARE(QString::fromStdString(asked[1].text),
+                 QString::fromStdString("Saved as " + path +
+                                        ": every later programming of Make A Car B Model C writes it instead of the "
+                                        "web service's set."));
+    }
+
+    // "Save as...": the set to a file the dealer picks, offered in the
+    // documents folder under the car's name; the source line names it then.
+    void saveAsWritesTheFileTheDealerPicks() {
+        const std::string picked = rig->bench.home.file("kept/for-the-customer");
+        std::filesystem::create_directories(FsPath(rig->bench.home.file("kept")));
+        dialogs().files = {picked};
+        EditModelC([&](TfrmSVT& e) {
+            SetText(e.ed_gain, "11");
+            e.btn_SaveAs->click();
+            QVERIFY2(e.lb_source->text().contains(QString::fromStdString(picked + ".svt")), qPrintable(e.lb_source->text()));
+            QCOMPARE(e.lb_outcome->text(), QString::fromStdString("Parameter set saved as " + picked + ".svt"));
+        });
+        QCOMPARE(dialogs().saveOffers.size(), size_t(1));
+        QVERIFY2(QString::fromStdString(dialogs().saveOffers[0]).endsWith("|Make A_Car B Model C.svt"),
+                 dialogs().saveOffers[0].c_str());
+        QVERIFY(SvtLoadFile(picked + ".svt", false));
+        QCOMPARE(int(svtRecord.gain()), 11);
+        QVERIFY(!FileExists(VHApi.svtFolder + "Make A_Car B_Model C.svt"));
+    }
+
+    // The line under the controls names where the shown set came from.
+    void theSourceOfTheShownSetIsNamed() {
+        const std::string path = rig->bench.home.file("from-a-file.svt");
+        SvtSetImage(PlainRecord().image);
+        QVERIFY(SvtSaveFile(path));
+        QVERIFY(SvtLoadFile(path, false));
+        TfrmSVT& e = rig->ShowOn(Taken(PlainRecord()));
+        e.RecordToControls();
+        QCOMPARE(e.lb_source->text(), QString::fromStdString("Shown: the parameter set of the file " + path));
+        QVERIFY(rig->bench.Connect());
+        e.btn_loadECU->click();
+        QCOMPARE(e.lb_source->text(), QString("Shown: the parameter set read from the module 02859011"));
     }
 
     // Catalogue texts name one file inside the SVT folder, whatever they hold.
@@ -353,9 +428,12 @@ private slots:
         const QByteArray before = Image(EditorRig::Current());
         const int requests = rig->bench.module.requests();
         e.btn_loadECU->click();
-        QCOMPARE(rig->bench.module.requests() - requests, 5);
+        // Five reads, then a connect anew (the cable may have been put back).
+        QVERIFY(rig->bench.module.requests() - requests > 5);
         QCOMPARE(dialogs().Count("Confirm selection"), 1);
-        QCOMPARE(QString::fromStdString(dialogs().shown[0].text), QString("Error load from ECU"));
+        QVERIFY2(dialogs().shown[0].text.rfind("Error load from ECU: ", 0) == 0 &&
+                     dialogs().shown[0].text.size() > std::string("Error load from ECU: ").size(),
+                 dialogs().shown[0].text.c_str());
         QCOMPARE(Image(EditorRig::Current()), before);
     }
 
@@ -367,6 +445,11 @@ private slots:
         e.btn_ToECU->click();
         QVERIFY(!firstWritePending);
         QVERIFY(dialogs().shown.empty());
+        // Asked as "Programming" asks: the module and what is written.
+        QCOMPARE(asked.size(), size_t(1));
+        QVERIFY2(asked[0].text.rfind("Write the parameter set to the module 02859011?\n\nShown: ", 0) == 0,
+                 asked[0].text.c_str());
+        QCOMPARE(QString::fromStdString(asked[0].title), QString("Confirm selection"));
         // Said in the window, not silent: the set came back and where the old one went.
         QVERIFY2(e.lb_outcome->text().startsWith("Parameter set written and read back; backup: " +
                                                  QString::fromStdString(ProgramFolder()) + "backups/"),
