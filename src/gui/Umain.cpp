@@ -8,6 +8,7 @@
 #include "gui/QtBrowser.h"
 #include "gui/QtDialogs.h"
 #include "gui/QtLanguage.h"
+#include "app/Programming.h"
 #include "app/Settings.h"
 #include "module/Udump.h"
 #include "platform/Deployment.h"
@@ -48,7 +49,12 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     const std::string settingsPath = SettingsFilePath();
     const ProgramSettings s = ReadProgramSettings(settingsPath);
     move(s.left, s.top);
-    setWindowTitle(Q(s.caption));
+    // The settings' caption; the factory default is no name for a window:
+    // the program's name with its version stands there from the start.
+    if (s.caption == "Default Caption")
+        SetCaption(std::string(" MR561Ci DOWNLOAD PROGRAM ") + " VER:" + kProgramVersion);
+    else
+        setWindowTitle(Q(s.caption));
     if (s.initMax) setWindowState(Qt::WindowMaximized);
     ApplySettings(s, VHApi);
     VHApi.identityText = Deployment().identityText;
@@ -187,6 +193,8 @@ void TForm1::BuildControls() {
 
     btn_Scan = button("btn_Scan", QT_TRANSLATE_NOOP("TForm1", "SCAN"));
     place(btn_Scan, 576, 80, 81, 33);
+    // Shown in the engineering mode only (once the start-up knows it).
+    btn_Scan->hide();
 
     cb_language = new QComboBox(Panel1);
     cb_language->setObjectName("cb_language");

@@ -165,7 +165,8 @@ private slots:
             QCOMPARE(VHApi.customerId, int16_t(26));
             QCOMPARE(IniFile(SettingsFilePath()).ReadInteger("Form", "CUSTOMERID", 0), 26);
             QCOMPARE(form->pos(), QPoint(100, 100));
-            QCOMPARE(form->windowTitle(), QString("Default Caption"));
+            // The factory default caption is no name: the program names itself.
+            QCOMPARE(form->windowTitle(), QString(" MR561Ci DOWNLOAD PROGRAM  VER:3.62"));
             QCOMPARE(form->cb_language->currentText(), QString("English"));
             QVERIFY(form->rb_manual->isChecked());
             QVERIFY(!form->closedAtConstruction());

@@ -258,7 +258,7 @@ private slots:
         w.module.options().moduleId = kEngineeringModuleId;
         w.dialogs.defaultAnswer = DlgAnswer::No;
         auto form = w.MakeWindow();
-        QVERIFY(form->btn_Scan->isVisibleTo(form.get())); // visible until the start-up
+        QVERIFY(!form->btn_Scan->isVisibleTo(form.get())); // hidden until the start-up knows the mode
         QVERIFY(w.Start(*form));
         QVERIFY(form->btn_Scan->isVisible());
         QVERIFY(form->btn_scansvt->isVisible());
