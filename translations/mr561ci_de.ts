@@ -747,8 +747,8 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <translation>Der Webdienst wurde um %1 benachrichtigt.</translation>
     </message>
     <message>
-        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
-        <translation>Die Einbauanleitung konnte nicht geladen werden (%1): sie wird angezeigt, sobald der Webdienst wieder antwortet, oder auf „Anleitung“ drücken.</translation>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again (&quot;Reflash_List&quot;).</source>
+        <translation>Die Einbauanleitung konnte nicht geladen werden (%1): sie wird angezeigt, sobald der Webdienst wieder antwortet („Reflash_List“).</translation>
     </message>
     <message>
         <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>

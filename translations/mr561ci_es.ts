@@ -747,8 +747,8 @@ Please learn pedal before operation!</source>
         <translation>El servicio web fue informado a las %1.</translation>
     </message>
     <message>
-        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
-        <translation>No se pudo obtener la instrucción (%1): se mostrará cuando el servicio web vuelva a responder, o pulse «Instrucción».</translation>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again (&quot;Reflash_List&quot;).</source>
+        <translation>No se pudo obtener la instrucción (%1): se mostrará cuando el servicio web vuelva a responder («Reflash_List»).</translation>
     </message>
     <message>
         <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>

@@ -747,8 +747,8 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <translation>Le service web a été informé à %1.</translation>
     </message>
     <message>
-        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
-        <translation>La notice n&apos;a pas pu être obtenue (%1) : elle s&apos;affiche dès que le service web répond de nouveau, ou appuyez sur « Notice ».</translation>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again (&quot;Reflash_List&quot;).</source>
+        <translation>La notice n&apos;a pas pu être obtenue (%1) : elle s&apos;affiche dès que le service web répond de nouveau (« Reflash_List »).</translation>
     </message>
     <message>
         <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>

@@ -747,8 +747,8 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <translation>Il servizio web è stato informato alle %1.</translation>
     </message>
     <message>
-        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
-        <translation>Non è stato possibile ottenere le istruzioni (%1): verranno mostrate quando il servizio web risponderà di nuovo, oppure premere «Istruzioni».</translation>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again (&quot;Reflash_List&quot;).</source>
+        <translation>Non è stato possibile ottenere le istruzioni (%1): verranno mostrate quando il servizio web risponderà di nuovo («Reflash_List»).</translation>
     </message>
     <message>
         <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>

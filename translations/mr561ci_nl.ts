@@ -747,8 +747,8 @@ Leer het pedaal in vóór gebruik!</translation>
         <translation>De webdienst is om %1 op de hoogte gebracht.</translation>
     </message>
     <message>
-        <source>The instruction could not be fetched (%1): it is shown once the web service answers again, or press &quot;Instruction&quot;.</source>
-        <translation>De handleiding kon niet worden opgehaald (%1): ze wordt getoond zodra de webdienst weer antwoordt, of druk op „Handleiding”.</translation>
+        <source>The instruction could not be fetched (%1): it is shown once the web service answers again (&quot;Reflash_List&quot;).</source>
+        <translation>De handleiding kon niet worden opgehaald (%1): ze wordt getoond zodra de webdienst weer antwoordt („Reflash_List”).</translation>
     </message>
     <message>
         <source>Parameter set: the car&apos;s own file %1, not the web service&apos;s.</source>

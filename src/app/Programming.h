@@ -109,8 +109,8 @@ inline constexpr const char* kFromCarFile =
     QT_TRANSLATE_NOOP("Messages", "Parameter set: the car's own file %1, not the web service's.");
 // A second line when the car's instruction could not be fetched after it was programmed.
 inline constexpr const char* kOutcomeNoInstruction = QT_TRANSLATE_NOOP(
-    "Messages", "The instruction could not be fetched (%1): it is shown once the web service answers again, or "
-                "press \"Instruction\".");
+    "Messages", "The instruction could not be fetched (%1): it is shown once the web service answers again "
+                "(\"Reflash_List\").");
 inline constexpr const char* kOutcomeModule = QT_TRANSLATE_NOOP(
     "Messages",
     "Not programmed: the module did not answer. Check the cable, the ignition and the power, then press "
