@@ -1,5 +1,7 @@
 #include "gui/QtLanguage.h"
 
+#include "gui/Frmsvtedit.h"
+
 #include "service/WriteJournal.h"
 
 #include "app/Programming.h"
@@ -144,6 +146,21 @@ const char* const kPatterns[] = {
     kFoundNew,
     kFoundEarlier,
     kFoundNeither,
+    // The outcome line's later news, and the car's own file it wrote.
+    kOutcomeReportsWent,
+    kPanelReportsWent,
+    kOutcomeNoInstruction,
+    kFromCarFile,
+    // The editor's source line, its questions and confirmations (gui/Frmsvtedit.h).
+    kShownFromFile,
+    kShownFromModule,
+    kShownFromWeb,
+    kShownFromCarFile,
+    kShownProgrammed,
+    kAsModelQuestion,
+    kAsModelReplaces,
+    kAsModelSaved,
+    kWriteQuestion,
 };
 
 // Lines of texts that the workflows put together from several pieces.
