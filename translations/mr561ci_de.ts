@@ -51,6 +51,30 @@
         <source>The licence texts: %1</source>
         <translation>Die Lizenztexte: %1</translation>
     </message>
+    <message>
+        <source>The support file could not be written:</source>
+        <translation>Die Supportdatei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>The support file is written:</source>
+        <translation>Die Supportdatei ist geschrieben:</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds the last backup of each module&apos;s parameter set. Mail it to the service desk.</source>
+        <translation>Passwörter und Schlüssel sind unkenntlich gemacht; sie enthält die letzte Sicherung des Parametersatzes jedes Moduls. Senden Sie sie an den Service.</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds no parameter set. Mail it to the service desk.</source>
+        <translation>Passwörter und Schlüssel sind unkenntlich gemacht; sie enthält keinen Parametersatz. Senden Sie sie an den Service.</translation>
+    </message>
+    <message>
+        <source>Save a support file...</source>
+        <translation>Supportdatei speichern...</translation>
+    </message>
+    <message>
+        <source>include the last backups (parameter sets)</source>
+        <translation>die letzten Sicherungen beifügen (Parametersätze)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

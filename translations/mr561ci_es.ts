@@ -51,6 +51,30 @@
         <source>The licence texts: %1</source>
         <translation>Los textos de las licencias: %1</translation>
     </message>
+    <message>
+        <source>The support file could not be written:</source>
+        <translation>No se pudo escribir el archivo de soporte:</translation>
+    </message>
+    <message>
+        <source>The support file is written:</source>
+        <translation>El archivo de soporte está escrito:</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds the last backup of each module&apos;s parameter set. Mail it to the service desk.</source>
+        <translation>Las contraseñas y claves están ocultas; contiene la última copia de seguridad del juego de parámetros de cada módulo. Envíelo al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds no parameter set. Mail it to the service desk.</source>
+        <translation>Las contraseñas y claves están ocultas; no contiene ningún juego de parámetros. Envíelo al servicio técnico.</translation>
+    </message>
+    <message>
+        <source>Save a support file...</source>
+        <translation>Guardar un archivo de soporte...</translation>
+    </message>
+    <message>
+        <source>include the last backups (parameter sets)</source>
+        <translation>incluir las últimas copias de seguridad (juegos de parámetros)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -51,6 +51,30 @@
         <source>The licence texts: %1</source>
         <translation>Les textes des licences : %1</translation>
     </message>
+    <message>
+        <source>The support file could not be written:</source>
+        <translation>Le fichier d&apos;assistance n&apos;a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>The support file is written:</source>
+        <translation>Le fichier d&apos;assistance est écrit :</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds the last backup of each module&apos;s parameter set. Mail it to the service desk.</source>
+        <translation>Les mots de passe et les clés sont masqués ; il contient la dernière sauvegarde du jeu de paramètres de chaque module. Envoyez-le au service d&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds no parameter set. Mail it to the service desk.</source>
+        <translation>Les mots de passe et les clés sont masqués ; il ne contient aucun jeu de paramètres. Envoyez-le au service d&apos;assistance.</translation>
+    </message>
+    <message>
+        <source>Save a support file...</source>
+        <translation>Enregistrer un fichier d&apos;assistance...</translation>
+    </message>
+    <message>
+        <source>include the last backups (parameter sets)</source>
+        <translation>inclure les dernières sauvegardes (jeux de paramètres)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

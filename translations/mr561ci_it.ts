@@ -51,6 +51,30 @@
         <source>The licence texts: %1</source>
         <translation>I testi delle licenze: %1</translation>
     </message>
+    <message>
+        <source>The support file could not be written:</source>
+        <translation>Non è stato possibile scrivere il file di assistenza:</translation>
+    </message>
+    <message>
+        <source>The support file is written:</source>
+        <translation>Il file di assistenza è stato scritto:</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds the last backup of each module&apos;s parameter set. Mail it to the service desk.</source>
+        <translation>Password e chiavi sono mascherate; contiene l&apos;ultimo backup del set di parametri di ogni modulo. Inviarlo all&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds no parameter set. Mail it to the service desk.</source>
+        <translation>Password e chiavi sono mascherate; non contiene alcun set di parametri. Inviarlo all&apos;assistenza.</translation>
+    </message>
+    <message>
+        <source>Save a support file...</source>
+        <translation>Salva un file di assistenza...</translation>
+    </message>
+    <message>
+        <source>include the last backups (parameter sets)</source>
+        <translation>includere gli ultimi backup (set di parametri)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

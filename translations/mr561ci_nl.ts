@@ -51,6 +51,30 @@
         <source>The licence texts: %1</source>
         <translation>De licentieteksten: %1</translation>
     </message>
+    <message>
+        <source>The support file could not be written:</source>
+        <translation>Het ondersteuningsbestand kon niet worden geschreven:</translation>
+    </message>
+    <message>
+        <source>The support file is written:</source>
+        <translation>Het ondersteuningsbestand is geschreven:</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds the last backup of each module&apos;s parameter set. Mail it to the service desk.</source>
+        <translation>Wachtwoorden en sleutels zijn gemaskeerd; het bevat de laatste back-up van de parameterset van elke module. Mail het naar de servicedesk.</translation>
+    </message>
+    <message>
+        <source>Passwords and keys are masked; it holds no parameter set. Mail it to the service desk.</source>
+        <translation>Wachtwoorden en sleutels zijn gemaskeerd; het bevat geen parameterset. Mail het naar de servicedesk.</translation>
+    </message>
+    <message>
+        <source>Save a support file...</source>
+        <translation>Ondersteuningsbestand opslaan...</translation>
+    </message>
+    <message>
+        <source>include the last backups (parameter sets)</source>
+        <translation>de laatste back-ups meesturen (parametersets)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -2,15 +2,21 @@
 
 #include "gui/QtLanguage.h"
 #include "platform/Version.h"
+#include "service/SupportFile.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QWidget>
 
 #include <openssl/crypto.h>
@@ -108,6 +114,40 @@ QString AboutText() {
     return out.join("\n");
 }
 
+namespace {
+
+std::function<std::string()>& OutcomeSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
+} // namespace
+
+void SetOutcomeSource(std::function<std::string()> source) { OutcomeSource() = std::move(source); }
+
+bool SaveSupportFile(const std::string& path, bool withBackups, QString& told) {
+    SupportRequest request;
+    request.versions = QString("Qt %1\nOpenSSL %2\nSQLite %3\nlibsodium %4\n%5")
+                           .arg(qVersion(), OpenSSL_version(OPENSSL_VERSION_STRING), sqlite3_libversion(),
+                                sodium_version_string(), QSysInfo::prettyProductName())
+                           .toStdString();
+    request.outcome = OutcomeSource() ? OutcomeSource()() : std::string();
+    request.withBackups = withBackups;
+    std::string why;
+    const QString shown = QDir::toNativeSeparators(QString::fromStdString(path));
+    if (!WriteSupportFile(path, request, why)) {
+        told = Tr(QT_TRANSLATE_NOOP("Help", "The support file could not be written:")) + " " + shown + ": " +
+               QString::fromStdString(why);
+        return false;
+    }
+    told = Tr(QT_TRANSLATE_NOOP("Help", "The support file is written:")) + " " + shown + "\n\n" +
+           (withBackups ? Tr(QT_TRANSLATE_NOOP("Help", "Passwords and keys are masked; it holds the last backup of "
+                                                       "each module's parameter set. Mail it to the service desk."))
+                        : Tr(QT_TRANSLATE_NOOP("Help", "Passwords and keys are masked; it holds no parameter set. "
+                                                       "Mail it to the service desk.")));
+    return true;
+}
+
 void ShowAbout(QWidget* parent) {
     QMessageBox box(parent);
     box.setObjectName("about_box");
@@ -115,7 +155,27 @@ void ShowAbout(QWidget* parent) {
     box.setIcon(QMessageBox::Information);
     box.setTextFormat(Qt::PlainText);
     box.setText(AboutText());
+    QPushButton* support =
+        box.addButton(Tr(QT_TRANSLATE_NOOP("Help", "Save a support file...")), QMessageBox::ActionRole);
+    support->setObjectName("btn_support");
+    box.addButton(QMessageBox::Ok);
+    auto* backups = new QCheckBox(Tr(QT_TRANSLATE_NOOP("Help", "include the last backups (parameter sets)")));
+    box.setCheckBox(backups);
     box.exec();
+    if (box.clickedButton() != support) return;
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QString("mr561ci-support-%1.zip").arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmm")));
+    const QString chosen = QFileDialog::getSaveFileName(
+        parent, Tr(QT_TRANSLATE_NOOP("Help", "Save a support file...")), suggested, "ZIP (*.zip)");
+    if (chosen.isEmpty()) return;
+    QString told;
+    const bool ok = SaveSupportFile(chosen.toStdString(), backups->isChecked(), told);
+    QMessageBox done(ok ? QMessageBox::Information : QMessageBox::Warning,
+                     Tr(QT_TRANSLATE_NOOP("Help", "Save a support file...")), told, QMessageBox::Ok, parent);
+    done.setObjectName("support_done_box");
+    done.setTextFormat(Qt::PlainText);
+    done.exec();
 }
 
 void AddHelpKey(QWidget* window) {

@@ -43,7 +43,16 @@ void OpenGuide(QWidget* parent);
 // The About box's text: the version and the libraries with their versions
 // and licences, in the language the windows speak.
 QString AboutText();
+// The About box; its "Save a support file..." writes the zip for the service
+// desk (service/SupportFile.h), asking where (the documents folder first)
+// and whether the last backups go with it.
 void ShowAbout(QWidget* parent);
+
+// What the window shows of the last outcome (its line and error panels), for
+// the support file; tests and the main window set it.
+void SetOutcomeSource(std::function<std::string()> source);
+// Writes the support file to path; the text the dealer is told, and whether it was written.
+bool SaveSupportFile(const std::string& path, bool withBackups, QString& told);
 
 // F1 on window opens the guide.
 void AddHelpKey(QWidget* window);

@@ -45,6 +45,13 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     CppWebBrowser1 = options.browser ? options.browser : NewBrowser();
     CppWebBrowser1->setParent(this);
     BuildControls();
+    // The support file carries what the window showed of the last outcome.
+    Help::SetOutcomeSource([this] {
+        std::string text = outcome_;
+        for (int i : {1, 2})
+            if (!TrSource(panels[i]).isEmpty()) text += "\npanel " + std::to_string(i) + ": " + TrSource(panels[i]).toStdString();
+        return text;
+    });
 
     const std::string settingsPath = SettingsFilePath();
     const ProgramSettings s = ReadProgramSettings(settingsPath);
@@ -91,7 +98,7 @@ TForm1::TForm1(const MainWindowOptions& options, QWidget* parent) : QMainWindow(
     }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { Help::SetOutcomeSource(nullptr); }
 
 void TForm1::BuildControls() {
     auto* central = new QWidget(this);

@@ -25,6 +25,9 @@ namespace {
 
 constexpr const char* kColumns[] = {"time", "action", "customer", "module", "firmware", "manufacturer", "car",
                                     "model", "model_code", "result", "error", "backup", "before", "after"};
+// What became of the completion reports: written by the export, and read
+// whether a table has it or not (kept-rows files of older versions do not).
+constexpr const char* kReportColumn = "report";
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -668,11 +671,11 @@ bool CompleteHistoryRow(const std::string& path, int64_t id, const std::string& 
 std::string HistoryCsv(const std::vector<HistoryEntry>& entries) {
     std::string out;
     for (size_t i = 0; i < std::size(kColumns); ++i) out += (i ? "," : "") + std::string(kColumns[i]);
-    out += "\n";
+    out += std::string(",") + kReportColumn + "\n";
     for (const HistoryEntry& e : entries) {
         const std::vector<std::string> f = Fields(e);
         for (size_t i = 0; i < f.size(); ++i) out += (i ? "," : "") + f[i];
-        out += "\n";
+        out += "," + TextField(e.report) + "\n";
     }
     return out;
 }
@@ -699,12 +702,15 @@ bool ParseHistoryCsv(const std::string& text, std::vector<HistoryEntry>& out) {
         }
     }
     if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
-    if (rows.empty() || rows[0].size() != std::size(kColumns)) return false;
+    if (rows.empty()) return false;
+    const size_t columns = rows[0].size();
+    const bool withReport = columns == std::size(kColumns) + 1 && rows[0].back() == kReportColumn;
+    if (columns != std::size(kColumns) && !withReport) return false;
     for (size_t i = 0; i < std::size(kColumns); ++i)
         if (rows[0][i] != kColumns[i]) return false;
     for (size_t r = 1; r < rows.size(); ++r) {
         const std::vector<std::string>& f = rows[r];
-        if (f.size() != std::size(kColumns)) return false;
+        if (f.size() != columns) return false;
         HistoryEntry e;
         e.time = UntextField(f[0]);
         e.action = UntextField(f[1]);
@@ -720,6 +726,7 @@ bool ParseHistoryCsv(const std::string& text, std::vector<HistoryEntry>& out) {
         e.backup = UntextField(f[11]);
         e.before = UntextField(f[12]);
         e.after = UntextField(f[13]);
+        if (withReport) e.report = UntextField(f[14]);
         out.push_back(e);
     }
     return true;

@@ -182,6 +182,26 @@ private slots:
         QCOMPARE(line("SQLite "), QString("SQLite %1 - %2").arg(sqlite3_libversion(), publicDomain));
         QCOMPARE(line("libsodium "), QString("libsodium %1 - ISC").arg(sodium_version_string()));
     }
+
+    // The About box's support file carries what the window showed of the
+    // last outcome, and the dealer reads where it went.
+    void theSupportFileCarriesTheWindowsOutcome() {
+        GuiWorld w;
+        auto form = w.MakeWindow();
+        form->ShowOutcome("Not programmed: the module did not answer.", Indicator::Red);
+        form->SetPanel(2, "MR561Ci not found (no answer on ttyM)");
+        const std::string path = w.home.file("support.zip");
+        QString told;
+        QVERIFY(Help::SaveSupportFile(path, false, told));
+        QVERIFY2(told.contains(QString::fromStdString(path)) && told.contains("it holds no parameter set"), qPrintable(told));
+        const std::string zip = ReadFile(path);
+        QVERIFY(zip.find("Not programmed: the module did not answer.\npanel 2: MR561Ci not found (no answer on ttyM)") !=
+                std::string::npos);
+        QVERIFY(zip.find(std::string("Qt ") + qVersion()) != std::string::npos);
+        QVERIFY(!Help::SaveSupportFile(w.home.file("no-such-folder/support.zip"), false, told));
+        QVERIFY2(told.startsWith("The support file could not be written: ") && told.contains("no-such-folder"),
+                 qPrintable(told));
+    }
 };
 
 } // namespace

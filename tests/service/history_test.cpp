@@ -82,6 +82,7 @@ TEST(History, CsvExportReadsBackTheSameRows) {
     rows[2].modelText = "'quoted";
     rows[2].modelCode = "-10";
     rows[2].firmware = 0x1A0F;
+    rows[1].report = "reported later at 2026-12-16T10:20:00Z";
     std::vector<HistoryEntry> back;
     ASSERT_TRUE(ParseHistoryCsv(HistoryCsv(rows), back));
     ASSERT_EQ(back.size(), rows.size());
@@ -101,8 +102,16 @@ TEST(History, CsvExportReadsBackTheSameRows) {
         EXPECT_EQ(back[i].backup, rows[i].backup);
         EXPECT_EQ(back[i].before, rows[i].before);
         EXPECT_EQ(back[i].after, rows[i].after);
+        EXPECT_EQ(back[i].report, rows[i].report);
     }
     EXPECT_FALSE(ParseHistoryCsv("time,action\n1,2\n", back));
+    // A table without the report column (kept rows of an older version) still reads.
+    std::string older = HistoryCsv({rows[0]});
+    older.erase(older.find(",report\n"), 7);
+    older.erase(older.rfind(','));
+    older += "\n";
+    ASSERT_TRUE(ParseHistoryCsv(older, back)) << older;
+    EXPECT_EQ(back[0].time, rows[0].time);
 }
 
 // How single fields stand in the export: quoted where a reader would split
@@ -132,7 +141,7 @@ TEST(History, CsvFieldsAreQuotedAndFormulasNeutralised) {
         const std::string line = csv.substr(csv.find('\n') + 1);
         EXPECT_EQ(line, "2026-12-16T10:00:00Z,programming,7,02859011,0204,Audi," + std::string(c.field) +
                             ",2.0 TFSI 2011-2015,11-118,OK,,," + std::string(176, '0') + "," +
-                            std::string(176, 'F') + "\n")
+                            std::string(176, 'F') + ",\n") // the report column: empty
             << c.car;
     }
 }
