@@ -95,8 +95,10 @@ QStringList Folders() {
     QStringList out;
     if (!firstFolder.isEmpty()) out << firstFolder;
     const QString exe = QCoreApplication::applicationDirPath();
-    out << exe + "/translations" << QString::fromStdString(ProgramFolder()) + "translations"
-        << exe + "/../share/mr561ci/translations";
+    // The installed program's own first: a program folder's copy (older
+    // versions made one) never hides an upgrade's.
+    out << exe + "/translations" << exe + "/../share/mr561ci/translations"
+        << QString::fromStdString(ProgramFolder()) + "translations";
     return out;
 }
 

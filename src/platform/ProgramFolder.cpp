@@ -54,6 +54,9 @@ bool SeedFiles(const std::string& from, const std::string& to, std::string& erro
     }
     for (const FolderEntry& e : entries) {
         if (programFilesOnly && !ProgramFile(e)) continue;
+        // The windows' translations are the installed program's: read where
+        // it put them, so that an upgrade's are never hidden by old copies.
+        if (e.kind == PathKind::Folder && e.name == "translations") continue;
         const std::string source = from + e.name, target = to + e.name;
         if (e.kind == PathKind::Folder) {
             if (!MakeFolders(target, &why)) {

@@ -243,8 +243,8 @@ TEST_F(UserFolder, AnUnpackedCopyGivesItsSettingsAndFiles) {
     EXPECT_EQ(copied, 0);
 }
 
-// An installed copy's first start takes every shipped file, folders of its
-// own (the translations) included, not only those an unpacked copy gives.
+// An installed copy's first start takes every shipped file, not only those an
+// unpacked copy gives; the translations stay with the program.
 TEST_F(UserFolder, FirstStartMakesItWithTheShippedFiles) {
     std::filesystem::create_directories(shipped + "/translations");
     WriteFile(shipped + "/translations/mr561ci_de.qm", "german");
@@ -253,11 +253,11 @@ TEST_F(UserFolder, FirstStartMakesItWithTheShippedFiles) {
     std::string error;
     int copied = 0;
     ASSERT_TRUE(PrepareUserFolder(c.folder, c.seedFrom, error, c.seedProgramFilesOnly, &copied)) << error;
-    EXPECT_EQ(copied, 4);
+    EXPECT_EQ(copied, 3);
     EXPECT_EQ(ReadFile(user + "deployment.ini"), "[Deployment]\nKeyText=shipped\n");
     EXPECT_EQ(ReadFile(user + "dealers.ini"), "shipped dealers\n");
     EXPECT_EQ(ReadFile(user + "SVT/default.svt"), "shipped svt");
-    EXPECT_EQ(ReadFile(user + "translations/mr561ci_de.qm"), "german");
+    EXPECT_FALSE(std::filesystem::exists(user + "translations"));
 }
 
 TEST_F(UserFolder, FoldersItMakesAreTheUsersAloneOthersKeepTheirRights) {
