@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
@@ -182,6 +184,31 @@ void AddHelpKey(QWidget* window) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setObjectName("help_key");
     QObject::connect(key, &QShortcut::activated, window, [window] { OpenGuide(window); });
+}
+
+namespace {
+
+class GuideKey final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window's own F1 (a shortcut) takes the key before it arrives here.
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        OpenGuide(window);
+        return true;
+    }
+};
+
+} // namespace
+
+void CatchGuideKeyEverywhere() {
+    static GuideKey* filter = nullptr;
+    if (filter) return;
+    filter = new GuideKey;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
 }
 
 void AddHelpButtons(QWidget* window, QWidget* panel, int x, int y) {

@@ -56,6 +56,9 @@ bool SaveSupportFile(const std::string& path, bool withBackups, QString& told);
 
 // F1 on window opens the guide.
 void AddHelpKey(QWidget* window);
+// F1 in every other window and box of the program (settings, history,
+// login, message boxes) opens the guide too; a window's own F1 comes first.
+void CatchGuideKeyEverywhere();
 // The "Help" and "About" buttons (btn_help, btn_about), side by side on
 // panel from (x, y), and F1 on window.
 void AddHelpButtons(QWidget* window, QWidget* panel, int x, int y);

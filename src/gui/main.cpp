@@ -11,6 +11,7 @@
 // start-up benchmark times.
 #include "app/BrowserSandbox.h"
 #include "app/Dialogs.h"
+#include "gui/Help.h"
 #include "gui/QtBrowser.h"
 #include "gui/Umain.h"
 #include "gui/Frmdiagnostic.h"
@@ -64,7 +65,7 @@ bool TakeOption(int& argc, char** argv, const char* name, std::string& value) {
     return false;
 }
 
-void Help() {
+void PrintUsage() {
     std::printf("Usage: mr561ci [--home DIR] [--exit-when-ready]\n"
                 "  or:  mr561ci [--home DIR] --demo-program MFG/CAR/MODEL [--demo-shot FILE.png]\n"
                 "The MR561Ci downloader: programs an MR561Ci cruise-control module for a car\n"
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
-            Help();
+            PrintUsage();
             return 0;
         }
     }
@@ -217,6 +218,7 @@ int main(int argc, char** argv) {
     // icon; the desktop entry names the window class to match.
     app.setWindowIcon(ProgramIcon());
     app.setDesktopFileName("org.mr561ci.downloader");
+    Help::CatchGuideKeyEverywhere();
     // Ctrl-C or SIGTERM during a write to the module waits until the write is
     // checked and recorded; the program then ends with the signal's status.
     InstallInterruptHandlers();

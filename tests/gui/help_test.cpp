@@ -114,6 +114,21 @@ private slots:
             QVERIFY2(opened.urls == QList<QUrl>{expected}, window->metaObject()->className());
             window->hide();
         }
+
+        // And in every other window and box (settings, history, a message
+        // box), once; the windows with their own F1 still open it once.
+        Help::CatchGuideKeyEverywhere();
+        QMessageBox box(QMessageBox::Information, "MR561Ci", "text", QMessageBox::Ok, form.get());
+        form->show();
+        for (QWidget* window : {static_cast<QWidget*>(&box), static_cast<QWidget*>(form.get())}) {
+            opened.urls.clear();
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_F1);
+            QVERIFY2(opened.urls == QList<QUrl>{expected}, window->metaObject()->className());
+            window->hide();
+        }
     }
 
     // The build folder is the program's folder when it runs from there.
