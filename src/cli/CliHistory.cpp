@@ -2,6 +2,7 @@
 // from the program folder's history.db; --csv prints the window's export.
 #include "cli/Cli.h"
 
+#include "platform/Calendar.h"
 #include "platform/System.h"
 #include "platform/TerminalText.h"
 #include "service/History.h"
@@ -67,7 +68,7 @@ int RunHistory(const CliArgs& input) {
         // The texts came from the service or the module: no control
         // character of theirs reaches the terminal.
         const std::string line =
-            e.time + "  " + e.action + std::string(e.action.size() < 12 ? 12 - e.action.size() : 0, ' ') + " " +
+            LocalTimeWithOffset(e.time) + "  " + e.action + std::string(e.action.size() < 12 ? 12 - e.action.size() : 0, ' ') + " " +
             Hex(e.moduleId, 8) + (e.writtenAs != 0 ? " as " + Hex(e.writtenAs, 8) : "") + "  fw " +
             Hex(static_cast<unsigned>(e.firmware) & 0xFFFF, 4) + "  " + e.result + "  " +
             (e.manufacturer.empty() && e.carName.empty() && !e.source.empty()

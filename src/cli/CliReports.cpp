@@ -3,6 +3,7 @@
 // sends what waits.
 #include "cli/Cli.h"
 
+#include "platform/Calendar.h"
 #include "platform/Deployment.h"
 #include "platform/TerminalText.h"
 #include "service/Ctl_harlin.h"
@@ -30,10 +31,10 @@ void PrintReport(const PendingReport& r) {
     const KeptProgramming& p = r.programming;
     std::string line = std::to_string(r.id) + "  " + r.action + std::string(r.action == "done" ? 7 : 1, ' ') +
                        Hex8(p.moduleId) + "  " + p.manufacturer + " " + p.carName + " " + p.modelText +
-                       "  programmed " + p.time + "  " +
+                       "  programmed " + LocalTimeWithOffset(p.time) + "  " +
                        // Its request went and its answer never came: the service may have it.
                        (r.status == "waiting" && r.answerLost ? "sent, answer lost (goes again)" : r.status);
-    if (r.status != "waiting" && !r.statusTime.empty()) line += " " + r.statusTime;
+    if (r.status != "waiting" && !r.statusTime.empty()) line += " " + LocalTimeWithOffset(r.statusTime);
     if (r.action == "accomplish") line += "  key " + MaskedKey(p.accomplishKey);
     if (r.action == "done" && r.afterId != 0) line += "  after " + std::to_string(r.afterId);
     if (r.attempts > 0) line += "  tries " + std::to_string(r.attempts);

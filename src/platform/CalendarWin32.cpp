@@ -21,6 +21,8 @@ long LocalOffsetEast(time_t t) {
     return static_cast<long>(_mkgmtime(&local) - t);
 }
 
+time_t TimeOfUtcFields(std::tm fields) { return _mkgmtime(&fields); }
+
 char32_t UpperCodePoint(char32_t cp) {
     if (cp > 0xFFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return cp; // the table covers the basic plane
     wchar_t c[2] = {static_cast<wchar_t>(cp), 0};
