@@ -1313,6 +1313,22 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Report</source>
         <translation>Bericht</translation>
     </message>
+    <message>
+        <source>report waiting</source>
+        <translation>Bericht wartet</translation>
+    </message>
+    <message>
+        <source>report held until the write is checked</source>
+        <translation>Bericht zurückgehalten, bis das Schreiben geprüft ist</translation>
+    </message>
+    <message>
+        <source>reported later at %1</source>
+        <translation>später gemeldet um %1</translation>
+    </message>
+    <message>
+        <source>refused by the web service: %1</source>
+        <translation>vom Webdienst abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

@@ -1313,6 +1313,22 @@ Please learn pedal before operation!</source>
         <source>Report</source>
         <translation>Informe</translation>
     </message>
+    <message>
+        <source>report waiting</source>
+        <translation>informe en espera</translation>
+    </message>
+    <message>
+        <source>report held until the write is checked</source>
+        <translation>informe retenido hasta que se compruebe la escritura</translation>
+    </message>
+    <message>
+        <source>reported later at %1</source>
+        <translation>informado más tarde a las %1</translation>
+    </message>
+    <message>
+        <source>refused by the web service: %1</source>
+        <translation>rechazado por el servicio web: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

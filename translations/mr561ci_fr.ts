@@ -1313,6 +1313,22 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
+    <message>
+        <source>report waiting</source>
+        <translation>rapport en attente</translation>
+    </message>
+    <message>
+        <source>report held until the write is checked</source>
+        <translation>rapport retenu jusqu&apos;à la vérification de l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>reported later at %1</source>
+        <translation>signalé plus tard à %1</translation>
+    </message>
+    <message>
+        <source>refused by the web service: %1</source>
+        <translation>refusé par le service web : %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

@@ -1313,6 +1313,22 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Report</source>
         <translation>Rapporto</translation>
     </message>
+    <message>
+        <source>report waiting</source>
+        <translation>rapporto in attesa</translation>
+    </message>
+    <message>
+        <source>report held until the write is checked</source>
+        <translation>rapporto trattenuto finché la scrittura non è verificata</translation>
+    </message>
+    <message>
+        <source>reported later at %1</source>
+        <translation>segnalato più tardi alle %1</translation>
+    </message>
+    <message>
+        <source>refused by the web service: %1</source>
+        <translation>rifiutato dal servizio web: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

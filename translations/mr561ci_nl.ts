@@ -1313,6 +1313,22 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Report</source>
         <translation>Rapport</translation>
     </message>
+    <message>
+        <source>report waiting</source>
+        <translation>rapport wacht</translation>
+    </message>
+    <message>
+        <source>report held until the write is checked</source>
+        <translation>rapport vastgehouden tot het schrijven is gecontroleerd</translation>
+    </message>
+    <message>
+        <source>reported later at %1</source>
+        <translation>later gemeld om %1</translation>
+    </message>
+    <message>
+        <source>refused by the web service: %1</source>
+        <translation>geweigerd door de webdienst: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -43,6 +44,13 @@ QString LocalTime(const std::string& utc) {
     return LocalTimeText(t.toMSecsSinceEpoch());
 }
 
+[[maybe_unused]] const char* const kReports[] = {
+    QT_TRANSLATE_NOOP("TfmHistory", "report waiting"),
+    QT_TRANSLATE_NOOP("TfmHistory", "report held until the write is checked"),
+    QT_TRANSLATE_NOOP("TfmHistory", "reported later at %1"),
+    QT_TRANSLATE_NOOP("TfmHistory", "refused by the web service: %1"),
+};
+
 // The history's action names as the window shows them.
 [[maybe_unused]] const char* const kActions[] = {
     QT_TRANSLATE_NOOP("TfmHistory", "programming"), QT_TRANSLATE_NOOP("TfmHistory", "write"),
@@ -53,6 +61,17 @@ QString LocalTime(const std::string& utc) {
 };
 
 } // namespace
+
+// What became of a row's completion reports, in the dealer's words and the
+// PC's local time; the service's own words stay as they came.
+QString HistoryReportText(const std::string& report) {
+    static const std::string later = "reported later at ", refused = "report refused: ";
+    if (report.rfind(later, 0) == 0)
+        return QCoreApplication::translate("TfmHistory", "reported later at %1").arg(LocalTime(report.substr(later.size())));
+    if (report.rfind(refused, 0) == 0)
+        return QCoreApplication::translate("TfmHistory", "refused by the web service: %1").arg(Q(report.substr(refused.size())));
+    return QCoreApplication::translate("TfmHistory", report.c_str());
+}
 
 const QColor TfmHistory::kFailedRow(255, 220, 220);
 
@@ -135,14 +154,14 @@ void TfmHistory::Reload() {
                                  : e.errorText.empty() ? e.checked
                                                        : e.checked + "; " + e.errorText;
         const QString cells[] = {LocalTime(e.time), tr(e.action.c_str()), module, firmware, Q(car),
-                                 tr(e.result.c_str()), Q(note), Q(e.backup), Q(e.report)};
+                                 tr(e.result.c_str()), TrMessage(note), Q(e.backup), HistoryReportText(e.report)};
         const bool failed = e.result != "OK";
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (failed) {
                 // A failure is seen at a glance, and read whole on the row.
                 item->setBackground(kFailedRow);
-                item->setToolTip(PlainTip(Q(note)));
+                item->setToolTip(PlainTip(TrMessage(note)));
                 QFont bold = item->font();
                 bold.setBold(c == 5);
                 item->setFont(bold);
@@ -152,7 +171,7 @@ void TfmHistory::Reload() {
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setToolTip(PlainTip(Q(e.report)));
+                item->setToolTip(PlainTip(HistoryReportText(e.report)));
             }
             grid->setItem(r, c, item);
         }

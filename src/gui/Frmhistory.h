@@ -17,6 +17,11 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+// What became of a row's completion reports ("report waiting", "reported
+// later at <UTC>", "report refused: <the service's words>") in the windows'
+// language, its time in the PC's local time.
+QString HistoryReportText(const std::string& report);
+
 class TfmHistory final : public QDialog {
     Q_OBJECT
 public:

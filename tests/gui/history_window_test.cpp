@@ -229,6 +229,40 @@ private slots:
         QCOMPARE(back[1].time, summer.time);
     }
 
+    // The report column in the dealer's language and local time; the
+    // service's own words stay as they came.
+    void theReportColumnSpeaksTheDealersLanguage() {
+        const QByteArray tz = qgetenv("TZ");
+#ifdef _WIN32
+        qputenv("TZ", "XXX-3");
+        const QString local = "2026-12-16 18:29:01";
+#else
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        const QString local = "2026-12-16 16:29:01";
+#endif
+        tzset();
+        UiLanguage::SetFolder(QString(MR561_BINARY_DIR) + "/translations");
+        const struct {
+            const char* language;
+            const char* report;
+            QString shown;
+        } rows[] = {
+            {"en", "reported later at 2026-12-16T15:29:01Z", "reported later at " + local},
+            {"de", "reported later at 2026-12-16T15:29:01Z", "später gemeldet um " + local},
+            {"en", "report refused: Unknown accomplish key", "refused by the web service: Unknown accomplish key"},
+            {"de", "report refused: Unknown accomplish key", "vom Webdienst abgelehnt: Unknown accomplish key"},
+            {"de", "report waiting", "Bericht wartet"},
+        };
+        for (const auto& r : rows) {
+            UiLanguage::Select(r.language);
+            QCOMPARE(HistoryReportText(r.report), r.shown);
+        }
+        UiLanguage::Select("en");
+        if (tz.isNull()) qunsetenv("TZ");
+        else qputenv("TZ", tz);
+        tzset();
+    }
+
     // Action and result names are shown in the language of the windows.
     void actionNamesAreTranslated() {
         TempProgramFolder home;
