@@ -1329,6 +1329,14 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>refused by the web service: %1</source>
         <translation>vom Webdienst abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>The installation instruction of the chosen row&apos;s car</source>
+        <translation>Die Einbauanleitung des Fahrzeugs der gewählten Zeile</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

@@ -1329,6 +1329,14 @@ Please learn pedal before operation!</source>
         <source>refused by the web service: %1</source>
         <translation>rechazado por el servicio web: %1</translation>
     </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrucción</translation>
+    </message>
+    <message>
+        <source>The installation instruction of the chosen row&apos;s car</source>
+        <translation>La instrucción de montaje del coche de la fila elegida</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

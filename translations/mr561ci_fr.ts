@@ -1329,6 +1329,14 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>refused by the web service: %1</source>
         <translation>refusé par le service web : %1</translation>
     </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>The installation instruction of the chosen row&apos;s car</source>
+        <translation>La notice de montage du véhicule de la ligne choisie</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

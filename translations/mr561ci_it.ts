@@ -1329,6 +1329,14 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>refused by the web service: %1</source>
         <translation>rifiutato dal servizio web: %1</translation>
     </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>The installation instruction of the chosen row&apos;s car</source>
+        <translation>Le istruzioni di montaggio dell&apos;auto della riga scelta</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

@@ -1329,6 +1329,14 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>refused by the web service: %1</source>
         <translation>geweigerd door de webdienst: %1</translation>
     </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Handleiding</translation>
+    </message>
+    <message>
+        <source>The installation instruction of the chosen row&apos;s car</source>
+        <translation>De inbouwhandleiding van de auto van de gekozen regel</translation>
+    </message>
 </context>
 <context>
     <name>TfmLogin</name>

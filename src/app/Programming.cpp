@@ -178,21 +178,31 @@ std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::strin
     return kOutcomeModule;
 }
 
-void ShowMissingInstruction(WorkflowView& view) {
-    if (g_instructionMissingFor.empty()) return;
-    const std::string code = g_instructionMissingFor;
+bool ShowInstructionOf(WorkflowView& view, const std::string& modelCode) {
     view.RunBlocking(QT_TRANSLATE_NOOP("Messages", "Asking for the instruction"),
-                     [&] { VHApi.GetInstruction(code); });
-    if (VHApi.errorCode != 0) return;
-    g_instructionMissingFor.clear();
+                     [&] { VHApi.GetInstruction(modelCode); });
     view.SetPanel(0, QT_TRANSLATE_NOOP("Messages", "Get instruction"));
+    if (VHApi.errorCode != 0) {
+        view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Not found"));
+        view.SetPanel(2, VHApi.errorText);
+        return false;
+    }
     view.SetPanel(1, QT_TRANSLATE_NOOP("Messages", "Link"));
     view.Navigate(VHApi.instructionLink);
     VHApi.instructionShown = true;
-    g_instructionFor = code;
+    g_instructionFor = modelCode;
     view.SetInstructionButton(QT_TRANSLATE_NOOP("Messages", "Logout"), true);
-    g_outcomeInstruction.clear();
-    if (!g_outcomeFirst.empty()) ShowSuccessOutcome(view);
+    if (modelCode == g_instructionMissingFor) {
+        g_instructionMissingFor.clear();
+        g_outcomeInstruction.clear();
+        if (!g_outcomeFirst.empty()) ShowSuccessOutcome(view);
+    }
+    return true;
+}
+
+void ShowMissingInstruction(WorkflowView& view) {
+    if (g_instructionMissingFor.empty()) return;
+    ShowInstructionOf(view, g_instructionMissingFor);
 }
 
 void SendKeptReports(WorkflowView& view, bool askAboutOthers) {

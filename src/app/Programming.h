@@ -55,6 +55,9 @@ void SendKeptReports(WorkflowView& view, bool askAboutOthers = false);
 // The instruction of the car last programmed, when the service could not give
 // it then: asked again, and shown once the service gives it.
 void ShowMissingInstruction(WorkflowView& view);
+// The instruction of a car by its model code (a History row's), shown in the
+// page area; false with the cause in the panels.
+bool ShowInstructionOf(WorkflowView& view, const std::string& modelCode);
 
 // The question for reports made for another service, line by line.
 inline constexpr const char* kOtherServiceReports =

@@ -75,6 +75,12 @@ QString HistoryReportText(const std::string& report) {
 
 const QColor TfmHistory::kFailedRow(255, 220, 220);
 
+std::string TfmHistory::ChosenModelCode() const {
+    const int row = grid->currentRow();
+    if (row < 0 || row >= static_cast<int>(shown_.size()) || grid->selectedItems().isEmpty()) return {};
+    return shown_[static_cast<size_t>(row)].modelCode;
+}
+
 TfmHistory::TfmHistory(QWidget* owner) : QDialog(owner) {
     setObjectName("fmHistory");
     TrTitle(this, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "History"));
@@ -111,11 +117,17 @@ TfmHistory::TfmHistory(QWidget* owner) : QDialog(owner) {
     btn_export = new QPushButton;
     btn_export->setObjectName("btn_export");
     TrText(btn_export, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Export CSV"));
+    btn_instruction = new QPushButton;
+    btn_instruction->setObjectName("btn_instruction");
+    TrText(btn_instruction, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Instruction"));
+    TrTip(btn_instruction, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "The installation instruction of the chosen row's car"));
+    btn_instruction->setEnabled(false);
     btn_close = new QPushButton;
     btn_close->setObjectName("btn_close");
     TrText(btn_close, "TfmHistory", QT_TRANSLATE_NOOP("TfmHistory", "Close"));
-    for (QPushButton* b : {btn_export, btn_close}) b->setAutoDefault(false);
+    for (QPushButton* b : {btn_instruction, btn_export, btn_close}) b->setAutoDefault(false);
     buttons->addWidget(lb_state, 1);
+    buttons->addWidget(btn_instruction);
     buttons->addWidget(btn_export);
     buttons->addWidget(btn_close);
     root->addLayout(buttons);
@@ -123,6 +135,15 @@ TfmHistory::TfmHistory(QWidget* owner) : QDialog(owner) {
     connect(ed_module, &QLineEdit::textChanged, this, &TfmHistory::Reload);
     connect(ed_car, &QLineEdit::textChanged, this, &TfmHistory::Reload);
     connect(btn_export, &QPushButton::clicked, this, [this] { ExportCsv(); });
+    // A row of a car (its model code known) opens that car's instruction in
+    // the main window; the window closes so that the page is seen.
+    connect(grid, &QTableWidget::itemSelectionChanged, this,
+            [this] { btn_instruction->setEnabled(openInstruction && !ChosenModelCode().empty()); });
+    connect(btn_instruction, &QPushButton::clicked, this, [this] {
+        const std::string code = ChosenModelCode();
+        if (code.empty() || !openInstruction) return;
+        if (openInstruction(code)) accept();
+    });
     connect(btn_close, &QPushButton::clicked, this, &QDialog::reject);
     resize(980, 480);
     Reload();

@@ -30,6 +30,7 @@ public:
     QLineEdit* ed_module;
     QLineEdit* ed_car;
     QTableWidget* grid;
+    QPushButton* btn_instruction;
     QPushButton* btn_export;
     QPushButton* btn_close;
     QLabel* lb_state;
@@ -41,6 +42,11 @@ public:
     // Asks where the export goes, starting from suggested (in the user's
     // documents folder); empty: cancelled. Unset: the save dialog.
     std::function<QString(const QString& suggested)> chooseExportFile;
+    // Opens the instruction of a car by its model code (the main window's
+    // page area); true when it is shown. Unset: the button stays off.
+    std::function<bool(const std::string& modelCode)> openInstruction;
+    // The model code of the chosen row's car; empty when none is chosen or it has none.
+    std::string ChosenModelCode() const;
     // Colour of a failed row.
     static const QColor kFailedRow;
 

@@ -3,6 +3,7 @@
 #include "gui/Umain.h"
 #include "gui/UmainShared.h"
 
+#include "app/Programming.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "gui/Frmhistory.h"
@@ -19,6 +20,14 @@ void TForm1::btn_editSVTClick() {
 
 void TForm1::btn_historyClick() {
     TfmHistory history(this);
+    // Any row's car: its instruction in the page area (not while the window is
+    // busy, nor in the SVT-only mode, where the service did not answer).
+    if (!svtOnly_)
+        history.openInstruction = [this, &history](const std::string& code) {
+            const bool shown = ShowInstructionOf(*this, code);
+            if (!shown) dialogs().Tell(VHApi.errorText, QT_TRANSLATE_NOOP("Messages", "Error Report"));
+            return shown;
+        };
     if (runHistory_) runHistory_(history);
     else history.exec();
 }

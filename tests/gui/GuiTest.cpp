@@ -64,6 +64,7 @@ std::unique_ptr<TForm1> GuiWorld::MakeWindow(std::function<int(TfmLogin&)> runLo
     o.browser = browser;
     o.runLogin = std::move(runLogin);
     o.runSettings = runSettings;
+    o.runHistory = runHistory;
     return std::make_unique<TForm1>(o);
 }
 

@@ -61,6 +61,7 @@ public:
     ScriptedDialogs dialogs;
     // Shows the settings window in place of a modal showing, when set.
     std::function<void(TfmSettings&)> runSettings;
+    std::function<void(TfmHistory&)> runHistory;
     TempProgramFolder home;
     VirtualClock clock;
     std::shared_ptr<SimSerialDriver> driver = std::make_shared<SimSerialDriver>();

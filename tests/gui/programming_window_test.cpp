@@ -314,6 +314,30 @@ private slots:
         QCOMPARE(s.form->btn_Programming->text(), QString("Next"));
     }
 
+    // The History window opens the instruction of any row's car in the page
+    // area, and closes so that it is seen.
+    void historyOpensTheInstructionOfARowsCar() {
+        WebWorld s;
+        s.w.runHistory = [&](TfmHistory& h) {
+            QVERIFY(!h.btn_instruction->isEnabled()); // no row chosen yet
+            h.grid->selectRow(0);
+            QVERIFY(h.btn_instruction->isEnabled());
+            h.btn_instruction->click();
+            QCOMPARE(h.result(), int(QDialog::Accepted));
+        };
+        QVERIFY(s.Start());
+        QVERIFY(s.ChooseSomeCar());
+        s.Program();
+        s.form->btn_GetInstructionClick(); // "Logout": the instruction goes
+        QCOMPARE(s.w.browser->navigations.back(), QString(""));
+        const auto before = s.w.browser->navigations.size();
+        s.form->btn_historyClick();
+        QCOMPARE(s.w.browser->navigations.size(), before + 1);
+        QVERIFY(!s.w.browser->navigations.back().isEmpty());
+        QCOMPARE(s.w.browser->navigations.back(), QString::fromStdString(VHApi.instructionLink));
+        QVERIFY(VHApi.instructionShown);
+    }
+
     // The service away for the completion reports: the programming stands
     // with its record in the module, the window counts the reports that
     // wait, and "Reflash_List" gives them to the service once it is back.
