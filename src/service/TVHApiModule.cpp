@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Deployment.h"
 #include "platform/Interrupt.h"
+#include "platform/PortInfo.h"
 #include "service/PseudoRandom.h"
 #include "svt/Usvt.h"
 #include "webprogram/SerialPort.h"
@@ -176,7 +177,9 @@ int TVHApi::Connect() {
     bool found = false;
     for (const std::string& port : ports) {
         if (!SerialPort.Open(port.c_str(), 19200, 8, NOPARITY, ONESTOPBIT, GENERIC_READ | GENERIC_WRITE)) {
-            note(port, SerialPort.LastOpenError());
+            // A port another program holds names that program where the system can tell.
+            const std::string why = SerialPort.LastOpenError();
+            note(port, why == kPortBusy ? why + "; " + PortHolderAdvice(FindPortHolder(port)) : why);
             continue;
         }
         // Two draws of the 15-bit generator, as the module firmware expects them.
