@@ -818,6 +818,10 @@ Bitte vor Betrieb das Pedal anlernen!</translation>
         <source>Write the parameter set to the module %1?</source>
         <translation>Den Parametersatz in das Modul %1 schreiben?</translation>
     </message>
+    <message>
+        <source>Not programmed: the car&apos;s CAN data from the web service did not pass the program&apos;s check (%1). Nothing was written to the module; tell the service desk which car it was.</source>
+        <translation>Nicht programmiert: die CAN-Daten des Fahrzeugs vom Webdienst haben die Prüfung des Programms nicht bestanden (%1). In das Modul wurde nichts geschrieben; nennen Sie dem Service das Fahrzeug.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>

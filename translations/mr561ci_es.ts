@@ -818,6 +818,10 @@ Please learn pedal before operation!</source>
         <source>Write the parameter set to the module %1?</source>
         <translation>¿Escribir el juego de parámetros en el módulo %1?</translation>
     </message>
+    <message>
+        <source>Not programmed: the car&apos;s CAN data from the web service did not pass the program&apos;s check (%1). Nothing was written to the module; tell the service desk which car it was.</source>
+        <translation>No programado: los datos CAN del coche del servicio web no superaron la comprobación del programa (%1). No se escribió nada en el módulo; indique al servicio técnico de qué coche se trata.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>

@@ -818,6 +818,10 @@ Veuillez faire l&apos;apprentissage de la pédale avant utilisation !</translati
         <source>Write the parameter set to the module %1?</source>
         <translation>Écrire le jeu de paramètres dans le module %1 ?</translation>
     </message>
+    <message>
+        <source>Not programmed: the car&apos;s CAN data from the web service did not pass the program&apos;s check (%1). Nothing was written to the module; tell the service desk which car it was.</source>
+        <translation>Non programmé : les données CAN du véhicule fournies par le service web n&apos;ont pas passé le contrôle du programme (%1). Rien n&apos;a été écrit dans le module ; indiquez le véhicule au service d&apos;assistance.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>

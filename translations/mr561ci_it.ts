@@ -818,6 +818,10 @@ Apprendere il pedale prima dell&apos;uso!</translation>
         <source>Write the parameter set to the module %1?</source>
         <translation>Scrivere il set di parametri nel modulo %1?</translation>
     </message>
+    <message>
+        <source>Not programmed: the car&apos;s CAN data from the web service did not pass the program&apos;s check (%1). Nothing was written to the module; tell the service desk which car it was.</source>
+        <translation>Non programmato: i dati CAN dell&apos;auto dal servizio web non hanno superato il controllo del programma (%1). Nel modulo non è stato scritto nulla; indicare l&apos;auto all&apos;assistenza.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>

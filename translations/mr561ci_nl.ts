@@ -818,6 +818,10 @@ Leer het pedaal in vóór gebruik!</translation>
         <source>Write the parameter set to the module %1?</source>
         <translation>De parameterset naar de module %1 schrijven?</translation>
     </message>
+    <message>
+        <source>Not programmed: the car&apos;s CAN data from the web service did not pass the program&apos;s check (%1). Nothing was written to the module; tell the service desk which car it was.</source>
+        <translation>Niet geprogrammeerd: de CAN-gegevens van de auto van de webdienst kwamen niet door de controle van het programma (%1). Er is niets naar de module geschreven; meld de servicedesk om welke auto het gaat.</translation>
+    </message>
 </context>
 <context>
     <name>PageBrowser</name>

@@ -164,9 +164,11 @@ std::string FailureOutcomeLine(bool deviceError, int errorCode, const std::strin
     const bool unreached = (errorCode >= 1 && errorCode <= 4) || errorCode == 22 || errorCode == 1000 ||
                            (errorCode > 1000 && errorCode % 1000 == 22 && errorCode < 8000);
     if (unreached) return kOutcomeService;
-    // The service's own words (a message, a car it does not hold, CAN data
-    // its check refused).
-    const bool refused = errorCode == 21 || errorCode == 23 || (errorCode >= 2001 && errorCode <= 2004) ||
+    // The program's own check of the CAN data the service gave (its bus
+    // speed, its signals, a reply that does not decipher): not a refusal.
+    if (errorCode >= 2001 && errorCode <= 2004) return WithParts(kOutcomeCanCheck, errorText);
+    // The service's own words (a message, a car it does not hold).
+    const bool refused = errorCode == 21 || errorCode == 23 ||
                          (errorCode > 1000 && errorCode % 1000 == 21 && errorCode < 8000);
     if (refused) {
         // The dealer reads the service's words, not the kind of error the

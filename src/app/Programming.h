@@ -124,6 +124,9 @@ inline constexpr const char* kOutcomeService = QT_TRANSLATE_NOOP(
     "press Programming again.");
 inline constexpr const char* kOutcomeRefused = QT_TRANSLATE_NOOP(
     "Messages", "Not programmed: the web service refused the car (%1). Choose the car again or ask the service.");
+inline constexpr const char* kOutcomeCanCheck = QT_TRANSLATE_NOOP(
+    "Messages", "Not programmed: the car's CAN data from the web service did not pass the program's check (%1). "
+                "Nothing was written to the module; tell the service desk which car it was.");
 inline constexpr const char* kOutcomeUnverified = QT_TRANSLATE_NOOP(
     "Messages",
     "Not confirmed: the module fell silent after the new set was sent, so it may hold the new set or its earlier "

@@ -153,6 +153,7 @@ const char* const kPatterns[] = {
     kPanelReportsWent,
     kOutcomeNoInstruction,
     kFromCarFile,
+    kOutcomeCanCheck,
     // The editor's source line, its questions and confirmations (gui/Frmsvtedit.h).
     kShownFromFile,
     kShownFromModule,

@@ -11,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "service/History.h"
 #include "service/Mdiagnostic.h"
+#include "service/ModuleWriteCheck.h"
 #include "service/PendingReports.h"
 #include "svt/Usvt.h"
 #include "webservice/LocalWebService.h"
@@ -252,6 +253,29 @@ TEST_F(ProgrammingWithService, AnInstructionTheServiceCouldNotGiveComesOnceItAns
     view.navigations.clear();
     ShowMissingInstruction(view); // shown once
     EXPECT_TRUE(view.navigations.empty());
+}
+
+// The outcome line says whose failure it was: the module, the service out of
+// reach, the service's refusal, or the program's own check of the CAN data.
+TEST(ProgrammingOutcome, EachFailureIsToldAsWhatItWas) {
+    const struct {
+        bool device;
+        int code;
+        const char* text;
+        const char* line; // the outcome line starts so
+    } rows[] = {
+        {true, 5, "MR561Ci not found", "Not programmed: the module did not answer."},
+        {false, 2, "RequestServerError:4 (HTTP 503)", "Not programmed: the web service could not be reached."},
+        {false, 1021, "GetCan ContentError: Car not sold here", "Not programmed: the web service refused the car (Car not sold here)."},
+        {false, 2001, "CAN data Baud rate error.", "Not programmed: the car's CAN data from the web service did not pass "
+                                                   "the program's check (CAN data Baud rate error.)."},
+        {false, 2004, "Format error. (damaged reply: the CAN data does not decipher)",
+         "Not programmed: the car's CAN data from the web service did not pass the program's check (Format error."},
+        {false, kWriteUnverified, "x", "Not confirmed: the module fell silent"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(FailureOutcomeLine(r.device, r.code, r.text).rfind(r.line, 0), 0u)
+            << r.code << ": " << FailureOutcomeLine(r.device, r.code, r.text);
 }
 
 // A car's own file in SVT/ is written instead of the service's set: the
