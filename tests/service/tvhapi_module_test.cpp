@@ -75,7 +75,8 @@ TEST_F(ModuleOps, NotFoundNamesTheCausePerPort) {
     } rows[] = {
         {"ttyGone", "no such device"},
         {"ttyDenied", kPortDenied},
-        {"ttyBusy", "held by another program"},
+        // No holder found in the process table: what to close, in general.
+        {"ttyBusy", "held by another program; close the program that uses it (the MR561Ci window, a terminal program) first"},
         {"ttySilent", "no answer"},
         {"ttyNegative", "negative answer 22"},
         {"ttyWrongSum", "bad checksum"},
