@@ -160,7 +160,8 @@ void ShowAbout(QWidget* parent) {
     QPushButton* support =
         box.addButton(Tr(QT_TRANSLATE_NOOP("Help", "Save a support file...")), QMessageBox::ActionRole);
     support->setObjectName("btn_support");
-    box.addButton(QMessageBox::Ok);
+    // OK, Esc and the window's close button all close it.
+    box.setEscapeButton(box.addButton(QMessageBox::Ok));
     auto* backups = new QCheckBox(Tr(QT_TRANSLATE_NOOP("Help", "include the last backups (parameter sets)")));
     box.setCheckBox(backups);
     box.exec();

@@ -198,6 +198,32 @@ private slots:
         QCOMPARE(line("libsodium "), QString("libsodium %1 - ISC").arg(sodium_version_string()));
     }
 
+    // The About box (with its support-file button) closes as any box does:
+    // the window's close button and Esc.
+    void theAboutBoxCloses() {
+        GuiWorld w;
+        auto form = w.MakeWindow();
+        bool closedByClose = false;
+        int polls = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (++polls == 1) {
+                box->close();
+                closedByClose = true;
+            } else {
+                closedByClose = false; // still open: close() was ignored
+                box->done(QMessageBox::Ok);
+            }
+        });
+        poll.start();
+        form->findChild<QPushButton*>("btn_about")->click();
+        QVERIFY(closedByClose);
+        QCOMPARE(polls, 1);
+    }
+
     // The About box's support file carries what the window showed of the
     // last outcome, and the dealer reads where it went.
     void theSupportFileCarriesTheWindowsOutcome() {
