@@ -8,17 +8,21 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <openssl/crypto.h>
@@ -92,10 +96,27 @@ void OpenGuide(QWidget* parent) {
     }
     const QUrl url = QUrl::fromLocalFile(QFileInfo(guide.file).absoluteFilePath());
     const bool opened = Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
-    if (!opened)
-        QMessageBox::warning(parent, title,
-                             Tr(QT_TRANSLATE_NOOP("Help", "The system's browser did not open the user guide:")) +
-                                 "\n" + QDir::toNativeSeparators(guide.file));
+    if (opened) return;
+    // No system browser (a bare desktop, Help under Wine): the guide in a
+    // window of the program's own, which says why it is there.
+    auto* view = new QDialog(parent ? parent->window() : nullptr);
+    view->setObjectName("guide_view");
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowTitle(title);
+    auto* layout = new QVBoxLayout(view);
+    auto* why = new QLabel(Tr(QT_TRANSLATE_NOOP("Help", "The system's browser did not open the user guide:")) + " " +
+                           QDir::toNativeSeparators(guide.file));
+    why->setObjectName("guide_why");
+    why->setTextFormat(Qt::PlainText);
+    why->setWordWrap(true);
+    auto* page = new QTextBrowser;
+    page->setObjectName("guide_page");
+    page->setOpenExternalLinks(false);
+    page->setSource(url);
+    layout->addWidget(why);
+    layout->addWidget(page, 1);
+    view->resize(900, 640);
+    view->show();
 }
 
 QString AboutText() {

@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 
@@ -46,7 +49,8 @@ struct GuideFolder {
     GuideFolder() {
         for (const char* code : {"en", "de"}) {
             QDir().mkpath(QString::fromStdString(dir.file(code)));
-            WriteFile(dir.file(std::string(code) + "/index.html"), "<html></html>");
+            WriteFile(dir.file(std::string(code) + "/index.html"),
+                      std::string("<html><body><h1>Guide ") + code + "</h1></body></html>");
         }
         Help::SetGuideFolder(QString::fromStdString(dir.path()));
     }
@@ -160,16 +164,26 @@ private slots:
             QVERIFY2(text.contains(QDir::toNativeSeparators(folder + "/en/index.html")), qPrintable(text));
     }
 
-    void aBrowserThatDoesNotOpenIsTold() {
+    // Without a system browser the guide opens in the program's own view,
+    // which says why.
+    void withoutABrowserTheGuideOpensInTheProgramsOwnView() {
         GuideFolder folder;
         OpenedUrls opened;
         opened.answer = false;
         GuiWorld w;
         auto form = w.MakeWindow();
-        const QString text = NextBoxText([&] { form->findChild<QPushButton*>("btn_help")->click(); });
+        form->findChild<QPushButton*>("btn_help")->click();
         QCOMPARE(opened.urls.size(), 1);
-        QVERIFY2(text.contains("did not open") && text.contains(QDir::toNativeSeparators(folder.Index("en").toLocalFile())),
-                 qPrintable(text));
+        QDialog* view = form->findChild<QDialog*>("guide_view");
+        QVERIFY(view && view->isVisible());
+        auto* page = view->findChild<QTextBrowser*>("guide_page");
+        QVERIFY(page);
+        QCOMPARE(page->source(), folder.Index("en"));
+        QVERIFY2(page->toPlainText().contains("Guide en"), qPrintable(page->toPlainText()));
+        const QString why = view->findChild<QLabel*>("guide_why")->text();
+        QVERIFY2(why.contains("did not open") && why.contains(QDir::toNativeSeparators(folder.Index("en").toLocalFile())),
+                 qPrintable(why));
+        view->close();
     }
 
     void aboutNamesTheVersionAndTheLibrariesWithTheirLicences_data() {
