@@ -188,9 +188,9 @@ void TfrmSVT::btn_loadECUClick() {
                 ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); });
             }
             // A write an earlier run (or this window) left open on this
-            // module is settled by what it holds, and told.
+            // module is settled by what it holds, and told (the set read
+            // above stays: settling reads the module, it writes no set).
             if (ok) findings = ResolveOpenWrites();
-            if (ok && !findings.empty()) ok = RepeatModuleOperation(kModuleAttempts, kRetryWaitMs, [] { VHApi.ReadSVT(); });
             if (ok) infoRead = ReadProgramInfo(info);
         });
         for (const JournalFinding& f : findings)

@@ -8,8 +8,6 @@
 #include <aclapi.h>
 #include <sddl.h>
 
-#include <algorithm>
-#include <cwctype>
 
 namespace {
 
@@ -56,18 +54,16 @@ bool IsTrustedInstaller(PSID sid) {
     return name == "NT SERVICE\\TrustedInstaller";
 }
 
-std::wstring Folded(std::wstring s) {
-    std::replace(s.begin(), s.end(), L'/', L'\\');
-    for (wchar_t& c : s) c = static_cast<wchar_t>(std::towlower(c));
+// A path as Windows compares names: backslashes, no trailing one, and
+// lower case by the system's own table (a profile named "Jürgen" included).
+std::wstring Folded(const std::string& path) {
+    std::wstring s = WindowsPath(path);
     while (!s.empty() && s.back() == L'\\') s.pop_back();
+    if (!s.empty()) CharLowerBuffW(s.data(), static_cast<DWORD>(s.size()));
     return s;
 }
 
-std::string Shown(const std::string& path) {
-    std::string s = path;
-    std::replace(s.begin(), s.end(), '/', '\\');
-    return s;
-}
+std::string Shown(const std::string& path) { return Utf8(WindowsPath(path)); }
 
 PSID CurrentUser(std::string& buffer) {
     HANDLE token = nullptr;
@@ -141,9 +137,9 @@ std::string AccessListProblem(const std::string& path, const char* what, const v
 }
 
 bool WithinUserProfile(const std::string& path) {
-    const std::wstring profile = Folded(Utf16(UserHomeFolder()));
+    const std::wstring profile = Folded(UserHomeFolder());
     if (profile.size() < 3) return false;
-    const std::wstring p = Folded(Utf16(path));
+    const std::wstring p = Folded(path);
     return p == profile || (p.size() > profile.size() && p.compare(0, profile.size(), profile) == 0 &&
                             p[profile.size()] == L'\\');
 }

@@ -89,18 +89,20 @@ bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
 std::string DesktopLanguage() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        std::string v = value;
-        v = v.substr(0, v.find(':')); // LANGUAGE is a list: its first
-        if (v == "C" || v.rfind("C.", 0) == 0 || v == "POSIX") return {};
-        const size_t end = v.find_first_of("_.@-");
-        std::string code = v.substr(0, end);
-        for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (!code.empty()) return code;
-    }
-    return {};
+    // As gettext reads them: the locale of messages (LC_ALL, LC_MESSAGES,
+    // LANG); LANGUAGE's list is taken before it, but never for the "C" locale.
+    std::string locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) {
+            locale = value;
+            break;
+        }
+    if (locale.empty() || locale == "C" || locale.rfind("C.", 0) == 0 || locale == "POSIX") return {};
+    std::string v = locale;
+    if (const char* list = std::getenv("LANGUAGE"); list && *list) v = std::string(list).substr(0, std::string(list).find(':'));
+    std::string code = v.substr(0, v.find_first_of("_.@-"));
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code;
 }
 
 void RestrictLibrarySearch() {}

@@ -16,14 +16,19 @@
 #include "service/PendingReports.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <sstream>
 
 namespace {
 
-std::string ReadWholeFileOrEmpty(const std::string& path) {
+// A file's text; one that cannot be read says so in its place.
+std::string FileText(const std::string& path) {
     std::string data;
-    return ReadWholeFile(path, data) ? data : std::string();
+    if (ReadWholeFile(path, data)) return data;
+    return "(" + path + " cannot be read: " + std::strerror(errno) + ")\n";
 }
 
 constexpr size_t kHistoryRows = 50;
@@ -63,7 +68,7 @@ std::vector<std::string> KnownSecrets() {
     if (ListReports(HistoryPath(), false, reports, why))
         for (const PendingReport& r : reports) s.push_back(r.programming.accomplishKey);
     // Values of the settings' secret keys.
-    std::istringstream in(ReadWholeFileOrEmpty(SettingsFilePath()));
+    std::istringstream in(FileText(SettingsFilePath()));
     for (std::string line; std::getline(in, line);) {
         const size_t eq = line.find('=');
         if (eq != std::string::npos && NamesASecret(Trim(line.substr(0, eq)))) s.push_back(Trim(line.substr(eq + 1)));
@@ -162,7 +167,7 @@ bool WriteSupportFile(const std::string& path, const SupportRequest& request, st
     const std::string folder = ProgramFolder();
     for (const char* name : {"mr561ci.INI", "deployment.ini", "dealers.ini"}) {
         if (!FileExists(folder + name)) continue;
-        zip.Add(std::string("settings/") + name, masked(MaskSettingsText(ReadWholeFileOrEmpty(folder + name))));
+        zip.Add(std::string("settings/") + name, masked(MaskSettingsText(FileText(folder + name))));
     }
     zip.Add("ports.txt", masked(PortsText()));
     std::string problem;
@@ -172,24 +177,24 @@ bool WriteSupportFile(const std::string& path, const SupportRequest& request, st
     const std::string reports = ReportsText(problem);
     zip.Add("reports.txt", masked(problem.empty() ? reports : "the reports cannot be read: " + problem + "\n"));
     if (IniFile(SettingsFilePath()).ReadInteger("Form", "JVT", 0) != 0 && FileExists(DumpPath())) {
-        std::string trace = ReadWholeFileOrEmpty(DumpPath());
+        std::string trace = FileText(DumpPath());
         if (trace.size() > kTraceTail) trace = "[the trace's last " + std::to_string(kTraceTail) + " bytes]\n" +
                                                trace.substr(trace.size() - kTraceTail);
         zip.Add("trace.txt", masked(MaskTraceSecrets(trace)));
     }
     zip.Add("outcome.txt", masked(request.outcome.empty() ? std::string("(no outcome shown)\n") : request.outcome + "\n"));
     if (request.withBackups) {
+        // The latest backup of each module, in the backups' own order.
         std::vector<FolderEntry> modules;
         ListFolder(folder + "backups", modules);
         for (const FolderEntry& m : modules) {
-            if (m.kind != PathKind::Folder) continue;
-            std::vector<FolderEntry> files;
-            ListFolder(folder + "backups/" + m.name, files);
-            std::string latest;
-            for (const FolderEntry& f : files)
-                if (f.kind == PathKind::File && f.name > latest) latest = f.name;
-            if (!latest.empty())
-                zip.Add("backups/" + m.name + "/" + latest, ReadWholeFileOrEmpty(folder + "backups/" + m.name + "/" + latest));
+            char* end = nullptr;
+            const unsigned long id = std::strtoul(m.name.c_str(), &end, 16);
+            if (m.kind != PathKind::Folder || m.name.size() != 8 || *end != '\0') continue;
+            const std::vector<std::string> kept = ListBackups(static_cast<uint32_t>(id));
+            if (kept.empty()) continue;
+            const std::string& latest = kept.back();
+            zip.Add("backups/" + m.name + "/" + latest.substr(latest.find_last_of('/') + 1), FileText(latest));
         }
     }
     if (!ReplaceFileAtomically(path, zip.Bytes(), &why, NewFileAccess::OwnerOnly)) return false;

@@ -142,6 +142,9 @@ TEST(Settings, TheDesktopsLanguageUntilTheSettingsNameOne) {
         {"", "POSIX", "", "de_DE.UTF-8", "", "en"},
         {"", "", "", "", "", "en"},
         {"", "", "", "es", "es", "es"},
+        // LANGUAGE counts only beside a locale that is not "C", as for gettext.
+        {"de", "", "", "C.UTF-8", "", "en"},
+        {"de", "", "", "", "", "en"},
     };
     TempDir dir;
     const std::string none = dir.file("none.INI"), named = dir.file("named.INI");

@@ -106,8 +106,15 @@ TEST(SupportFile, NoSecretOfTheFolderIsInTheZip) {
     const size_t end = bytes.rfind(std::string("PK\x05\x06", 4));
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(static_cast<unsigned char>(bytes[end + 10]), entries.size());
-    // The backups only when asked for.
+    // The backups only when asked for, and then each module's latest.
     EXPECT_EQ(bytes.find("backups/"), std::string::npos);
+    std::filesystem::create_directories(home.file("backups/02859011"));
+    WriteFile(home.file("backups/02859011/000009-20261217T090000Z.svt"), "SET-KEPT-FIRST");
+    WriteFile(home.file("backups/02859011/000010-20261218T090000Z.svt"), "latest");
+    request.withBackups = true;
+    ASSERT_TRUE(WriteSupportFile(zip, request, why, &entries)) << why;
+    EXPECT_EQ(entries.back(), "backups/02859011/000010-20261218T090000Z.svt");
+    EXPECT_EQ(ReadFile(zip).find("SET-KEPT-FIRST"), std::string::npos);
 }
 
 TEST(SupportFile, ZipChecksums) {
